@@ -1,0 +1,32 @@
+# make run  - installs what is missing, builds and starts the program
+# make test - installs what is missing, builds with sanitizers and runs every test
+# make bench - builds optimised and runs the benchmarks
+
+JOBS ?= $(shell nproc)
+RELEASE_DIR := build/release
+TEST_DIR := build/test
+
+.PHONY: all setup release run test bench clean
+
+all: release
+
+setup:
+	@bash scripts/setup.sh
+
+release: setup
+	@cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGW_TESTS=OFF >/dev/null
+	@cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+run: release
+	@bash scripts/run.sh $(RELEASE_DIR)
+
+test: setup
+	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGW_SANITIZE=ON -DGW_BENCH=OFF >/dev/null
+	@cmake --build $(TEST_DIR) -j $(JOBS)
+	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: release
+	@bash scripts/bench.sh $(RELEASE_DIR)
+
+clean:
+	rm -rf build

@@ -1,0 +1,150 @@
+#include "Bmovie.h"
+
+#include <algorithm>
+
+Bmovie::Bmovie(QObject *parent)
+    : QObject(parent)
+    , userBox(this, QStringLiteral("Username"), false, 0)
+    , passwordBox(this, QStringLiteral("Password"), true, 40)
+    , submitButton(this)
+{
+    // The panel takes its size at creation, which places the objects.
+    ArrangeObjects();
+    modified = false;
+}
+
+Bmovie::~Bmovie() = default;
+
+void Bmovie::AddUser(const QString &userName, const QString &password, const QString &link,
+                     const QString &frame, bool useDefaultLink)
+{
+    userData user;
+    user.useDefaultLink = useDefaultLink;
+    user.userName = userName;
+    user.password = password;
+    user.link = link;
+    user.frame = frame;
+    users.append(user);
+    emit usersChanged();
+}
+
+bool Bmovie::HasUser(const QString &userName) const
+{
+    return std::any_of(users.cbegin(), users.cend(),
+                       [&](const userData &u) { return u.userName == userName; });
+}
+
+void Bmovie::DeleteSelectedUsers(const QList<int> &selected)
+{
+    QList<int> positions = selected;
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    bool removed = false;
+    // Last entry first, so earlier positions stay valid.
+    for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
+        if (*it >= 0 && *it < users.size()) {
+            users.removeAt(*it);
+            removed = true;
+        }
+    }
+    if (removed)
+        emit usersChanged();
+}
+
+void Bmovie::SetBackColor(MovieColor::Value colour)
+{
+    backColor = colour;
+    userBox.SetBackColor(colour);
+    passwordBox.SetBackColor(colour);
+    modified = true;
+    NotifyAppearance();
+}
+
+void Bmovie::SetVertical(bool flag)
+{
+    vertical = flag;
+    const int iw = submitButton.image.width();
+    const int ih = submitButton.image.height();
+    int newWidth;
+    int newHeight;
+    if (vertical) {
+        newWidth = iw > 120 ? iw : 120;
+        newHeight = ih + 85;
+    } else {
+        newWidth = iw + 270;
+        newHeight = ih > 20 ? ih + 20 : 40;
+    }
+    SetBounds(8, 26, newWidth, newHeight);
+}
+
+void Bmovie::ArrangeObjects()
+{
+    const int w = width;
+    const int b = submitButton.width;
+    if (vertical) {
+        userBox.SetBounds(2, 1, w - 4, 34);
+        passwordBox.SetBounds(2, 36, w - 4, 34);
+        submitButton.left = (w - b) / 2; // C++ division truncates toward zero
+        submitButton.top = 78;
+    } else {
+        userBox.SetBounds(2, 1, 129, 37);
+        passwordBox.SetBounds(132, 1, 129, 37);
+        submitButton.left = 265;
+        submitButton.top = 19;
+    }
+    modified = true;
+    emit appearanceChanged();
+    emit valuesChanged();
+}
+
+QString Bmovie::HtmlNameFor(const QString &name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return (dot < 0 ? name : name.left(dot)) + QStringLiteral(".html");
+}
+
+void Bmovie::SetSwfLocation(const QString &folder, const QString &name)
+{
+    swfFolder = folder;
+    swfName = name;
+    htmlName = HtmlNameFor(name);
+}
+
+QStringList Bmovie::UploadFileList() const
+{
+    return {swfFolder + swfName};
+}
+
+void Bmovie::SetBounds(int newLeft, int newTop, int newWidth, int newHeight)
+{
+    SetPosition(newLeft, newTop);
+    SetSize(newWidth, newHeight);
+}
+
+void Bmovie::SetSize(int newWidth, int newHeight)
+{
+    if (newWidth == width && newHeight == height)
+        return;
+    width = newWidth;
+    height = newHeight;
+    ArrangeObjects();
+}
+
+void Bmovie::SetPosition(int newLeft, int newTop)
+{
+    if (newLeft == left && newTop == top)
+        return;
+    left = newLeft;
+    top = newTop;
+    emit positionChanged();
+}
+
+void Bmovie::NotifyUsersChanged()
+{
+    emit usersChanged();
+}
+
+void Bmovie::NotifyAppearance()
+{
+    emit appearanceChanged();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "MovieColor.h"
+#include "Pbutton.h"
+#include "PtextBox.h"
+#include "userData.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// The movie document: stage size, colours, the two text boxes, the submit
+// button, the users and the default protected page. Free of widgets: the
+// design surface and the user list observe it through its signals.
+class Bmovie : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Bmovie(QObject *parent = nullptr);
+    ~Bmovie() override;
+
+    int width = 120;
+    int height = 100;
+    int left = 8;  // place of the design panel in the design area (view only)
+    int top = 26;
+    MovieColor::Value backColor = MovieColor::kDefaultBack;
+    PtextBox userBox;
+    PtextBox passwordBox;
+    Pbutton submitButton;
+    QList<userData> users;
+    int frameRate = 0;
+    bool modified = false;
+    bool vertical = true;
+    bool transparent = true;
+    QString swfName;
+    QString swfFolder;
+    QString htmlName;
+    QString projectPath;
+    QString defaultUrl;
+    QString defaultFrame;
+
+    void AddUser(const QString &userName, const QString &password, const QString &link,
+                 const QString &frame, bool useDefaultLink);
+    bool HasUser(const QString &userName) const;
+    // Removes the users at the given positions (the selected entries of the
+    // user list), keeping the others in order.
+    void DeleteSelectedUsers(const QList<int> &selected);
+    void SetBackColor(MovieColor::Value colour);
+    void SetVertical(bool flag);
+    void ArrangeObjects();
+    void SetSwfLocation(const QString &folder, const QString &name);
+    QStringList UploadFileList() const;
+
+    // A change of the movie's size runs ArrangeObjects; setting the same
+    // size changes nothing. left/top are the panel's place in the design area.
+    void SetBounds(int newLeft, int newTop, int newWidth, int newHeight);
+    void SetSize(int newWidth, int newHeight);
+    void SetWidth(int newWidth) { SetSize(newWidth, height); }
+    void SetHeight(int newHeight) { SetSize(width, newHeight); }
+    void SetPosition(int newLeft, int newTop);
+
+    // Tells the observers that a user record was edited in place.
+    void NotifyUsersChanged();
+    // Tells the observers that something drawn changed (a redraw).
+    void NotifyAppearance();
+
+    static QString HtmlNameFor(const QString &swfName);
+
+signals:
+    // After ArrangeObjects: the owner copies the values into its controls.
+    void valuesChanged();
+    // Something drawn on the design surface changed.
+    void appearanceChanged();
+    // The users list changed (added, removed or edited).
+    void usersChanged();
+    // The panel moved inside the design area.
+    void positionChanged();
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QPaintDevice;
+
+// A caption font as the document keeps it: family, size in points and styles.
+struct CaptionFont
+{
+    QString family = QStringLiteral("MS Sans Serif");
+    int size = 8;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+
+    bool operator==(const CaptionFont &other) const = default;
+
+    // The font to draw and measure with. Sizes are in points at 96 dpi, as on
+    // the desktop the movies are designed for, whatever the screen.
+    QFont toQFont() const;
+
+    // A 96-dpi device for measuring text the same way on every machine.
+    static QPaintDevice *measureDevice();
+
+    // Maps the Windows families the format names (MS Sans Serif, Tahoma, ...)
+    // to installed fonts with matching metrics. Called once at start.
+    static void installSubstitutes();
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// One user of the login movie.
+struct userData
+{
+    bool useDefaultLink = false;
+    QString loginKey; // userName + password, filled by every SWF export only
+    QString userName;
+    QString password;
+    QString link;
+    QString frame;
+
+    bool operator==(const userData &other) const = default;
+};

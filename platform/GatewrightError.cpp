@@ -1,0 +1,7 @@
+#include "GatewrightError.h"
+
+GatewrightError::GatewrightError(const QString &message)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+{
+}
