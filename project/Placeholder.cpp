@@ -1,0 +1,1 @@
+// Project files join this library as they are written.

@@ -1,0 +1,1 @@
+// Site profiles and uploads join this library as they are written.
