@@ -1,0 +1,240 @@
+#include "SwfExporter.h"
+
+#include "AppPaths.h"
+#include "Bmovie.h"
+#include "BuiltinPictures.h"
+#include "CaptionFont.h"
+#include "Cp1252.h"
+#include "JpegWriter.h"
+#include "MovieColor.h"
+#include "MovieLibrary.h"
+#include "SwfMovieLibrary.h"
+
+#include <QFontMetrics>
+
+#include <cmath>
+
+namespace {
+
+using Values = MovieLibrary::Values;
+using Placement = MovieLibrary::Placement;
+
+constexpr int kTwips = 20;
+constexpr int kCharacterCount = 16; // one more than the 15 character values
+constexpr int kPictureCount = 25;   // one more than the 24 picture values
+constexpr int kBackWidth = 90;
+constexpr int kBackHeight = 20;
+
+const char kErrorText[] = "Incorrect Username or Password!";
+constexpr int kErrorFirstLine = 19; // "Incorrect Username " with its space
+
+// A shape or button placed at its own colours, optionally scaled.
+Placement placed(int x, int y, int scale = 0)
+{
+    const int scaled = scale != 0 ? 1 : 0;
+    return {scaled, scale, scale, 0, 0, 0, x, y, 1, 0, 0, 0, 0, 1, 255, 255, 255, 255};
+}
+
+Values characterValues(int left, int top, int width, int height, MovieColor::Value colour,
+                       bool bold, bool italic, bool underline)
+{
+    return {left, top, width, height, 3, 1, 6,
+            MovieColor::red(colour), MovieColor::green(colour), MovieColor::blue(colour),
+            255, 10, bold ? 1 : 0, italic ? 1 : 0, underline ? 1 : 0};
+}
+
+Values pictureValues(int width, int height, int pictureId)
+{
+    return {0, 0, width, height, 3, 1, 7, pictureId, 0,
+            0, 0, 0,
+            1, 0, width,
+            1, height, 0,
+            1, 0, -width,
+            1, -height, 0};
+}
+
+// Size percent of a caption glyph: outlines are drawn for 48 points, and
+// halves go to the even neighbour (6 points: 12.5 -> 12).
+int glyphPercent(double glyphScale)
+{
+    return int(std::nearbyint(glyphScale * 100.0));
+}
+
+QFont panelFont()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    return font;
+}
+
+QString appFile(const char *name)
+{
+    return AppPaths::appFolder() + QLatin1String(name);
+}
+
+void MeasureGlyphs(PtextBox &box, const QByteArray &codes)
+{
+    const QFontMetrics metrics(box.captionFont.toQFont(), CaptionFont::measureDevice());
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        box.glyphWidths[i] = metrics.horizontalAdvance(Cp1252::charOf(uchar(codes[i])));
+        box.glyphHeights[i] = metrics.height();
+    }
+}
+
+void PlaceGlyphs(MovieLibrary &library, PtextBox &box)
+{
+    const int scale = glyphPercent(box.glyphScale);
+    int x = box.left;
+    for (int i = 0; i < box.glyphCount; ++i) {
+        library.transformObject(box.glyphIds[i], box.glyphIds[i], placed(x, box.top + 5, scale));
+        x += box.glyphWidths[i];
+    }
+}
+
+void ExportToMovie(MovieLibrary &library, PtextBox &box)
+{
+    const int half = box.height / 2;
+    const int x = box.left * kTwips;
+    const int y = (box.top + half) * kTwips;
+    const int w = box.width * kTwips - 2 * kTwips;
+    const int h = half * kTwips;
+    box.fieldId = box.isPassword ? library.addTextBoxPassword(x, y, w, h, 0)
+                                 : library.addTextBox(x, y, w, h, 0);
+    Placement field{};
+    field[0] = 0;
+    field[1] = 100;
+    field[2] = 100;
+    library.transformObject(box.fieldId, box.fieldId, field);
+
+    const QByteArray codes = Cp1252::encode(box.caption);
+    box.glyphCount = int(codes.size());
+    box.glyphIds = QList<int>(box.glyphCount, 0);
+    box.glyphWidths = QList<int>(box.glyphCount, 0);
+    box.glyphHeights = QList<int>(box.glyphCount, 0);
+
+    const CaptionFont &font = box.captionFont;
+    const Values values = characterValues(box.left, box.top, box.width, box.height, box.captionColor,
+                                          font.bold, font.italic, font.underline);
+    const QByteArray family = Cp1252::encode(font.family);
+    for (int i = 0; i < box.glyphCount; ++i)
+        box.glyphIds[i] = library.makeShape(family, uchar(codes[i]), kCharacterCount, values);
+
+    box.glyphScale = font.size / 48.0;
+    MeasureGlyphs(box, codes);
+    PlaceGlyphs(library, box);
+}
+
+void RemoveFromMovie(MovieLibrary &library, const PtextBox &box)
+{
+    library.removeObject(box.fieldId);
+    for (int id : box.glyphIds)
+        library.removeObject(id);
+}
+
+void PlaceInMovie(MovieLibrary &library, const Pbutton &button)
+{
+    library.transformObject(button.buttonId, button.buttonId, placed(button.left, button.top - 1));
+}
+
+void ExportToMovie(MovieLibrary &library, Pbutton &button)
+{
+    const QString fileName = appFile("tempButton.jpg");
+    JpegWriter::write(button.image, fileName);
+    const int picture = library.makeJpeg(fileName, button.width, button.height, button.alphaLength,
+                                         button.alphaMask);
+    button.shapeId = library.makeShape(QByteArray(), 0, kPictureCount,
+                                       pictureValues(button.width, button.height, picture));
+    button.buttonId = library.makePasswordButton(button.shapeId, button.shapeId, button.shapeId,
+                                                 button.shapeId);
+    PlaceInMovie(library, button);
+}
+
+void RemoveFromMovie(MovieLibrary &library, const Pbutton &button)
+{
+    library.removeObject(button.buttonId);
+}
+
+void ExportBackButton(MovieLibrary &library, const Bmovie &movie)
+{
+    const QString fileName = appFile("back.jpg");
+    JpegWriter::write(BuiltinPictures::backPicture().convertToFormat(QImage::Format_RGB888), fileName);
+    const int picture = library.makeJpeg(fileName, kBackWidth, kBackHeight, 0, QByteArray(1, '\0'));
+    const int shape = library.makeShape(QByteArray(), 0, kPictureCount,
+                                        pictureValues(kBackWidth, kBackHeight, picture));
+    const int button = library.makeButton(shape, shape, shape, shape, 1, 0, QByteArray(), QByteArray());
+    library.transformObject(button, button, movie.vertical ? placed(13, 35) : placed(50, 19));
+}
+
+void ExportErrorMessage(MovieLibrary &library, const Bmovie &movie)
+{
+    const QByteArray text(kErrorText);
+    const Values values = characterValues(movie.left, movie.top, movie.width, movie.height,
+                                          movie.userBox.captionColor, false, false, false);
+    const QByteArray family("Arial");
+    QList<int> ids;
+    ids.reserve(text.size());
+    for (char c : text)
+        ids.append(library.makeShape(family, uchar(c), kCharacterCount, values));
+
+    // Measured in the design panel's font, not in Arial, as the editor shows it.
+    const QFontMetrics metrics(panelFont(), CaptionFont::measureDevice());
+    const int scale = glyphPercent(9 / 48.0);
+    int x = 2;
+    int y = 4;
+    for (int i = 0; i < int(text.size()); ++i) {
+        if (movie.vertical && i == kErrorFirstLine) {
+            x = 22;
+            y = metrics.height() + 5;
+        }
+        library.transformObject(ids[i], ids[i], placed(x, y, scale));
+        x += metrics.horizontalAdvance(QLatin1Char(text[i])) + 1;
+    }
+}
+
+} // namespace
+
+SwfExporter::SwfExporter(MovieLibrary *library)
+{
+    if (!library) {
+        m_owned = std::make_unique<SwfMovieLibrary>();
+        library = m_owned.get();
+    }
+    m_library = library;
+}
+
+SwfExporter::~SwfExporter() = default;
+
+void SwfExporter::ExportSwf(Bmovie &movie)
+{
+    CaptionFont::installSubstitutes();
+    MovieLibrary &library = *m_library;
+    const QString fileName = movie.swfFolder + movie.swfName;
+
+    library.createMovie(10);
+    library.setBkColor(MovieColor::red(movie.backColor), MovieColor::green(movie.backColor),
+                       MovieColor::blue(movie.backColor));
+    ExportToMovie(library, movie.userBox);
+    ExportToMovie(library, movie.passwordBox);
+
+    library.initPasswordStuff();
+    for (userData &user : movie.users) {
+        user.loginKey = user.userName + user.password;
+        const QString &url = user.useDefaultLink ? movie.defaultUrl : user.link;
+        const QString &frame = user.useDefaultLink ? movie.defaultFrame : user.frame;
+        library.addUsePassURL(Cp1252::encode(user.loginKey), Cp1252::encode(url), Cp1252::encode(frame));
+    }
+
+    ExportToMovie(library, movie.submitButton);
+    library.addActionStop();
+    library.showFrame();
+
+    RemoveFromMovie(library, movie.userBox);
+    RemoveFromMovie(library, movie.passwordBox);
+    RemoveFromMovie(library, movie.submitButton);
+    ExportBackButton(library, movie);
+    ExportErrorMessage(library, movie);
+    library.addActionStop();
+    library.showFrame();
+
+    library.writeMovie(fileName, movie.width, movie.height, 10, 0);
+}
