@@ -1,0 +1,63 @@
+// Export time and SWF size for the default movie and for growing user lists
+// (growth should be linear in the users).
+#include "AppPaths.h"
+#include "Bmovie.h"
+#include "CaptionFont.h"
+#include "SwfExporter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+QTemporaryDir *folder = nullptr;
+
+void fillUsers(Bmovie &movie, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QString n = QString::number(i);
+        const bool byDefault = i % 4 == 0;
+        movie.AddUser(QStringLiteral("member") + n, QStringLiteral("secret") + n,
+                      QStringLiteral("https://example.test/members/") + n + QStringLiteral(".html"),
+                      QStringLiteral("_self"), byDefault);
+    }
+    movie.defaultUrl = QStringLiteral("https://example.test/members/index.html");
+    movie.defaultFrame = QStringLiteral("_top");
+}
+
+void BM_ExportSwf(benchmark::State &state)
+{
+    const int users = int(state.range(0));
+    Bmovie movie;
+    fillUsers(movie, users);
+    movie.SetSwfLocation(folder->path() + QLatin1Char('/'), QStringLiteral("bench%1.swf").arg(users));
+    SwfExporter exporter;
+    for (auto _ : state)
+        exporter.ExportSwf(movie);
+    const qint64 size = QFileInfo(movie.swfFolder + movie.swfName).size();
+    state.counters["swf_bytes"] = double(size);
+    state.counters["users"] = users;
+    state.SetItemsProcessed(state.iterations() * (users > 0 ? users : 1));
+}
+BENCHMARK(BM_ExportSwf)->Arg(0)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    CaptionFont::installSubstitutes();
+    QTemporaryDir dir;
+    folder = &dir;
+    AppPaths::setAppFolder(dir.path());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,159 @@
+// Builds the login movies the browser tests play: documents made through the
+// model's own operations, exported with the real encoder, plus a manifest of
+// what each movie must do and where its parts must appear.
+#include "AppPaths.h"
+#include "Bmovie.h"
+#include "CaptionFont.h"
+#include "GatewrightError.h"
+#include "MovieColor.h"
+#include "SwfExporter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace {
+
+const QColor kBack(40, 90, 160);
+const QColor kInk(255, 220, 0);
+// The button picture: a key colour around a green plate with a red bar.
+const QColor kKey(255, 0, 255);
+const QColor kPlate(0, 160, 0);
+const QColor kBar(200, 0, 0);
+constexpr int kPictureWidth = 100;
+constexpr int kPictureHeight = 24;
+
+QImage buttonPicture()
+{
+    QImage picture(kPictureWidth, kPictureHeight, QImage::Format_RGB888);
+    picture.fill(kKey);
+    QPainter painter(&picture);
+    painter.fillRect(QRect(4, 3, 92, 18), kPlate);
+    painter.fillRect(QRect(40, 8, 20, 8), kBar);
+    return picture;
+}
+
+QJsonArray rgb(const QColor &c)
+{
+    return {c.red(), c.green(), c.blue()};
+}
+
+QJsonArray rect(int x, int y, int w, int h)
+{
+    return {x, y, w, h};
+}
+
+struct User
+{
+    const char *name, *password, *link, *frame;
+    bool useDefault;
+    const char *expectUrl, *expectTarget; // what a login must open
+    bool collides; // same name + password text as another user
+};
+
+const User kUsers[] = {
+    {"alice", "pw1", "target-self.html", "_self", false, "target-self.html", "_self", false},
+    {"bob", "pw2", "target-blank.html", "_blank", false, "target-blank.html", "_blank", false},
+    {"carol", "pw3", "target-named.html", "content", false, "target-named.html", "content", false},
+    {"dave", "pw4", "not-this.html", "_blank", true, "target-default.html", "_self", false},
+    // Both give the key "abcdef"; which entry the player finds first is its own.
+    {"abc", "def", "target-collide1.html", "_self", false, "target-collide1.html", "_self", true},
+    {"ab", "cdef", "target-collide2.html", "_self", false, "target-collide2.html", "_self", true},
+};
+
+QJsonObject makeMovie(const QString &folder, const QString &name, bool vertical)
+{
+    Bmovie movie;
+    movie.SetBackColor(MovieColor::fromQColor(kBack));
+    CaptionFont font;
+    font.family = QStringLiteral("Arial");
+    font.size = 10;
+    font.bold = true;
+    for (PtextBox *box : {&movie.userBox, &movie.passwordBox}) {
+        box->SetCaptionFont(font);
+        box->SetCaptionColor(MovieColor::fromQColor(kInk));
+    }
+    movie.submitButton.SetImage(buttonPicture(), QStringLiteral("fixture.png"));
+    movie.SetVertical(!vertical);
+    movie.SetVertical(vertical);
+    movie.submitButton.SetTransparentPoint(0, 0);
+    movie.defaultUrl = QStringLiteral("target-default.html");
+    movie.defaultFrame = QStringLiteral("_self");
+    QJsonArray users;
+    for (const User &u : kUsers) {
+        movie.AddUser(u.name, u.password, u.link, u.frame, u.useDefault);
+        const QJsonArray urls = u.collides ? QJsonArray{"target-collide1.html", "target-collide2.html"}
+                                           : QJsonArray{u.expectUrl};
+        users.append(QJsonObject{{"name", u.name}, {"password", u.password}, {"urls", urls},
+                                 {"target", u.expectTarget}, {"collides", u.collides}});
+    }
+    movie.SetSwfLocation(folder + QLatin1Char('/'), name + QStringLiteral(".swf"));
+    SwfExporter().ExportSwf(movie);
+
+    QJsonArray boxes;
+    for (const PtextBox *box : {&movie.userBox, &movie.passwordBox}) {
+        const int half = box->height / 2;
+        boxes.append(QJsonObject{
+            {"field", rect(box->left, box->top + half, box->width - 2, half)},
+            {"caption", rect(box->left, box->top, box->width, half)},
+        });
+    }
+    const Pbutton &button = movie.submitButton;
+    const int bx = button.left, by = button.top - 1;
+    return QJsonObject{
+        {"name", name},
+        {"swf", movie.swfName},
+        {"vertical", vertical},
+        {"width", movie.width},
+        {"height", movie.height},
+        {"background", rgb(kBack)},
+        {"ink", rgb(kInk)},
+        {"boxes", boxes},
+        {"button", QJsonObject{
+             {"rect", rect(bx, by, button.width, button.height)},
+             {"plate", QJsonObject{{"at", QJsonArray{bx + 10, by + 12}}, {"rgb", rgb(kPlate)}}},
+             {"bar", QJsonObject{{"at", QJsonArray{bx + 50, by + 12}}, {"rgb", rgb(kBar)}}},
+             {"keyed", QJsonObject{{"at", QJsonArray{bx + 1, by + 1}}, {"rgb", rgb(kKey)}}},
+         }},
+        {"back", QJsonObject{{"rect", vertical ? rect(13, 35, 90, 20) : rect(50, 19, 90, 20)},
+                             {"rgb", QJsonArray{212, 212, 212}}}},
+        {"users", users},
+        {"wrong", QJsonObject{{"name", "alice"}, {"password", "pw2"}}},
+    };
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: gw_make_fixtures <output folder>\n");
+        return 2;
+    }
+    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "Cannot create folder %s\n", qPrintable(folder));
+        return 1;
+    }
+    CaptionFont::installSubstitutes();
+    AppPaths::setAppFolder(folder);
+    try {
+        const QJsonArray movies{makeMovie(folder, QStringLiteral("vertical"), true),
+                                makeMovie(folder, QStringLiteral("horizontal"), false)};
+        QFile manifest(folder + QStringLiteral("/manifest.json"));
+        if (!manifest.open(QIODevice::WriteOnly) ||
+            manifest.write(QJsonDocument(QJsonObject{{"movies", movies}}).toJson()) < 0)
+            throw GatewrightError(QStringLiteral("Cannot write %1").arg(manifest.fileName()));
+    } catch (const GatewrightError &error) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+        return 1;
+    }
+    return 0;
+}
