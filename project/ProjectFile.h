@@ -25,5 +25,11 @@ public:
     // Loads into a freshly created document. Throws GatewrightError on a bad
     // value ("'%s' is not a valid integer value") or an unknown old version
     // ("Cannot open this file version... sorry!").
+    // A button picture that is missing or unreadable keeps the built-in one
+    // and adds a warning naming the file.
     static LoadResult LoadProject(Bmovie &movie, const QString &path);
+
+private:
+    // The older one-value-per-line format; LoadProject hands such files here.
+    static void LoadVersion1Project(Bmovie &movie, const QString &path, LoadResult &result);
 };

@@ -1,0 +1,89 @@
+#include "HtmlGenerator.h"
+
+#include "Bmovie.h"
+#include "Cp1252.h"
+#include "GatewrightError.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace {
+
+const QString kClassId = QStringLiteral("clsid:D27CDB6E-AE6D-11cf-96B8-444553540000");
+const QString kCodebase = QStringLiteral("http://download.macromedia.com/flash2/cabs/swflash.cab#version=5,0,0,0");
+const QString kPluginsPage = QStringLiteral("http://www.macromedia.com/shockwave/download/index.cgi?P1_Prod_Version=ShockwaveFlash");
+const QString kMakerAddress = QStringLiteral("http://www.vellumark.com");
+const QString kEol = QStringLiteral("\r\n");
+
+// Everything before the last dot of the name; a name without a dot whole.
+QString movieId(const QString &swfName)
+{
+    const qsizetype dot = swfName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? swfName : swfName.left(dot);
+}
+
+// The OBJECT element with its nested EMBED. The page indents the element by
+// two more spaces than the embed code, except the wmode line, which both
+// write with the same eight spaces.
+QString objectLines(const Bmovie &movie, const QString &outer)
+{
+    const QString inner = outer + QStringLiteral("        ");
+    const QString size = QStringLiteral(" WIDTH=%1 HEIGHT=%2").arg(movie.width).arg(movie.height);
+    QString text;
+    text += outer + QStringLiteral("<OBJECT classid=\"") + kClassId + QStringLiteral("\"") + kEol;
+    text += inner + QStringLiteral("codebase=\"") + kCodebase + QStringLiteral("\"") + kEol;
+    text += inner + QStringLiteral("ID=") + movieId(movie.swfName) + size + QStringLiteral(">") + kEol;
+    text += inner + QStringLiteral("<PARAM NAME=movie VALUE=\"") + movie.swfName + QStringLiteral("\">") + kEol;
+    text += inner + QStringLiteral("<PARAM NAME=quality VALUE=high>") + kEol;
+    text += inner + QStringLiteral("<PARAM NAME=loop VALUE=false>") + kEol;
+    if (movie.transparent)
+        text += QStringLiteral("        <PARAM NAME=wmode VALUE=transparent>") + kEol;
+    text += inner + QStringLiteral("<EMBED src=\"") + movie.swfName + QStringLiteral("\" loop=false quality=high") + kEol;
+    text += inner + QStringLiteral(" ") + size.mid(1) + QStringLiteral(" TYPE=\"application/x-shockwave-flash\"") + kEol;
+    text += inner + QStringLiteral(" PLUGINSPAGE=\"") + kPluginsPage + QStringLiteral("\">") + kEol;
+    text += inner + QStringLiteral("</EMBED>") + kEol;
+    text += outer + QStringLiteral("</OBJECT>") + kEol;
+    return text;
+}
+
+} // namespace
+
+QString HtmlGenerator::MakeEmbedCode(const Bmovie *movie)
+{
+    if (!movie)
+        return QString();
+    return objectLines(*movie, QString());
+}
+
+QString HtmlGenerator::MakeHtmlPage(const Bmovie *movie)
+{
+    if (!movie)
+        return QString();
+    QString text;
+    text += QStringLiteral("<HTML>") + kEol;
+    text += QStringLiteral("  <HEAD>") + kEol;
+    text += QStringLiteral("    <TITLE>") + movie->swfName + QStringLiteral("</TITLE>") + kEol;
+    text += QStringLiteral("  </HEAD>") + kEol;
+    text += QStringLiteral("  <BODY bgcolor=\"#FFFFFF\" link=\"#0000FF\" vlink=\"#FFFF00\">") + kEol;
+    text += QStringLiteral("  <!-- Created with Vellumark Tallowick ") + kMakerAddress + QStringLiteral(" -->") + kEol;
+    text += QStringLiteral("  <div align=\"center\">") + kEol;
+    text += objectLines(*movie, QStringLiteral("  "));
+    text += QStringLiteral("  </DIV>") + kEol;
+    text += QStringLiteral("  </BODY>") + kEol;
+    text += QStringLiteral("</HTML>") + kEol;
+    return text;
+}
+
+void HtmlGenerator::WriteHtmlPage(const Bmovie &movie)
+{
+    const QString target = movie.swfFolder + movie.htmlName;
+    const QByteArray bytes = Cp1252::encode(MakeHtmlPage(&movie) + kEol);
+    // Written whole or not at all: a failed write keeps the previous page.
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        throw GatewrightError(QStringLiteral("Cannot create file \"%1\". %2")
+                                  .arg(QDir::toNativeSeparators(target), file.errorString()));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw GatewrightError(QStringLiteral("Cannot write file \"%1\". %2")
+                                  .arg(QDir::toNativeSeparators(target), file.errorString()));
+}

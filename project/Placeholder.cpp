@@ -1,1 +1,0 @@
-// Project files join this library as they are written.

@@ -1,0 +1,417 @@
+#include "ProjectFile.h"
+
+#include "AppPaths.h"
+#include "Bmovie.h"
+#include "ColorText.h"
+#include "Cp1252.h"
+#include "GatewrightError.h"
+#include "RecentProjects.h"
+#include "UserDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+
+namespace {
+
+const QString kOldFirstLine = QStringLiteral("Applet Gatewright File");
+const QString kOldVersionLine = QStringLiteral("Saved in Version 1.0");
+// The maker's host, the same one the HTML page names.
+const QString kMakerLine = QStringLiteral("WWW.VELLUMARK.COM");
+
+// The file name the Save Project dialog proposes: the one chosen last time.
+QString &lastDialogName()
+{
+    static QString name;
+    return name;
+}
+
+// The chosen name with its extension replaced by ".gtw", or ".gtw" appended
+// when it has none; a dot in a folder name is no extension.
+QString withProjectExtension(const QString &chosen)
+{
+    const QFileInfo info(chosen);
+    const QString name = info.fileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot < 0 ? name : name.left(dot);
+    const QString folder = chosen.left(chosen.size() - name.size());
+    return folder + base + QStringLiteral(".gtw");
+}
+
+// Reads lines ending in LF or CR LF; a read past the end gives an empty line,
+// as reading a text file past its end always did for these files.
+class LineReader
+{
+public:
+    explicit LineReader(QIODevice &device) : m_device(device) {}
+
+    bool atEnd() const { return m_device.atEnd(); }
+
+    QString next()
+    {
+        QByteArray line = m_device.readLine();
+        if (line.endsWith('\n'))
+            line.chop(1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        return Cp1252::decode(line);
+    }
+
+private:
+    QIODevice &m_device;
+};
+
+[[noreturn]] void throwBadInteger(const QString &value)
+{
+    throw GatewrightError(QStringLiteral("'%1' is not a valid integer value").arg(value));
+}
+
+int integerValue(const QString &value)
+{
+    int number = 0;
+    if (!ColorText::parseInteger(value, &number))
+        throwBadInteger(value);
+    return number;
+}
+
+MovieColor::Value colourValue(const QString &value)
+{
+    bool ok = false;
+    const MovieColor::Value colour = ColorText::fromText(value, &ok);
+    if (!ok)
+        throwBadInteger(value);
+    return colour;
+}
+
+void openForReading(QFile &file)
+{
+    if (!file.open(QIODevice::ReadOnly))
+        throw GatewrightError(QStringLiteral("Cannot open file \"%1\". %2")
+                                  .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+}
+
+enum class Key {
+    Width, Height, BackColor, DefaultUrl, DefaultFrame, SwfName, SwfPath,
+    TransparentTrue, TransparentFalse, VerticalTrue, VerticalFalse,
+    FontName, FontSize, FontColor, FontBold, FontItalic,
+    UserLeft, UserTop, UserWidth, UserHeight, UserCaption,
+    PassLeft, PassTop, PassWidth, PassHeight, PassCaption,
+    ButtonLeft, ButtonTop, ButtonWidth, ButtonHeight, ButtonPath, ButtonTx, ButtonTy,
+    AddUser,
+};
+
+const QHash<QString, Key> &keyTable()
+{
+    static const QHash<QString, Key> table = {
+        {QStringLiteral("MOVIE WIDTH:"), Key::Width},
+        {QStringLiteral("MOVIE HEIGHT:"), Key::Height},
+        {QStringLiteral("MOVIE BK COLOR:"), Key::BackColor},
+        {QStringLiteral("MOVIE DEFAULT URL:"), Key::DefaultUrl},
+        {QStringLiteral("MOVIE DEFAULT FRAME:"), Key::DefaultFrame},
+        {QStringLiteral("MOVIE SWF NAME:"), Key::SwfName},
+        {QStringLiteral("MOVIE SWF PATH:"), Key::SwfPath},
+        {QStringLiteral("MOVIE TRANSPARENT TRUE"), Key::TransparentTrue},
+        {QStringLiteral("MOVIE TRANSPARENT FALSE"), Key::TransparentFalse},
+        {QStringLiteral("MOVIE VERTICAL TRUE"), Key::VerticalTrue},
+        {QStringLiteral("MOVIE VERTICAL FALSE"), Key::VerticalFalse},
+        {QStringLiteral("MOVIE FONT NAME:"), Key::FontName},
+        {QStringLiteral("MOVIE FONT SIZE:"), Key::FontSize},
+        {QStringLiteral("MOVIE FONT COLOR:"), Key::FontColor},
+        {QStringLiteral("MOVIE FONT BOLD:"), Key::FontBold},
+        {QStringLiteral("MOVIE FONT ITALIC:"), Key::FontItalic},
+        {QStringLiteral("USER BOX LEFT:"), Key::UserLeft},
+        {QStringLiteral("USER BOX TOP:"), Key::UserTop},
+        {QStringLiteral("USER BOX WIDTH:"), Key::UserWidth},
+        {QStringLiteral("USER BOX HEIGHT:"), Key::UserHeight},
+        {QStringLiteral("USER BOX CAPTION:"), Key::UserCaption},
+        {QStringLiteral("PASS BOX LEFT:"), Key::PassLeft},
+        {QStringLiteral("PASS BOX TOP:"), Key::PassTop},
+        {QStringLiteral("PASS BOX WIDTH:"), Key::PassWidth},
+        {QStringLiteral("PASS BOX HEIGHT:"), Key::PassHeight},
+        {QStringLiteral("PASS BOX CAPTION:"), Key::PassCaption},
+        {QStringLiteral("BUTTON LEFT:"), Key::ButtonLeft},
+        {QStringLiteral("BUTTON TOP:"), Key::ButtonTop},
+        {QStringLiteral("BUTTON WIDTH:"), Key::ButtonWidth},
+        {QStringLiteral("BUTTON HEIGHT:"), Key::ButtonHeight},
+        {QStringLiteral("BUTTON PATH:"), Key::ButtonPath},
+        {QStringLiteral("BUTTON TX:"), Key::ButtonTx},
+        {QStringLiteral("BUTTON TY:"), Key::ButtonTy},
+        {QStringLiteral("ADD USER:"), Key::AddUser},
+    };
+    return table;
+}
+
+// "ADD USER:" value: the default-link digit, then name, password, link and
+// frame separated by single spaces.
+void addUserFromLine(Bmovie &movie, const QString &value)
+{
+    const bool useDefaultLink = value.startsWith(QLatin1Char('1'));
+    QString rest = value.mid(1);
+    QString userName;
+    const qsizetype first = rest.indexOf(QLatin1Char(' '));
+    if (first >= 0) {
+        userName = rest.left(first);
+        rest = rest.mid(first + 1);
+    }
+    QString fields[3];
+    for (QString &field : fields) {
+        const qsizetype space = rest.indexOf(QLatin1Char(' '));
+        if (space < 0) {
+            field = rest;
+            rest.clear();
+        } else {
+            field = rest.left(space);
+            rest = rest.mid(space + 1);
+        }
+    }
+    movie.AddUser(userName, fields[0], fields[1], fields[2], useDefaultLink);
+}
+
+// The end of every load: one caption font and colour for both boxes, the
+// button picture, its mask and the layout. A picture that is missing or
+// unreadable leaves the built-in one and is reported, never fatal.
+void finishLoad(Bmovie &movie, const CaptionFont &font, MovieColor::Value fontColour,
+                ProjectFile::LoadResult &result)
+{
+    movie.userBox.SetCaptionFont(font);
+    movie.passwordBox.SetCaptionFont(font);
+    movie.userBox.SetCaptionColor(fontColour);
+    movie.passwordBox.SetCaptionColor(fontColour);
+
+    Pbutton &button = movie.submitButton;
+    const QString path = button.imagePath;
+    if (!path.isEmpty() && !QFileInfo(path).isFile()) {
+        // Only regular files are read: a device or pipe named here could
+        // block the load.
+        button.imagePath.clear();
+        button.ReloadImage();
+        button.imagePath = path;
+        result.warnings << QStringLiteral("Cannot find the button picture \"%1\"; the built-in picture is used.")
+                               .arg(QDir::toNativeSeparators(path));
+    } else {
+        QString reason;
+        if (!button.ReloadImage(&reason))
+            result.warnings << QStringLiteral("Cannot read the button picture \"%1\" (%2); the built-in picture is used.")
+                                   .arg(QDir::toNativeSeparators(path), reason);
+    }
+    button.BuildAlphaMask();
+    movie.htmlName = movie.swfName.isEmpty() ? QString() : Bmovie::HtmlNameFor(movie.swfName);
+    movie.ArrangeObjects();
+    movie.modified = false;
+}
+
+QByteArray projectBytes(const Bmovie &movie)
+{
+    QStringList lines;
+    const CaptionFont &font = movie.userBox.captionFont;
+    const auto number = [](int n) { return QString::number(n); };
+    lines << QStringLiteral("VELLUMARK GATEWRIGHT FILE") << kMakerLine << QStringLiteral("PLEASE DO NOT EDIT!!!!")
+          << QString()
+          << QStringLiteral("MOVIE WIDTH:") + number(movie.width)
+          << QStringLiteral("MOVIE HEIGHT:") + number(movie.height)
+          << QStringLiteral("MOVIE FRAME RATE:") + number(movie.frameRate)
+          << QStringLiteral("MOVIE BK COLOR:") + ColorText::toText(movie.backColor)
+          << QStringLiteral("MOVIE DEFAULT URL:") + movie.defaultUrl
+          << QStringLiteral("MOVIE DEFAULT FRAME:") + movie.defaultFrame
+          << QStringLiteral("MOVIE SWF NAME:") + movie.swfName
+          << QStringLiteral("MOVIE SWF PATH:") + movie.swfFolder
+          << QStringLiteral("MOVIE FONT NAME:") + font.family
+          << QStringLiteral("MOVIE FONT SIZE:") + number(font.size)
+          << QStringLiteral("MOVIE FONT COLOR:") + ColorText::toText(movie.userBox.captionColor);
+    if (font.bold)
+        lines << QStringLiteral("MOVIE FONT BOLD:TRUE");
+    if (font.italic)
+        lines << QStringLiteral("MOVIE FONT ITALIC:TRUE");
+    lines << (movie.transparent ? QStringLiteral("MOVIE TRANSPARENT TRUE") : QStringLiteral("MOVIE TRANSPARENT FALSE"))
+          << (movie.vertical ? QStringLiteral("MOVIE VERTICAL TRUE") : QStringLiteral("MOVIE VERTICAL FALSE"))
+          << QString();
+    const auto box = [&](const QString &prefix, const PtextBox &b) {
+        lines << prefix + QStringLiteral("LEFT:") + number(b.left) << prefix + QStringLiteral("TOP:") + number(b.top)
+              << prefix + QStringLiteral("WIDTH:") + number(b.width)
+              << prefix + QStringLiteral("HEIGHT:") + number(b.height)
+              << prefix + QStringLiteral("CAPTION:") + b.caption << QString();
+    };
+    box(QStringLiteral("USER BOX "), movie.userBox);
+    box(QStringLiteral("PASS BOX "), movie.passwordBox);
+    const Pbutton &button = movie.submitButton;
+    lines << QStringLiteral("BUTTON LEFT:") + number(button.left) << QStringLiteral("BUTTON TOP:") + number(button.top)
+          << QStringLiteral("BUTTON WIDTH:") + number(button.width)
+          << QStringLiteral("BUTTON HEIGHT:") + number(button.height)
+          << QStringLiteral("BUTTON PATH:") + button.imagePath
+          << QStringLiteral("BUTTON TX:") + number(button.transparentX)
+          << QStringLiteral("BUTTON TY:") + number(button.transparentY) << QString();
+    for (const userData &user : movie.users) {
+        lines << QStringLiteral("ADD USER:") + (user.useDefaultLink ? QLatin1Char('1') : QLatin1Char('0'))
+                     + user.userName + QLatin1Char(' ') + user.password + QLatin1Char(' ') + user.link
+                     + QLatin1Char(' ') + user.frame;
+    }
+    lines << QStringLiteral("END");
+
+    QByteArray bytes;
+    bytes.reserve(4096 + movie.users.size() * 64);
+    for (const QString &line : lines) {
+        bytes += Cp1252::encode(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+} // namespace
+
+bool ProjectFile::SaveProject(Bmovie &movie, const QString &path, UserDialogs *dialogs)
+{
+    QString target = path;
+    if (target.isEmpty()) {
+        if (!dialogs)
+            return false;
+        UserDialogs::FileRequest request;
+        request.title = QStringLiteral("Save Project");
+        request.filter = QStringLiteral("Gatewright Project|*.gtw");
+        request.initialFolder = AppPaths::projectsFolder();
+        request.fileName = lastDialogName();
+        const QString chosen = dialogs->saveFileName(request);
+        if (chosen.isEmpty())
+            return false;
+        target = withProjectExtension(chosen);
+        lastDialogName() = QFileInfo(target).fileName();
+    }
+
+    // The new file replaces the old one only once it is complete.
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        throw GatewrightError(QStringLiteral("Cannot create file \"%1\". %2")
+                                  .arg(QDir::toNativeSeparators(target), file.errorString()));
+    const QByteArray bytes = projectBytes(movie);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw GatewrightError(QStringLiteral("Cannot write file \"%1\". %2")
+                                  .arg(QDir::toNativeSeparators(target), file.errorString()));
+
+    movie.projectPath = target;
+    RecentProjects::add(target);
+    movie.modified = false;
+    return true;
+}
+
+ProjectFile::LoadResult ProjectFile::LoadProject(Bmovie &movie, const QString &path)
+{
+    LoadResult result;
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return result;
+    result.loaded = true;
+
+    QFile file(path);
+    openForReading(file);
+    LineReader reader(file);
+    QString line = reader.next();
+    if (line == kOldFirstLine) {
+        file.close();
+        LoadVersion1Project(movie, path, result);
+        return result;
+    }
+
+    movie.projectPath = path;
+    RecentProjects::add(path);
+
+    CaptionFont font; // the default caption font attributes
+    MovieColor::Value fontColour = MovieColor::clWindowText;
+    const QHash<QString, Key> &keys = keyTable();
+
+    // The last line ("END" in written files) is never interpreted.
+    while (!reader.atEnd()) {
+        if (!line.isEmpty()) {
+            const qsizetype colon = line.indexOf(QLatin1Char(':'));
+            const QString key = colon < 0 ? line : line.left(colon + 1);
+            const QString value = colon < 0 ? line : line.mid(colon + 1);
+            const auto found = keys.constFind(key);
+            if (found != keys.cend()) {
+                switch (*found) {
+                case Key::Width: movie.SetWidth(integerValue(value)); break;
+                case Key::Height: movie.SetHeight(integerValue(value)); break;
+                case Key::BackColor: movie.SetBackColor(colourValue(value)); break;
+                case Key::DefaultUrl: movie.defaultUrl = value; break;
+                case Key::DefaultFrame: movie.defaultFrame = value; break;
+                case Key::SwfName: movie.swfName = value; break;
+                case Key::SwfPath: movie.swfFolder = value; break;
+                case Key::TransparentTrue: movie.transparent = true; break;
+                case Key::TransparentFalse: movie.transparent = false; break;
+                case Key::VerticalTrue: movie.vertical = true; break;
+                case Key::VerticalFalse: movie.vertical = false; break;
+                case Key::FontName: font.family = value; break;
+                case Key::FontSize: font.size = integerValue(value); break;
+                case Key::FontColor: fontColour = colourValue(value); break;
+                case Key::FontBold: font.bold = true; break;
+                case Key::FontItalic: font.italic = true; break;
+                case Key::UserLeft: movie.userBox.left = integerValue(value); break;
+                case Key::UserTop: movie.userBox.top = integerValue(value); break;
+                case Key::UserWidth: movie.userBox.width = integerValue(value); break;
+                case Key::UserHeight: movie.userBox.height = integerValue(value); break;
+                case Key::UserCaption: movie.userBox.caption = value; break;
+                case Key::PassLeft: movie.passwordBox.left = integerValue(value); break;
+                case Key::PassTop: movie.passwordBox.top = integerValue(value); break;
+                case Key::PassWidth: movie.passwordBox.width = integerValue(value); break;
+                case Key::PassHeight: movie.passwordBox.height = integerValue(value); break;
+                case Key::PassCaption: movie.passwordBox.caption = value; break;
+                case Key::ButtonLeft: movie.submitButton.left = integerValue(value); break;
+                case Key::ButtonTop: movie.submitButton.top = integerValue(value); break;
+                case Key::ButtonWidth: movie.submitButton.width = integerValue(value); break;
+                case Key::ButtonHeight: movie.submitButton.height = integerValue(value); break;
+                case Key::ButtonPath: movie.submitButton.imagePath = value; break;
+                case Key::ButtonTx: movie.submitButton.transparentX = integerValue(value); break;
+                case Key::ButtonTy: movie.submitButton.transparentY = integerValue(value); break;
+                case Key::AddUser: addUserFromLine(movie, value); break;
+                }
+            }
+        }
+        line = reader.next();
+    }
+    file.close();
+    finishLoad(movie, font, fontColour, result);
+    return result;
+}
+
+void ProjectFile::LoadVersion1Project(Bmovie &movie, const QString &path, LoadResult &result)
+{
+    QFile file(path);
+    openForReading(file);
+    LineReader reader(file);
+    reader.next();
+    if (reader.next() != kOldVersionLine)
+        throw GatewrightError(QStringLiteral("Cannot open this file version... sorry!"));
+
+    CaptionFont font;
+    reader.next();
+    movie.SetHeight(integerValue(reader.next()));
+    movie.SetWidth(integerValue(reader.next()));
+    movie.SetBackColor(colourValue(reader.next()));
+    const MovieColor::Value fontColour = colourValue(reader.next());
+    movie.defaultUrl = reader.next();
+    movie.defaultFrame = reader.next();
+    reader.next();
+    const int count = integerValue(reader.next());
+    reader.next();
+    reader.next();
+    reader.next();
+
+    // A count larger than the file holds ends with the file: a damaged count
+    // must not add millions of empty users.
+    for (int i = 0; i < count && !reader.atEnd(); ++i) {
+        const QString userName = reader.next();
+        const QString password = reader.next();
+        movie.AddUser(userName, password, QString(), QString(), false);
+    }
+    // The old format has no flag: a user whose link is the default page uses
+    // it. The link and frame stay the user's own either way.
+    for (userData &user : movie.users) {
+        user.link = reader.next();
+        user.frame = reader.next();
+        user.useDefaultLink = user.link == movie.defaultUrl && user.frame == movie.defaultFrame;
+    }
+    if (!movie.users.isEmpty())
+        movie.NotifyUsersChanged();
+    file.close();
+
+    movie.transparent = false;
+    finishLoad(movie, font, fontColour, result);
+}

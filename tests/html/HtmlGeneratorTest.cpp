@@ -1,0 +1,170 @@
+#include "Bmovie.h"
+#include "GatewrightError.h"
+#include "HtmlGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+QString joinCrLf(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+struct Document
+{
+    const char *swfName;
+    const char *id;
+    int width;
+    int height;
+    bool transparent;
+};
+
+const Document kDocuments[] = {
+    {"login.swf", "login", 120, 100, true},
+    {"login.swf", "login", 360, 40, false},
+    {"a.b.swf", "a.b", 470, 70, true},
+    {"My Movie & Co.swf", "My Movie & Co", 1, 2, false},
+    {"noextension", "noextension", 120, 105, true},
+};
+
+QStringList embedLines(const Document &d)
+{
+    const QString name = QString::fromLatin1(d.swfName);
+    QStringList lines = {
+        "<OBJECT classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\"",
+        "        codebase=\"http://download.macromedia.com/flash2/cabs/swflash.cab#version=5,0,0,0\"",
+        QStringLiteral("        ID=%1 WIDTH=%2 HEIGHT=%3>").arg(QString::fromLatin1(d.id)).arg(d.width).arg(d.height),
+        "        <PARAM NAME=movie VALUE=\"" + name + "\">",
+        "        <PARAM NAME=quality VALUE=high>",
+        "        <PARAM NAME=loop VALUE=false>",
+    };
+    if (d.transparent)
+        lines << "        <PARAM NAME=wmode VALUE=transparent>";
+    lines << "        <EMBED src=\"" + name + "\" loop=false quality=high"
+          << QStringLiteral("         WIDTH=%1 HEIGHT=%2 TYPE=\"application/x-shockwave-flash\"").arg(d.width).arg(d.height)
+          << "         PLUGINSPAGE=\"http://www.macromedia.com/shockwave/download/index.cgi?P1_Prod_Version=ShockwaveFlash\">"
+          << "        </EMBED>"
+          << "</OBJECT>";
+    return lines;
+}
+
+QStringList pageLines(const Document &d)
+{
+    const QString name = QString::fromLatin1(d.swfName);
+    QStringList lines = {
+        "<HTML>",
+        "  <HEAD>",
+        "    <TITLE>" + name + "</TITLE>",
+        "  </HEAD>",
+        "  <BODY bgcolor=\"#FFFFFF\" link=\"#0000FF\" vlink=\"#FFFF00\">",
+        "  <!-- Created with Vellumark Tallowick http://www.vellumark.com -->",
+        "  <div align=\"center\">",
+        "  <OBJECT classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\"",
+        "          codebase=\"http://download.macromedia.com/flash2/cabs/swflash.cab#version=5,0,0,0\"",
+        QStringLiteral("          ID=%1 WIDTH=%2 HEIGHT=%3>").arg(QString::fromLatin1(d.id)).arg(d.width).arg(d.height),
+        "          <PARAM NAME=movie VALUE=\"" + name + "\">",
+        "          <PARAM NAME=quality VALUE=high>",
+        "          <PARAM NAME=loop VALUE=false>",
+    };
+    if (d.transparent)
+        lines << "        <PARAM NAME=wmode VALUE=transparent>"; // eight spaces in the page too
+    lines << "          <EMBED src=\"" + name + "\" loop=false quality=high"
+          << QStringLiteral("           WIDTH=%1 HEIGHT=%2 TYPE=\"application/x-shockwave-flash\"").arg(d.width).arg(d.height)
+          << "           PLUGINSPAGE=\"http://www.macromedia.com/shockwave/download/index.cgi?P1_Prod_Version=ShockwaveFlash\">"
+          << "          </EMBED>"
+          << "  </OBJECT>"
+          << "  </DIV>"
+          << "  </BODY>"
+          << "</HTML>";
+    return lines;
+}
+
+void setUp(Bmovie &movie, const Document &d, const QString &folder = QStringLiteral("/x/"))
+{
+    movie.SetSwfLocation(folder, QString::fromLatin1(d.swfName));
+    movie.SetSize(d.width, d.height);
+    movie.transparent = d.transparent;
+}
+
+} // namespace
+
+TEST(HtmlGenerator, EmbedCodeAndPageByteForByte)
+{
+    for (const Document &d : kDocuments) {
+        Bmovie movie;
+        setUp(movie, d);
+        const QStringList embed = embedLines(d);
+        const QStringList page = pageLines(d);
+        EXPECT_EQ(embed.size(), d.transparent ? 12 : 11);
+        EXPECT_EQ(page.size(), d.transparent ? 22 : 21);
+        EXPECT_EQ(HtmlGenerator::MakeEmbedCode(&movie), joinCrLf(embed)) << d.swfName;
+        EXPECT_EQ(HtmlGenerator::MakeHtmlPage(&movie), joinCrLf(page)) << d.swfName;
+    }
+}
+
+TEST(HtmlGenerator, NoDocumentGivesNoText)
+{
+    EXPECT_TRUE(HtmlGenerator::MakeEmbedCode(nullptr).isEmpty());
+    EXPECT_TRUE(HtmlGenerator::MakeHtmlPage(nullptr).isEmpty());
+}
+
+TEST(HtmlGenerator, CodeFollowsTheDocumentAsItIsNow)
+{
+    Bmovie movie;
+    setUp(movie, kDocuments[0]);
+    movie.SetSize(300, 200);
+    movie.transparent = false;
+    const QString code = HtmlGenerator::MakeEmbedCode(&movie);
+    EXPECT_TRUE(code.contains(QStringLiteral("ID=login WIDTH=300 HEIGHT=200>")));
+    EXPECT_FALSE(code.contains(QStringLiteral("wmode")));
+}
+
+TEST(HtmlGenerator, PageIsWrittenBesideTheSwfWithTwoFinalLineBreaks)
+{
+    QTemporaryDir dir;
+    Bmovie movie;
+    setUp(movie, {"caf\xe9.swf", "caf\xe9", 120, 100, true}, dir.path() + QLatin1Char('/'));
+    const QString target = dir.filePath(QStringLiteral("caf\u00e9.html"));
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(5000, 'x')); // a longer old page is replaced, not overwritten in part
+    }
+    HtmlGenerator::WriteHtmlPage(movie);
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("<HTML>\r\n  <HEAD>\r\n    <TITLE>caf\xe9.swf</TITLE>\r\n"));
+    EXPECT_TRUE(bytes.endsWith("  </BODY>\r\n</HTML>\r\n\r\n"));
+    EXPECT_EQ(bytes.size(), HtmlGenerator::MakeHtmlPage(&movie).size() + 2);
+    EXPECT_FALSE(bytes.contains("\xef\xbb\xbf"));
+}
+
+TEST(HtmlGenerator, FailedWriteNamesTheFileAndKeepsTheOldPage)
+{
+    QTemporaryDir dir;
+    Bmovie movie;
+    setUp(movie, kDocuments[0], dir.filePath(QStringLiteral("missing")) + QLatin1Char('/'));
+    try {
+        HtmlGenerator::WriteHtmlPage(movie);
+        ADD_FAILURE() << "no error";
+    } catch (const GatewrightError &e) {
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(dir.filePath(QStringLiteral("missing/login.html")))))
+            << e.what();
+    }
+
+    // A page whose name is taken by a folder cannot be replaced.
+    QDir(dir.path()).mkpath(QStringLiteral("login.html/inner"));
+    setUp(movie, kDocuments[0], dir.path() + QLatin1Char('/'));
+    EXPECT_THROW(HtmlGenerator::WriteHtmlPage(movie), GatewrightError);
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("login.html/inner"))).isDir());
+}

@@ -1,0 +1,418 @@
+#include "AppPaths.h"
+#include "Bmovie.h"
+#include "Cp1252.h"
+#include "GatewrightError.h"
+#include "ProjectFile.h"
+#include "RecentProjects.h"
+#include "TestHome.h"
+#include "UserDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// Answers the Save Project dialog from a list and records what was asked.
+class FakeDialogs : public UserDialogs
+{
+public:
+    QStringList saveAnswers;
+    QList<FileRequest> requests;
+
+    Answer question(const QString &, Buttons) override { ADD_FAILURE() << "unexpected question"; return Answer::Cancel; }
+    void information(const QString &) override { ADD_FAILURE() << "unexpected notice"; }
+    void error(const QString &) override { ADD_FAILURE() << "unexpected error box"; }
+    QString saveFileName(const FileRequest &request) override
+    {
+        requests << request;
+        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+    }
+    QString openFileName(const FileRequest &) override { ADD_FAILURE() << "unexpected open dialog"; return {}; }
+};
+
+QByteArray crlf(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += Cp1252::encode(line) + "\r\n";
+    return bytes;
+}
+
+const QStringList kDefaultLines = {
+    "VELLUMARK GATEWRIGHT FILE", "WWW.VELLUMARK.COM", "PLEASE DO NOT EDIT!!!!", "",
+    "MOVIE WIDTH:120", "MOVIE HEIGHT:100", "MOVIE FRAME RATE:0", "MOVIE BK COLOR:$00ECECEC",
+    "MOVIE DEFAULT URL:", "MOVIE DEFAULT FRAME:", "MOVIE SWF NAME:", "MOVIE SWF PATH:",
+    "MOVIE FONT NAME:MS Sans Serif", "MOVIE FONT SIZE:8", "MOVIE FONT COLOR:clBlack",
+    "MOVIE TRANSPARENT TRUE", "MOVIE VERTICAL TRUE", "",
+    "USER BOX LEFT:2", "USER BOX TOP:1", "USER BOX WIDTH:116", "USER BOX HEIGHT:34", "USER BOX CAPTION:Username", "",
+    "PASS BOX LEFT:2", "PASS BOX TOP:36", "PASS BOX WIDTH:116", "PASS BOX HEIGHT:34", "PASS BOX CAPTION:Password", "",
+    "BUTTON LEFT:15", "BUTTON TOP:78", "BUTTON WIDTH:90", "BUTTON HEIGHT:20", "BUTTON PATH:", "BUTTON TX:1",
+    "BUTTON TY:1", "", "END",
+};
+
+class ProjectFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        TestHome::freshSettings();
+    }
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        TestHome::writeBytes(path(name), bytes);
+        return path(name);
+    }
+
+    QTemporaryDir dir;
+};
+
+void expectSameDocument(const Bmovie &a, const Bmovie &b)
+{
+    EXPECT_EQ(a.width, b.width);
+    EXPECT_EQ(a.height, b.height);
+    EXPECT_EQ(a.backColor, b.backColor);
+    EXPECT_EQ(a.vertical, b.vertical);
+    EXPECT_EQ(a.transparent, b.transparent);
+    EXPECT_EQ(a.swfName, b.swfName);
+    EXPECT_EQ(a.swfFolder, b.swfFolder);
+    EXPECT_EQ(a.htmlName, b.htmlName);
+    EXPECT_EQ(a.defaultUrl, b.defaultUrl);
+    EXPECT_EQ(a.defaultFrame, b.defaultFrame);
+    for (const PtextBox *box : {&b.userBox, &b.passwordBox}) {
+        EXPECT_EQ(box->captionFont, a.userBox.captionFont);
+        EXPECT_EQ(box->captionColor, a.userBox.captionColor);
+    }
+    EXPECT_EQ(a.userBox.caption, b.userBox.caption);
+    EXPECT_EQ(a.passwordBox.caption, b.passwordBox.caption);
+    const PtextBox *boxesA[] = {&a.userBox, &a.passwordBox};
+    const PtextBox *boxesB[] = {&b.userBox, &b.passwordBox};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(boxesA[i]->left, boxesB[i]->left);
+        EXPECT_EQ(boxesA[i]->top, boxesB[i]->top);
+        EXPECT_EQ(boxesA[i]->width, boxesB[i]->width);
+        EXPECT_EQ(boxesA[i]->height, boxesB[i]->height);
+    }
+    EXPECT_EQ(a.submitButton.imagePath, b.submitButton.imagePath);
+    EXPECT_EQ(a.submitButton.image, b.submitButton.image);
+    EXPECT_EQ(a.submitButton.left, b.submitButton.left);
+    EXPECT_EQ(a.submitButton.top, b.submitButton.top);
+    EXPECT_EQ(a.submitButton.transparentX, b.submitButton.transparentX);
+    EXPECT_EQ(a.submitButton.transparentY, b.submitButton.transparentY);
+    EXPECT_EQ(a.submitButton.alphaLength, b.submitButton.alphaLength);
+    EXPECT_EQ(a.submitButton.alphaMask, b.submitButton.alphaMask);
+    EXPECT_EQ(a.users, b.users);
+}
+
+} // namespace
+
+TEST_F(ProjectFileTest, NewDocumentIsWrittenLineForLine)
+{
+    Bmovie movie;
+    movie.modified = true;
+    const QString file = path("new.gtw");
+    ASSERT_TRUE(ProjectFile::SaveProject(movie, file, nullptr));
+    // No users: the empty line after the button block, then END.
+    EXPECT_EQ(TestHome::readBytes(file), crlf(kDefaultLines));
+    EXPECT_EQ(movie.projectPath, file);
+    EXPECT_FALSE(movie.modified);
+}
+
+TEST_F(ProjectFileTest, SavedDocumentLoadsBackTheSame)
+{
+    // A 200 x 50 picture whose pixel (3, 4) is red: the mask must survive.
+    QImage picture(200, 50, QImage::Format_RGB888);
+    picture.fill(Qt::white);
+    picture.setPixelColor(3, 4, Qt::red);
+    picture.setPixelColor(150, 40, Qt::red);
+    const QString picturePath = path("button.png");
+    ASSERT_TRUE(picture.save(picturePath));
+
+    Bmovie movie;
+    movie.submitButton.SetImage(picture, picturePath);
+    movie.submitButton.SetTransparentPoint(3, 4);
+    movie.SetVertical(false);
+    movie.SetBackColor(0x00123456u);
+    CaptionFont font;
+    font.family = QStringLiteral("Tahoma");
+    font.size = 12;
+    font.bold = true;
+    font.italic = true;
+    for (PtextBox *box : {&movie.userBox, &movie.passwordBox}) {
+        box->SetCaptionFont(font);
+        box->SetCaptionColor(0xFF00000Fu);
+    }
+    movie.userBox.SetCaption(QStringLiteral("User:")); // only the first colon splits
+    movie.passwordBox.SetCaption(QStringLiteral("Mot de passe \u00e9\u20ac"));
+    movie.transparent = false;
+    movie.defaultUrl = QStringLiteral("http://example.com/members/");
+    movie.defaultFrame = QStringLiteral("_top");
+    movie.SetSwfLocation(dir.path() + QLatin1Char('/'), QStringLiteral("login.v2.swf"));
+    movie.AddUser(QStringLiteral("ann"), QStringLiteral("pw1"), QString(), QString(), true);
+    movie.AddUser(QStringLiteral("bob"), QStringLiteral("pw2"), QStringLiteral("http://example.com/bob"),
+                  QStringLiteral("_blank"), false);
+    movie.AddUser(QStringLiteral("c\u00e9"), QString(), QString(), QStringLiteral("_self"), false);
+    movie.AddUser(QString(), QStringLiteral("x"), QStringLiteral("l"), QString(), false);
+
+    const QString file = path("round.gtw");
+    ASSERT_TRUE(ProjectFile::SaveProject(movie, file, nullptr));
+    const QByteArray bytes = TestHome::readBytes(file);
+    EXPECT_TRUE(bytes.contains("\r\nADD USER:1ann pw1  \r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nMOVIE FONT BOLD:TRUE\r\nMOVIE FONT ITALIC:TRUE\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nMOVIE FONT COLOR:clBtnFace\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nADD USER:0c\xe9   _self\r\n")) << "Windows-1252 bytes";
+    EXPECT_TRUE(bytes.endsWith("\r\nEND\r\n"));
+
+    Bmovie loaded;
+    const ProjectFile::LoadResult result = ProjectFile::LoadProject(loaded, file);
+    EXPECT_TRUE(result.loaded);
+    EXPECT_TRUE(result.warnings.isEmpty()) << result.warnings.join(' ').toStdString();
+    expectSameDocument(movie, loaded);
+    EXPECT_EQ(loaded.width, 470);
+    EXPECT_EQ(loaded.height, 70);
+    EXPECT_EQ(loaded.htmlName, QStringLiteral("login.v2.html"));
+    EXPECT_EQ(loaded.projectPath, file);
+    EXPECT_FALSE(loaded.modified);
+}
+
+TEST_F(ProjectFileTest, LayoutComesFromOrientationNotFromStoredPositions)
+{
+    QStringList lines = kDefaultLines;
+    lines.replaceInStrings(QStringLiteral("MOVIE VERTICAL TRUE"), QStringLiteral("MOVIE VERTICAL FALSE"));
+    lines.replaceInStrings(QStringLiteral("MOVIE WIDTH:120"), QStringLiteral("MOVIE WIDTH:360"));
+    lines.replaceInStrings(QStringLiteral("MOVIE HEIGHT:100"), QStringLiteral("MOVIE HEIGHT:40"));
+    lines.replaceInStrings(QStringLiteral("BUTTON LEFT:15"), QStringLiteral("BUTTON LEFT:77"));
+    lines.replaceInStrings(QStringLiteral("PASS BOX LEFT:2"), QStringLiteral("PASS BOX LEFT:9"));
+    lines.replaceInStrings(QStringLiteral("BUTTON WIDTH:90"), QStringLiteral("BUTTON WIDTH:500"));
+    Bmovie movie;
+    ProjectFile::LoadProject(movie, write("h.gtw", crlf(lines)));
+    EXPECT_FALSE(movie.vertical);
+    EXPECT_EQ(movie.width, 360);
+    EXPECT_EQ(movie.height, 40);
+    EXPECT_EQ(std::make_pair(movie.userBox.left, movie.userBox.top), std::make_pair(2, 1));
+    EXPECT_EQ(std::make_pair(movie.passwordBox.left, movie.passwordBox.top), std::make_pair(132, 1));
+    EXPECT_EQ(std::make_pair(movie.submitButton.left, movie.submitButton.top), std::make_pair(265, 19));
+    EXPECT_EQ(movie.submitButton.width, 90); // the picture's size, not the stored one
+}
+
+TEST_F(ProjectFileTest, LinesAreReadByTheirKeys)
+{
+    // Bare LF line ends, no header, a hand-written bold line with FALSE, and
+    // keys in another case (ignored). The frame rate is never read.
+    const QByteArray text =
+        "MOVIE FRAME RATE:12\n"
+        "MOVIE FONT BOLD:FALSE\n"
+        "MOVIE FONT NAME:Verdana\n"
+        "movie width:500\n"
+        "MOVIE BK COLOR:clyellow\n"
+        "MOVIE FONT COLOR:255\n"
+        "MOVIE SWF NAME:noext\n"
+        "USER BOX CAPTION:a:b:c\n"
+        "MOVIE TRANSPARENT FALSE\n"
+        "MOVIE TRANSPARENT TRUE:\n"
+        "ADD USER:0\n"
+        "ADD USER:1\n"
+        "ADD USER:xsolo\n"
+        "ADD USER:0n p l f dropped words\n"
+        "ADD USER:1last-user-without-END\n";
+    Bmovie movie;
+    ProjectFile::LoadProject(movie, write("keys.gtw", text));
+    EXPECT_EQ(movie.frameRate, 0);
+    EXPECT_TRUE(movie.userBox.captionFont.bold);
+    EXPECT_TRUE(movie.passwordBox.captionFont.bold);
+    EXPECT_FALSE(movie.userBox.captionFont.italic);
+    EXPECT_EQ(movie.passwordBox.captionFont.family, QStringLiteral("Verdana"));
+    EXPECT_EQ(movie.width, 120);
+    EXPECT_EQ(movie.backColor, MovieColor::fromRgb(255, 255, 0));
+    EXPECT_EQ(movie.passwordBox.backColor, movie.backColor);
+    EXPECT_EQ(movie.passwordBox.captionColor, 255u);
+    EXPECT_EQ(movie.htmlName, QStringLiteral("noext.html"));
+    EXPECT_EQ(movie.userBox.caption, QStringLiteral("a:b:c"));
+    EXPECT_FALSE(movie.transparent) << "\"MOVIE TRANSPARENT TRUE:\" is another key";
+
+    // Name, password, link and frame split at single spaces; a missing
+    // first space leaves the name empty; the last line is never read.
+    const QList<userData> expected = {
+        {false, {}, {}, {}, {}, {}},
+        {true, {}, {}, {}, {}, {}},
+        {false, {}, {}, QStringLiteral("solo"), {}, {}},
+        {false, {}, QStringLiteral("n"), QStringLiteral("p"), QStringLiteral("l"), QStringLiteral("f")},
+    };
+    EXPECT_EQ(movie.users, expected);
+    EXPECT_FALSE(movie.modified);
+}
+
+TEST_F(ProjectFileTest, DefaultFontWhenTheFileNamesNone)
+{
+    Bmovie movie;
+    movie.userBox.captionColor = 0x123;
+    ProjectFile::LoadProject(movie, write("bare.gtw", "MOVIE WIDTH:130\r\nEND\r\n"));
+    EXPECT_EQ(movie.width, 130);
+    EXPECT_EQ(movie.userBox.captionFont, CaptionFont());
+    EXPECT_EQ(movie.userBox.captionColor, MovieColor::clWindowText);
+    EXPECT_TRUE(movie.htmlName.isEmpty());
+}
+
+TEST_F(ProjectFileTest, BadNumberStopsTheLoadAtThatLine)
+{
+    const struct { const char *line; const char *message; } cases[] = {
+        {"MOVIE WIDTH:12px", "'12px' is not a valid integer value"},
+        {"MOVIE BK COLOR:clPink", "'clPink' is not a valid integer value"},
+        {"BUTTON TX:", "'' is not a valid integer value"},
+        {"MOVIE FONT SIZE:99999999999", "'99999999999' is not a valid integer value"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray text = QByteArray("MOVIE HEIGHT:150\r\nADD USER:1before pw  \r\n") + c.line
+                              + "\r\nADD USER:1after pw  \r\nEND\r\n";
+        Bmovie movie;
+        try {
+            ProjectFile::LoadProject(movie, write("bad.gtw", text));
+            ADD_FAILURE() << "no error for " << c.line;
+        } catch (const GatewrightError &e) {
+            EXPECT_EQ(e.message(), QString::fromLatin1(c.message));
+        }
+        EXPECT_EQ(movie.height, 150) << c.line;
+        ASSERT_EQ(movie.users.size(), 1) << c.line;
+        EXPECT_TRUE(movie.modified) << c.line;
+    }
+}
+
+TEST_F(ProjectFileTest, MissingFileDoesNothing)
+{
+    Bmovie movie;
+    const ProjectFile::LoadResult result = ProjectFile::LoadProject(movie, path("absent.gtw"));
+    EXPECT_FALSE(result.loaded);
+    EXPECT_TRUE(movie.projectPath.isEmpty());
+    EXPECT_TRUE(RecentProjects::list().isEmpty());
+}
+
+TEST_F(ProjectFileTest, UnreadableButtonPictureKeepsTheBuiltInOne)
+{
+    Bmovie fresh;
+    TestHome::writeBytes(path("broken.png"), "not a picture");
+    const QString cases[] = {path("missing.png"), path("broken.png"), dir.path(), QStringLiteral("/dev/zero")};
+    for (const QString &picture : cases) {
+        QStringList lines = kDefaultLines;
+        lines.replaceInStrings(QStringLiteral("BUTTON PATH:"), QStringLiteral("BUTTON PATH:") + picture);
+        Bmovie movie;
+        const ProjectFile::LoadResult result = ProjectFile::LoadProject(movie, write("pic.gtw", crlf(lines)));
+        ASSERT_EQ(result.warnings.size(), 1) << picture.toStdString();
+        EXPECT_TRUE(result.warnings.first().contains(QDir::toNativeSeparators(picture)));
+        EXPECT_EQ(movie.submitButton.image, fresh.submitButton.image);
+        EXPECT_EQ(movie.submitButton.width, 90);
+        EXPECT_EQ(movie.submitButton.alphaMask, fresh.submitButton.alphaMask);
+        // The reference stays, so saving does not lose it.
+        EXPECT_EQ(movie.submitButton.imagePath, picture);
+        EXPECT_FALSE(movie.modified);
+    }
+}
+
+TEST_F(ProjectFileTest, DialogChoosesTheNameAndForcesTheExtension)
+{
+    FakeDialogs dialogs;
+    const struct { QString chosen; QString written; } cases[] = {
+        {path("demo"), path("demo.gtw")},
+        {path("demo.txt"), path("demo.gtw")},
+        {path("a.b.swf"), path("a.b.gtw")},
+        {path("dotted.dir/plain"), path("dotted.dir/plain.gtw")},
+    };
+    QDir(dir.path()).mkdir(QStringLiteral("dotted.dir"));
+    for (const auto &c : cases) {
+        Bmovie movie;
+        dialogs.saveAnswers = {c.chosen};
+        QFile::remove(c.written);
+        ASSERT_TRUE(ProjectFile::SaveProject(movie, QString(), &dialogs));
+        EXPECT_TRUE(QFile::exists(c.written)) << c.written.toStdString();
+        EXPECT_EQ(movie.projectPath, c.written);
+    }
+    const UserDialogs::FileRequest &first = dialogs.requests.first();
+    EXPECT_EQ(first.title, QStringLiteral("Save Project"));
+    EXPECT_EQ(first.filter, QStringLiteral("Gatewright Project|*.gtw"));
+    EXPECT_EQ(first.initialFolder, AppPaths::projectsFolder());
+    EXPECT_FALSE(first.confirmOverwrite);
+    // The dialog proposes the name it gave last time.
+    EXPECT_EQ(dialogs.requests[1].fileName, QStringLiteral("demo.gtw"));
+    EXPECT_EQ(dialogs.requests.last().fileName, QStringLiteral("a.b.gtw"));
+
+    // A path from the caller is used unchanged.
+    Bmovie movie;
+    ASSERT_TRUE(ProjectFile::SaveProject(movie, path("given.txt"), &dialogs));
+    EXPECT_TRUE(QFile::exists(path("given.txt")));
+}
+
+TEST_F(ProjectFileTest, CancelledDialogSavesNothing)
+{
+    FakeDialogs dialogs;
+    Bmovie movie;
+    movie.modified = true;
+    EXPECT_FALSE(ProjectFile::SaveProject(movie, QString(), &dialogs));
+    EXPECT_TRUE(movie.modified);
+    EXPECT_TRUE(movie.projectPath.isEmpty());
+    EXPECT_TRUE(RecentProjects::list().isEmpty());
+}
+
+TEST_F(ProjectFileTest, FailedSaveReportsTheFileAndKeepsTheOldOne)
+{
+    Bmovie movie;
+    movie.modified = true;
+    const QString missingFolder = path("no/such/folder/p.gtw");
+    try {
+        ProjectFile::SaveProject(movie, missingFolder, nullptr);
+        ADD_FAILURE() << "no error";
+    } catch (const GatewrightError &e) {
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(missingFolder))) << e.what();
+    }
+    EXPECT_TRUE(movie.modified);
+    EXPECT_TRUE(movie.projectPath.isEmpty());
+
+    // A write that fails half way (the file-size limit stands in for a full
+    // disk) leaves the previous project as it was.
+    const QString good = path("good.gtw");
+    ASSERT_TRUE(ProjectFile::SaveProject(movie, good, nullptr));
+    const QByteArray before = TestHome::readBytes(good);
+    for (int i = 0; i < 2000; ++i)
+        movie.AddUser(QStringLiteral("user%1").arg(i), QStringLiteral("password"), QString(), QString(), true);
+    movie.modified = true;
+
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 8192;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool threw = false;
+    try {
+        ProjectFile::SaveProject(movie, good, nullptr);
+    } catch (const GatewrightError &e) {
+        threw = true;
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(good))) << e.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(TestHome::readBytes(good), before);
+    EXPECT_TRUE(movie.modified);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("good.gtw")})
+        << "no temporary file left behind";
+}
+
+TEST_F(ProjectFileTest, SaveAndCurrentFormatLoadJoinTheRecentList)
+{
+    Bmovie movie;
+    const QString saved = path("one.gtw");
+    ProjectFile::SaveProject(movie, saved, nullptr);
+    EXPECT_EQ(RecentProjects::list(), QStringList{saved});
+
+    const QString other = write("two.gtw", crlf(kDefaultLines));
+    Bmovie loaded;
+    ProjectFile::LoadProject(loaded, other);
+    EXPECT_EQ(RecentProjects::list(), (QStringList{other, saved}));
+}

@@ -1,0 +1,69 @@
+#include "Bmovie.h"
+#include "GatewrightError.h"
+#include "TestHome.h"
+#include "UserImport.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+TEST(UserImport, SplitsIntoAtMostFourFields)
+{
+    const struct { const char *line; const char *name, *password, *link, *frame; } cases[] = {
+        {"", "", "", "", ""},
+        {"ann", "ann", "", "", ""},
+        {"ann,pw", "ann", "pw", "", ""},
+        {"ann,pw,http://x/?a=1,_top", "ann", "pw", "http://x/?a=1", "_top"},
+        {"ann,pw,,_blank", "ann", "pw", "", "_blank"},
+        {"a,b,c,d,e,f", "a", "b", "c", "d"},
+        {" a , b ", " a ", " b ", "", ""},
+        {"\"q,uoted\"", "\"q", "uoted\"", "", ""},
+        {",,,", "", "", "", ""},
+    };
+    for (const auto &c : cases) {
+        const UserImport::Fields f = UserImport::SplitLine(QString::fromLatin1(c.line));
+        EXPECT_EQ(f.userName, QString::fromLatin1(c.name)) << c.line;
+        EXPECT_EQ(f.password, QString::fromLatin1(c.password)) << c.line;
+        EXPECT_EQ(f.link, QString::fromLatin1(c.link)) << c.line;
+        EXPECT_EQ(f.frame, QString::fromLatin1(c.frame)) << c.line;
+    }
+}
+
+TEST(UserImport, AddsNewUsersOnceWithTheirDefaultLinkRule)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("users.txt"));
+    TestHome::writeBytes(file, "ann\r\nbob,pw,,_blank\nann,other\n\ncarl,pw,http://x/c\nd\xe9,1,l,f,extra\n\n");
+    Bmovie movie;
+    movie.AddUser(QStringLiteral("bob"), QStringLiteral("old"), QString(), QString(), true);
+    movie.modified = false;
+
+    EXPECT_EQ(UserImport::ImportUsers(movie, file), 4);
+    const QList<userData> expected = {
+        {true, {}, QStringLiteral("bob"), QStringLiteral("old"), {}, {}},
+        {true, {}, QStringLiteral("ann"), {}, {}, {}},
+        {true, {}, {}, {}, {}, {}},
+        {false, {}, QStringLiteral("carl"), QStringLiteral("pw"), QStringLiteral("http://x/c"), {}},
+        {false, {}, QStringLiteral("d\u00e9"), QStringLiteral("1"), QStringLiteral("l"), QStringLiteral("f")},
+    };
+    EXPECT_EQ(movie.users, expected);
+    EXPECT_FALSE(movie.modified);
+
+    // The same file again adds nothing.
+    EXPECT_EQ(UserImport::ImportUsers(movie, file), 0);
+    EXPECT_EQ(movie.users.size(), expected.size());
+}
+
+TEST(UserImport, UnreadableFileIsAnError)
+{
+    QTemporaryDir dir;
+    Bmovie movie;
+    const QString missing = dir.filePath(QStringLiteral("none.txt"));
+    try {
+        UserImport::ImportUsers(movie, missing);
+        ADD_FAILURE() << "no error";
+    } catch (const GatewrightError &e) {
+        EXPECT_TRUE(e.message().contains(missing)) << e.what();
+    }
+    EXPECT_TRUE(movie.users.isEmpty());
+}
