@@ -1,0 +1,250 @@
+// gatewright-cli: builds login movies, their HTML and project files without a
+// display, through the same library calls as the editor.
+//
+// Exit status: 0 success, 2 bad usage, 1 a file that could not be read or
+// written (one line on standard error naming the file and the reason).
+
+#include "AppPaths.h"
+#include "Bmovie.h"
+#include "CaptionFont.h"
+#include "Cp1252.h"
+#include "GatewrightError.h"
+#include "HtmlGenerator.h"
+#include "ProjectFile.h"
+#include "SwfExporter.h"
+#include "UserImport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+const char kUsage[] =
+    "Usage: gatewright-cli COMMAND [ARGUMENTS]\n"
+    "\n"
+    "Commands:\n"
+    "  export PROJECT.gtw [-o OUT.swf]  write the login movie (to the project's own\n"
+    "                                   SWF file without -o)\n"
+    "  export -o OUT.swf                write the movie of a new default document\n"
+    "  page PROJECT.gtw [-o OUT.html]   write the preview page (standard output\n"
+    "                                   without -o)\n"
+    "  code PROJECT.gtw                 print the HTML embed code\n"
+    "  convert IN.gtw OUT.gtw           save a project of either format in the\n"
+    "                                   current one\n"
+    "  import PROJECT.gtw USERS.txt     add the users of a text file (name,password,\n"
+    "                                   link,frame a line) and save the project\n"
+    "  --help                           show this text\n"
+    "  --version                        show the version\n"
+    "\n"
+    "Exit status: 0 success, 1 a file could not be read or written, 2 bad usage.\n";
+
+struct UsageError
+{
+    QString message;
+};
+
+struct Arguments
+{
+    QString command;
+    QStringList positional;
+    std::optional<QString> output;
+};
+
+Arguments parse(const QStringList &args)
+{
+    Arguments parsed;
+    parsed.command = args.value(0);
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (!optionsEnded && arg == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg == QLatin1String("-o")) {
+            if (i + 1 >= args.size())
+                throw UsageError{QStringLiteral("-o needs a file name")};
+            if (parsed.output)
+                throw UsageError{QStringLiteral("-o given twice")};
+            parsed.output = args.at(++i);
+        } else if (!optionsEnded && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            throw UsageError{QStringLiteral("unknown option '%1'").arg(arg)};
+        } else {
+            parsed.positional << arg;
+        }
+    }
+    return parsed;
+}
+
+void expectPositional(const Arguments &args, qsizetype count, bool outputAllowed)
+{
+    if (args.positional.size() != count)
+        throw UsageError{QStringLiteral("'%1' takes %2 file name%3").arg(args.command).arg(count).arg(count == 1 ? "" : "s")};
+    if (args.output && !outputAllowed)
+        throw UsageError{QStringLiteral("'%1' takes no -o").arg(args.command)};
+}
+
+void warn(const QString &text)
+{
+    std::fprintf(stderr, "gatewright-cli: warning: %s\n", qPrintable(text));
+}
+
+void load(Bmovie &movie, const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        throw GatewrightError(QStringLiteral("Cannot find the file ") + QDir::toNativeSeparators(path));
+    const ProjectFile::LoadResult result = ProjectFile::LoadProject(movie, path);
+    for (const QString &warning : result.warnings)
+        warn(warning);
+}
+
+void writeStdout(const QByteArray &bytes)
+{
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size())
+        || std::fflush(stdout) != 0)
+        throw GatewrightError(QStringLiteral("Cannot write to standard output."));
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw GatewrightError(QStringLiteral("Cannot create file \"%1\". %2")
+                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw GatewrightError(QStringLiteral("Cannot write file \"%1\". %2")
+                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
+}
+
+void exportMovie(const Arguments &args)
+{
+    if (args.positional.size() > 1)
+        throw UsageError{QStringLiteral("'export' takes at most one project")};
+    if (args.positional.isEmpty() && !args.output)
+        throw UsageError{QStringLiteral("'export' needs a project or -o")};
+    Bmovie movie;
+    if (!args.positional.isEmpty())
+        load(movie, args.positional.first());
+    if (!args.output) {
+        if (movie.swfName.isEmpty())
+            throw UsageError{QStringLiteral("%1 names no SWF file; give one with -o")
+                                 .arg(QDir::toNativeSeparators(args.positional.first()))};
+        SwfExporter(nullptr).ExportSwf(movie);
+        return;
+    }
+    // Only this run writes elsewhere: the document keeps its own location.
+    const QString folder = movie.swfFolder;
+    const QString name = movie.swfName;
+    const QString html = movie.htmlName;
+    const QFileInfo out(*args.output);
+    movie.SetSwfLocation(out.path() + QLatin1Char('/'), out.fileName());
+    SwfExporter(nullptr).ExportSwf(movie);
+    movie.swfFolder = folder;
+    movie.swfName = name;
+    movie.htmlName = html;
+}
+
+void writePage(const Arguments &args)
+{
+    expectPositional(args, 1, true);
+    Bmovie movie;
+    load(movie, args.positional.first());
+    // The bytes WriteHtmlPage writes: the page and one more line break.
+    const QByteArray bytes = Cp1252::encode(HtmlGenerator::MakeHtmlPage(&movie) + QStringLiteral("\r\n"));
+    if (args.output)
+        writeFile(*args.output, bytes);
+    else
+        writeStdout(bytes);
+}
+
+void printCode(const Arguments &args)
+{
+    expectPositional(args, 1, false);
+    Bmovie movie;
+    load(movie, args.positional.first());
+    writeStdout(Cp1252::encode(HtmlGenerator::MakeEmbedCode(&movie)));
+}
+
+void convert(const Arguments &args)
+{
+    expectPositional(args, 2, false);
+    Bmovie movie;
+    load(movie, args.positional.at(0));
+    ProjectFile::SaveProject(movie, args.positional.at(1), nullptr);
+}
+
+void importUsers(const Arguments &args)
+{
+    expectPositional(args, 2, false);
+    Bmovie movie;
+    const QString project = args.positional.at(0);
+    load(movie, project);
+    const int added = UserImport::ImportUsers(movie, args.positional.at(1));
+    ProjectFile::SaveProject(movie, project, nullptr);
+    std::fprintf(stderr, "gatewright-cli: %d user%s added\n", added, added == 1 ? "" : "s");
+}
+
+// Qt's own notices (no runtime folder, a font substitution) are not the tool's
+// messages: standard error carries one line per failure, for scripts.
+void quietQtNotices(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "gatewright-cli: %s\n", qPrintable(message));
+}
+
+int run(const QStringList &args)
+{
+    if (args.isEmpty())
+        throw UsageError{QStringLiteral("no command given")};
+    const QString &command = args.first();
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (command == QLatin1String("--version")) {
+        std::printf("gatewright-cli %s\n", GW_VERSION);
+        return 0;
+    }
+    const Arguments parsed = parse(args);
+    if (command == QLatin1String("export"))
+        exportMovie(parsed);
+    else if (command == QLatin1String("page"))
+        writePage(parsed);
+    else if (command == QLatin1String("code"))
+        printCode(parsed);
+    else if (command == QLatin1String("convert"))
+        convert(parsed);
+    else if (command == QLatin1String("import"))
+        importUsers(parsed);
+    else
+        throw UsageError{QStringLiteral("unknown command '%1'").arg(command)};
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // No display needed: fonts are measured offscreen.
+    qInstallMessageHandler(quietQtNotices);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("gatewright-cli"));
+    CaptionFont::installSubstitutes();
+
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    try {
+        return run(args);
+    } catch (const UsageError &e) {
+        std::fprintf(stderr, "gatewright-cli: %s (see gatewright-cli --help)\n", qPrintable(e.message));
+        return 2;
+    } catch (const GatewrightError &e) {
+        std::fprintf(stderr, "gatewright-cli: %s\n", qPrintable(QString(e.message()).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+        return 1;
+    }
+}

@@ -1,0 +1,242 @@
+#include "Bmovie.h"
+#include "Cp1252.h"
+#include "HtmlGenerator.h"
+#include "ProjectFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+// The test's own saves go to a temporary home too, never the user's recent
+// list; GLib keeps the data folder it sees first, so this runs before any test.
+class HomeEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+    }
+    QTemporaryDir home;
+};
+[[maybe_unused]] const auto *registered = ::testing::AddGlobalTestEnvironment(new HomeEnvironment);
+
+struct CliRun
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+class CliTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        QDir(dir.path()).mkpath(QStringLiteral("config"));
+    }
+
+    CliRun run(const QStringList &args)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // The tool's recent list and settings go to the temporary home.
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the tool needs no display of its own
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(dir.path());
+        process.start(QStringLiteral(GW_CLI_PATH), args);
+        CliRun result;
+        if (!process.waitForFinished(120000)) {
+            ADD_FAILURE() << "gatewright-cli did not finish";
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = process.readAllStandardOutput();
+        result.err = process.readAllStandardError();
+        return result;
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    QByteArray read(const QString &name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // A saved project with two users and a SWF location beside it.
+    QString makeProject(const QString &name = QStringLiteral("p.gtw"))
+    {
+        Bmovie movie;
+        movie.SetSwfLocation(dir.path() + QLatin1Char('/'), QStringLiteral("own name.swf"));
+        movie.AddUser(QStringLiteral("ann"), QStringLiteral("pw"), QString(), QString(), true);
+        movie.AddUser(QStringLiteral("bob"), QStringLiteral("pw"), QStringLiteral("http://x/b"), QStringLiteral("_top"), false);
+        movie.transparent = false;
+        ProjectFile::SaveProject(movie, path(name), nullptr);
+        return path(name);
+    }
+
+    QTemporaryDir dir;
+};
+
+void expectOneLine(const CliRun &r, const char *mentions)
+{
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.constData();
+    EXPECT_TRUE(r.err.contains(mentions)) << r.err.constData() << " should mention " << mentions;
+}
+
+} // namespace
+
+TEST_F(CliTest, HelpAndVersion)
+{
+    const CliRun help = run({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith("Usage: gatewright-cli"));
+    const CliRun version = run({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QByteArray("gatewright-cli 5.0\n"));
+}
+
+TEST_F(CliTest, BadUsageExitsWithTwo)
+{
+    const QString project = makeProject();
+    const QStringList cases[] = {
+        {},
+        {"frobnicate"},
+        {"code"},
+        {"code", project, project},
+        {"code", project, "-o", "x"},
+        {"page", project, "-o"},
+        {"page", project, "-o", "a", "-o", "b"},
+        {"export"},
+        {"export", "a.gtw", "b.gtw"},
+        {"convert", project},
+        {"import", project, "--verbose", "u.txt"},
+    };
+    for (const QStringList &args : cases) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
+        expectOneLine(r, "--help");
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+}
+
+TEST_F(CliTest, FailedReadsAndWritesExitWithOne)
+{
+    const QString project = makeProject();
+    write(QStringLiteral("bad.gtw"), "MOVIE WIDTH:wide\r\nEND\r\n");
+    const struct { QStringList args; const char *mentions; } cases[] = {
+        {{"code", path("missing.gtw")}, "missing.gtw"},
+        {{"page", path("bad.gtw")}, "'wide' is not a valid integer value"},
+        {{"import", project, path("nobody.txt")}, "nobody.txt"},
+        {{"convert", project, path("no/folder/out.gtw")}, "no/folder/out.gtw"},
+        {{"page", project, "-o", path("no/folder/out.html")}, "no/folder/out.html"},
+    };
+    const QByteArray before = read(QStringLiteral("p.gtw"));
+    for (const auto &c : cases) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.exitCode, 1) << c.args.join(' ').toStdString();
+        expectOneLine(r, c.mentions);
+    }
+    EXPECT_EQ(read(QStringLiteral("p.gtw")), before);
+}
+
+TEST_F(CliTest, CodeAndPageGiveTheGeneratorsBytes)
+{
+    const QString project = makeProject();
+    Bmovie movie;
+    ProjectFile::LoadProject(movie, project);
+
+    const CliRun code = run({QStringLiteral("code"), project});
+    EXPECT_EQ(code.exitCode, 0) << code.err.constData();
+    EXPECT_EQ(code.out, Cp1252::encode(HtmlGenerator::MakeEmbedCode(&movie)));
+    EXPECT_TRUE(code.out.contains("ID=own name WIDTH=120 HEIGHT=100>\r\n"));
+
+    const QByteArray page = Cp1252::encode(HtmlGenerator::MakeHtmlPage(&movie)) + "\r\n";
+    const CliRun toStdout = run({QStringLiteral("page"), project});
+    EXPECT_EQ(toStdout.exitCode, 0) << toStdout.err.constData();
+    EXPECT_EQ(toStdout.out, page);
+    const CliRun toFile = run({QStringLiteral("page"), QStringLiteral("p.gtw"), QStringLiteral("-o"), QStringLiteral("out.html")});
+    EXPECT_EQ(toFile.exitCode, 0) << toFile.err.constData();
+    EXPECT_EQ(read(QStringLiteral("out.html")), page);
+}
+
+TEST_F(CliTest, ConvertWritesTheCurrentFormat)
+{
+    const CliRun r = run({QStringLiteral("convert"), QStringLiteral(GW_PROJECT_FIXTURES "/old-three-users.gtw"), QStringLiteral("new.gtw")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+    const QByteArray bytes = read(QStringLiteral("new.gtw"));
+    EXPECT_TRUE(bytes.startsWith("VELLUMARK GATEWRIGHT FILE\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nADD USER:1alice apw http://example.com/home _top\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nADD USER:0bob bpw http://example.com/bob _blank\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nMOVIE TRANSPARENT FALSE\r\n"));
+}
+
+TEST_F(CliTest, ImportAddsUsersAndSavesTheProject)
+{
+    const QString project = makeProject();
+    write(QStringLiteral("users.txt"), "carl,pw3\r\nann,dup\r\ndora,pw4,http://x/d,_blank\r\n");
+    const CliRun first = run({QStringLiteral("import"), project, QStringLiteral("users.txt")});
+    EXPECT_EQ(first.exitCode, 0) << first.err.constData();
+    Bmovie movie;
+    ProjectFile::LoadProject(movie, project);
+    QStringList names;
+    for (const userData &u : movie.users)
+        names << u.userName;
+    EXPECT_EQ(names, (QStringList{"ann", "bob", "carl", "dora"}));
+    EXPECT_TRUE(movie.users[2].useDefaultLink);
+    EXPECT_EQ(movie.users[3].frame, QStringLiteral("_blank"));
+
+    const QByteArray saved = read(QStringLiteral("p.gtw"));
+    EXPECT_EQ(run({QStringLiteral("import"), project, QStringLiteral("users.txt")}).exitCode, 0);
+    EXPECT_EQ(read(QStringLiteral("p.gtw")), saved);
+}
+
+TEST_F(CliTest, ExportWritesTheMovieWhereAsked)
+{
+    const QString project = makeProject();
+    const QByteArray projectBytes = read(QStringLiteral("p.gtw"));
+    auto isSwf = [](const QByteArray &b) { return b.size() > 8 && (b.startsWith("FWS") || b.startsWith("CWS")); };
+
+    // Relative -o: the current folder; the project keeps its own location.
+    const CliRun relative = run({QStringLiteral("export"), QStringLiteral("p.gtw"), QStringLiteral("-o"), QStringLiteral("rel.swf")});
+    EXPECT_EQ(relative.exitCode, 0) << relative.err.constData();
+    EXPECT_TRUE(isSwf(read(QStringLiteral("rel.swf"))));
+    EXPECT_EQ(read(QStringLiteral("p.gtw")), projectBytes);
+
+    const CliRun own = run({QStringLiteral("export"), project});
+    EXPECT_EQ(own.exitCode, 0) << own.err.constData();
+    EXPECT_TRUE(isSwf(read(QStringLiteral("own name.swf"))));
+
+    const CliRun fresh = run({QStringLiteral("export"), QStringLiteral("-o"), path("default.swf")});
+    EXPECT_EQ(fresh.exitCode, 0) << fresh.err.constData();
+    EXPECT_TRUE(isSwf(read(QStringLiteral("default.swf"))));
+
+    // A project without a SWF name needs -o.
+    Bmovie unnamed;
+    ProjectFile::SaveProject(unnamed, path("unnamed.gtw"), nullptr);
+    const CliRun none = run({QStringLiteral("export"), path("unnamed.gtw")});
+    EXPECT_EQ(none.exitCode, 2);
+    expectOneLine(none, "unnamed.gtw");
+
+    const CliRun unwritable = run({QStringLiteral("export"), project, QStringLiteral("-o"), path("no/folder/x.swf")});
+    EXPECT_EQ(unwritable.exitCode, 1);
+    expectOneLine(unwritable, "x.swf");
+}
