@@ -117,7 +117,11 @@ async function typeInto(movie, field, text) {
     await page.waitForTimeout(60);
     await page.mouse.click(at[0], at[1]);
     await page.waitForTimeout(120);
-    for (let i = 0; i < 12; i++) await page.keyboard.press('Backspace');
+    // A field keeps its text when the movie comes back to frame 1.
+    await page.keyboard.press('End');
+    for (let i = 0; i < 16; i++) await page.keyboard.press('Backspace');
+    await page.waitForTimeout(60);
+    if (count(await screen(movie), interior(field), dark) > 0) continue;
     await page.keyboard.type(text, { delay: 25 });
     await page.waitForTimeout(150);
     if (count(await screen(movie), interior(field), dark) > 0) return;
@@ -172,11 +176,14 @@ for (const movie of movies) {
       for (const [i, box] of movie.boxes.entries()) {
         const [x, y, w, h] = box.field;
         assert.equal(count(img, interior(box.field), (p) => !white(p)), 0, `field ${i} interior is white`);
-        // Border: dark pixels along each edge of the computed rectangle (±1).
-        assert.ok(count(img, [x - 1, y + 2, 3, h - 4], dark) >= h - 6, `field ${i} left border`);
-        assert.ok(count(img, [x + 2, y - 1, w - 4, 3], dark) >= w - 6, `field ${i} top border`);
-        assert.ok(near(img.pixel(x + w + 3, y + h / 2), back, 6) || x + w + 3 >= movie.width,
-          `field ${i} ends at its width`);
+        // Black border on the computed rectangle (one pixel either way), the
+        // movie's background just outside it.
+        assert.ok(count(img, [x - 1, y + 2, 3, h - 4], dark) >= h - 4, `field ${i} left border`);
+        assert.ok(count(img, [x + w - 1, y + 2, 3, h - 4], dark) >= h - 4, `field ${i} right border`);
+        assert.ok(count(img, [x + 2, y - 1, w - 4, 3], dark) >= w - 4, `field ${i} top border`);
+        assert.ok(count(img, [x + 2, y + h - 1, w - 4, 3], dark) >= w - 4, `field ${i} bottom border`);
+        assert.ok(near(img.pixel(x + w + 2, y + h / 2), back, 6), `field ${i} ends at its width`);
+        assert.ok(near(img.pixel(x + w / 2, y + h + 2), back, 6), `field ${i} ends at its height`);
         assert.ok(count(img, box.caption, (p) => near(p, movie.ink, 60)) > 15, `caption ${i} ink`);
         assert.equal(count(img, box.caption, white), 0, `caption ${i} area has no field in it`);
       }

@@ -62,7 +62,7 @@ export function decodePng(buffer) {
     width,
     height,
     pixel(x, y) {
-      const o = (y * width + x) * 4;
+      const o = (Math.floor(y) * width + Math.floor(x)) * 4;
       return [out[o], out[o + 1], out[o + 2]];
     },
   };
