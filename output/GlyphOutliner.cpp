@@ -111,9 +111,9 @@ QRectF GlyphOutliner::underlineBar(const QFont &font, QChar c)
 {
     const QFontMetricsF metrics(font, CaptionFont::measureDevice());
     const qreal width = metrics.horizontalAdvance(c);
-    const qreal thickness = std::max<qreal>(metrics.lineWidth(), 1);
-    const qreal y = metrics.ascent() + metrics.underlinePos();
-    return QRectF(0, y - thickness / 2, width, thickness);
+    // Where Qt's own text outlines put it: the bar's top edge lies
+    // underlinePos below the baseline.
+    return QRectF(0, metrics.ascent() + metrics.underlinePos(), width, metrics.lineWidth());
 }
 
 QList<QuadContour> GlyphOutliner::quadraticContours(const QPainterPath &path, qreal tolerance)
