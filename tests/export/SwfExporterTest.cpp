@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QtEndian>
 #include <QImageReader>
 #include <QTemporaryDir>
 
@@ -501,4 +502,60 @@ TEST_F(ExportTest, PicturesAreBaselineFullColourJpegs)
                               std::abs(a.blue() - b.blue())});
         }
     EXPECT_LE(worst, 4); // quality 100, full chroma: even the colour edge stays sharp
+}
+
+namespace {
+
+// The stage rectangle of an SWF header, in twips: Xmin, Xmax, Ymin, Ymax.
+QList<int> stageOf(const QByteArray &swf)
+{
+    const auto bit = [&](int index) { return (uchar(swf[8 + index / 8]) >> (7 - index % 8)) & 1; };
+    const auto bits = [&](int from, int count) {
+        int value = 0;
+        for (int i = 0; i < count; ++i)
+            value = (value << 1) | bit(from + i);
+        return value;
+    };
+    const int n = bits(0, 5);
+    return {bits(5, n), bits(5 + n, n), bits(5 + 2 * n, n), bits(5 + 3 * n, n)};
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The default exporter writes a real SWF of the movie's stage size; a movie
+// that cannot be written, or whose pictures cannot be, is an error and any
+// earlier file stays as it was.
+TEST_F(ExportTest, RealEncoderWritesTheMovieOrReportsWhyNot)
+{
+    const QString swf = movie.swfFolder + movie.swfName;
+    SwfExporter exporter;
+    exporter.ExportSwf(movie);
+    const QByteArray bytes = readAll(swf);
+    ASSERT_GT(bytes.size(), 20);
+    EXPECT_EQ(bytes.left(3), "FWS");
+    EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 4), quint32(bytes.size()));
+    EXPECT_EQ(stageOf(bytes), (QList<int>{0, 120 * 20, 0, 100 * 20}));
+
+    // A picture that cannot be written: the earlier movie is left alone.
+    QFile::remove(app + "tempButton.jpg");
+    ASSERT_TRUE(QDir(app).mkdir("tempButton.jpg"));
+    EXPECT_THROW(exporter.ExportSwf(movie), GatewrightError);
+    EXPECT_EQ(readAll(swf), bytes);
+    QDir(app).rmdir("tempButton.jpg");
+
+    // A folder that does not exist: the library's error reaches the caller.
+    movie.SetSwfLocation(swfDir.path() + "/missing/", "login.swf");
+    try {
+        exporter.ExportSwf(movie);
+        ADD_FAILURE() << "no error";
+    } catch (const GatewrightError &error) {
+        EXPECT_TRUE(error.message().startsWith("Cannot create file \"" + swfDir.path() + "/missing/login.swf\". "))
+            << error.message().toStdString();
+    }
 }
