@@ -1,0 +1,54 @@
+// Arbitrary bytes as a project file: LoadProject may refuse them with a
+// GatewrightError, but never crash, hang or leak.
+
+#include "AppPaths.h"
+#include "Bmovie.h"
+#include "CaptionFont.h"
+#include "GatewrightError.h"
+#include "ProjectFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+QTemporaryDir *workDir = nullptr;
+QString inputPath;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    CaptionFont::installSubstitutes();
+    workDir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/gw-fuzz-XXXXXX"));
+    // The recent list and the settings store of the loads stay in here.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(workDir->filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(workDir->filePath(QStringLiteral("data"))));
+    AppPaths::setAppFolder(workDir->path());
+    inputPath = workDir->filePath(QStringLiteral("input.gtw"));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    {
+        QFile file(inputPath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        file.write(reinterpret_cast<const char *>(data), qint64(size));
+    }
+    Bmovie movie;
+    try {
+        ProjectFile::LoadProject(movie, inputPath);
+    } catch (const GatewrightError &) {
+        // A refused file is a correct answer.
+    }
+    return 0;
+}
