@@ -1,0 +1,110 @@
+// The editor's entry point.
+#include "CaptionFont.h"
+#include "EditorStart.h"
+#include "GatewrightApplication.h"
+#include "TmainWindow.h"
+#include "WidgetDialogs.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+// Milliseconds since the process started: from the launch time a script
+// passes in GW_LAUNCH_NS (CLOCK_REALTIME), else from the kernel's start time.
+double msSinceStart()
+{
+    timespec now{};
+    const QByteArray launch = qgetenv("GW_LAUNCH_NS");
+    if (!launch.isEmpty()) {
+        clock_gettime(CLOCK_REALTIME, &now);
+        const double nowNs = double(now.tv_sec) * 1e9 + double(now.tv_nsec);
+        return (nowNs - launch.toDouble()) / 1e6;
+    }
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    const double startTicks = fields.value(19).toDouble(); // field 22 of the whole line
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double nowMs = double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    return nowMs - startTicks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// For measurements and the README's screenshot: reacts to the main window's
+// first paint (GW_STARTUP_REPORT prints time and memory; GW_SCREENSHOT saves
+// the window to a file), then ends the program.
+class FirstPaintProbe : public QObject
+{
+public:
+    explicit FirstPaintProbe(QWidget *window) : m_window(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_done && watched == m_window && event->type() == QEvent::Paint) {
+            m_done = true;
+            const double ms = msSinceStart();
+            QTimer::singleShot(qEnvironmentVariableIsSet("GW_SCREENSHOT") ? 500 : 0, this, [this, ms] { finish(ms); });
+        }
+        return false;
+    }
+
+private:
+    void finish(double ms)
+    {
+        if (qEnvironmentVariableIsSet("GW_STARTUP_REPORT"))
+            std::printf("first_paint_ms=%.1f rss_kb=%ld\n", ms, residentKb());
+        const QString shot = qEnvironmentVariable("GW_SCREENSHOT");
+        if (!shot.isEmpty())
+            m_window->grab().save(shot);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+
+    QWidget *m_window;
+    bool m_done = false;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    GatewrightApplication app(argc, argv);
+    CaptionFont::installSubstitutes();
+    app.setFont(QFont(QStringLiteral("Tahoma"), 8));
+    WidgetDialogs dialogs;
+    app.setDialogs(&dialogs);
+
+    std::unique_ptr<TmainWindow> window(EditorStart::CreateWindows(dialogs));
+    if (!window)
+        return 1;
+    dialogs.setParent(window.get());
+    std::unique_ptr<FirstPaintProbe> probe;
+    if (qEnvironmentVariableIsSet("GW_STARTUP_REPORT") || qEnvironmentVariableIsSet("GW_SCREENSHOT"))
+        probe = std::make_unique<FirstPaintProbe>(window.get());
+    window->show();
+    const int result = app.exec();
+    probe.reset();
+    window.reset();
+    return result;
+}

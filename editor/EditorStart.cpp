@@ -1,0 +1,26 @@
+#include "EditorStart.h"
+
+#include "AppPaths.h"
+#include "CaptionFont.h"
+#include "ThtmlWindow.h"
+#include "TmainWindow.h"
+#include "UserDialogs.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+const char *const EditorStart::kTitle = "Vellumark Flash Gatewright";
+
+TmainWindow *EditorStart::CreateWindows(UserDialogs &dialogs)
+{
+    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kTitle));
+    CaptionFont::installSubstitutes();
+    if (!AppPaths::ensureProjectsFolder()) {
+        dialogs.error(QStringLiteral("I/O error: cannot create the folder %1.")
+                          .arg(QDir::toNativeSeparators(AppPaths::projectsFolder())));
+        return nullptr;
+    }
+    auto *mainWindow = new TmainWindow(&dialogs);
+    mainWindow->htmlWindow = new ThtmlWindow(mainWindow);
+    return mainWindow;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+class TmainWindow;
+class UserDialogs;
+
+// The program's start: folders, fonts, and the windows created once each.
+class EditorStart
+{
+public:
+    static const char *const kTitle;
+
+    // Makes sure the Projects folder exists and creates the windows in their
+    // order (the main window runs New). Returns the main window, not yet
+    // shown, or nullptr after telling the user why the program cannot start.
+    static TmainWindow *CreateWindows(UserDialogs &dialogs);
+};

@@ -1,0 +1,80 @@
+#include "ThtmlWindow.h"
+
+#include "HtmlGenerator.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+ThtmlWindow::ThtmlWindow(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("HTML"));
+    setFixedSize(423, 357);
+
+    auto *header = new QLabel(QStringLiteral(
+        "Here is the HTML required for this movie. Copy and paste it in the HTML page which you want "
+        "the movie to appear. You also need to upload the .swf  file for it appear on your web site."), this);
+    header->setAlignment(Qt::AlignCenter);
+    header->setWordWrap(true);
+
+    htmlBox = new QPlainTextEdit(this);
+    htmlBox->setObjectName(QStringLiteral("htmlBox"));
+    htmlBox->setReadOnly(true);
+    htmlBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    htmlBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    htmlBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setStyleHint(QFont::TypeWriter);
+    courier.setFixedPitch(true);
+    courier.setPointSize(9);
+    htmlBox->setFont(courier);
+    QPalette palette = htmlBox->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    htmlBox->setPalette(palette);
+
+    auto *copy = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton),
+                                 QStringLiteral("Copy HTM&L to Clipboard"), this);
+    copy->setFlat(true);
+    copyButton = copy;
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setDefault(true);
+    closeButton = close;
+    connect(copy, &QPushButton::clicked, this, &ThtmlWindow::CopyButtonClick);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(copy);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(header);
+    layout->addWidget(htmlBox, 1);
+    layout->addLayout(buttons);
+}
+
+void ThtmlWindow::ShowCode(const Bmovie *movie)
+{
+    // One update of the whole text, so the box is not redrawn line by line.
+    QString code = HtmlGenerator::MakeEmbedCode(movie);
+    code.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    htmlBox->clear();
+    htmlBox->setPlainText(code);
+    if (const QScreen *screen = QApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    exec();
+}
+
+void ThtmlWindow::CopyButtonClick()
+{
+    htmlBox->selectAll();
+    QApplication::clipboard()->setText(htmlBox->toPlainText());
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "UserDialogs.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class Bmovie;
+class DesignSurface;
+class ThtmlWindow;
+class QAction;
+class QListWidget;
+class QMenu;
+class QScrollArea;
+class QTabWidget;
+class QToolButton;
+
+// The main window: toolbar, menus, the design area with the movie and the
+// right-hand panel. Owns the one movie document of the run. The commands are
+// public handlers, so tests drive them on the real window.
+class TmainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // dialogs: where every message box and file dialog goes; without one the
+    // window shows real ones.
+    explicit TmainWindow(UserDialogs *dialogs = nullptr, QWidget *parent = nullptr);
+    ~TmainWindow() override;
+
+    static const QString onlineHelpUrl;
+    static const QString contactUrl;
+
+    Bmovie *currentMovie = nullptr;
+    // Set while RefreshControls copies the document into the controls; the
+    // change handlers of the controls do nothing while it is set.
+    bool fillingControls = false;
+    // The code window, created by the start sequence right after this window.
+    ThtmlWindow *htmlWindow = nullptr;
+
+    UserDialogs &dialogs() { return *m_dialogs; }
+    // Where OpenWithShell hands its files and links (the desktop by default).
+    void setShellHandler(std::function<void(const QString &)> handler);
+
+    // Controls.
+    QToolButton *newButton = nullptr;
+    QToolButton *saveButton = nullptr;
+    QToolButton *previewButton = nullptr;
+    QToolButton *getCodeButton = nullptr;
+    QToolButton *uploadButton = nullptr;
+    QMenu *SaveSubmenu = nullptr;
+    QMenu *fileMenu = nullptr;
+    QMenu *recentMenu = nullptr;
+    QMenu *flashMenu = nullptr;
+    QMenu *helpMenu = nullptr;
+    QAction *New1 = nullptr;
+    QAction *Open1 = nullptr;
+    QAction *Close1 = nullptr;
+    QAction *Save1 = nullptr;
+    QAction *SaveSwf1 = nullptr;      // "Save..." of the Save menu
+    QAction *SaveAs1 = nullptr;       // "Save As Macromedia Flash (.swf)..."
+    QAction *Exit1 = nullptr;
+    QAction *Preview1 = nullptr;
+    QAction *Upload1 = nullptr;
+    QAction *ViewHTML1 = nullptr;
+    QAction *Help2 = nullptr;
+    QAction *OnlineHelp1 = nullptr;
+    QAction *ContactUs1 = nullptr;
+    QAction *ShowTips1 = nullptr;
+    QAction *About1 = nullptr;
+    QWidget *moviePanel2 = nullptr;
+    QTabWidget *appearanceTabs = nullptr;
+    QTabWidget *usersTabs = nullptr;
+    QWidget *appearancePage = nullptr;
+    QWidget *usersPage = nullptr;
+    QListWidget *userListBox = nullptr;
+    QScrollArea *ScrollBox1 = nullptr;
+    QWidget *bkPanel = nullptr;
+    DesignSurface *designSurface = nullptr;
+
+    // Operations offered to the rest of the editor.
+    void RefreshControls();
+    void FormResize();
+    void OpenWithShell(const QString &target);
+
+    // Commands and their shared steps.
+    bool AskSaveChanges();
+    void OpenProject(const QString &path = QString());
+    bool AskSwfFileName(bool offerUntitled);
+    void ExportMovie(bool showInBrowser);
+    bool FormCloseQuery();
+
+    void BitBtn1Click();                               // New
+    void Open1Click();                                 // Open
+    void PFormSettings1MRUClick(const QString &path);  // Open recent
+    void Close1Click();                                // Close
+    void SpeedButton6Click();                          // Save
+    void SaveAs1Click();                               // Save as SWF
+    void SpeedButton7Click();                          // Get Code
+    void ViewHTML1Click() { SpeedButton7Click(); }
+    void SpeedButton8Click();                          // Upload
+    void Upload1Click() { SpeedButton8Click(); }
+    void BitBtn2Click();                               // Preview
+    void Preview1Click() { BitBtn2Click(); }
+    void Exit1Click();
+    void Help2Click();
+    void OnlineHelp1Click();
+    void ContactUs1Click();
+    void About1Click();
+    void rrr(); // pops up the Save menu beside the Save button
+
+    // Runs one command: an error raised inside it ends the command and its
+    // text is shown; the program goes on.
+    void runCommand(const std::function<void()> &command);
+
+    // Rebuilds the "Open Recent" submenu from the recent-projects list.
+    void refreshRecentMenu();
+
+signals:
+    // After RefreshControls has filled the window's own controls, still
+    // inside fillingControls: the tab pages copy their values here.
+    void controlsRefreshing();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar(QWidget *strip);
+    void buildPanels(QWidget *central);
+    void installMovie(Bmovie *movie);
+    void destroyMovie();
+    void syncUserList();
+    QString projectPathBesideSwf() const;
+
+    std::unique_ptr<UserDialogs> m_ownDialogs;
+    UserDialogs *m_dialogs;
+    std::function<void(const QString &)> m_shell;
+    QString m_swfDialogFileName; // the SWF dialog offers the name of its last use
+};

@@ -1,0 +1,72 @@
+#include "TwinAbout.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+const QString TwinAbout::makerHome = QStringLiteral("https://www.vellumark.example/");
+
+TwinAbout::TwinAbout(QWidget *parent, std::function<void(const QString &)> openLink)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_openLink(std::move(openLink))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("About"));
+
+    auto *icon = new QLabel(this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    icon->setAlignment(Qt::AlignTop);
+
+    auto *product = new QLabel(QStringLiteral("Vellumark Flash Gatewright"), this);
+    versionLabel = new QLabel(QStringLiteral("Version <b>5.0</b>"), this);
+    versionLabel->setTextFormat(Qt::RichText);
+    auto *maker = new QLabel(QStringLiteral(
+        "Vellumark Software\n"
+        "14 Quill Lane\n"
+        "Harbour Town, HT1 5VM\n"
+        "Phone +1 555 0142\n"
+        "support@vellumark.example"), this);
+
+    // A rich-text link: blue, underlined, hand cursor; the click is ours.
+    Label4 = new QLabel(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff; text-decoration:underline\">"
+                                       "www.vellumark.example</a>").arg(makerHome), this);
+    Label4->setTextFormat(Qt::RichText);
+    Label4->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    Label4->setOpenExternalLinks(false);
+    Label4->setCursor(Qt::PointingHandCursor);
+    connect(Label4, &QLabel::linkActivated, this, [this] { Label4Click(); });
+
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &TwinAbout::Button1Click);
+
+    auto *text = new QVBoxLayout;
+    text->addWidget(product);
+    text->addWidget(versionLabel);
+    text->addSpacing(8);
+    text->addWidget(maker);
+    text->addWidget(Label4);
+    auto *top = new QHBoxLayout;
+    top->addWidget(icon);
+    top->addLayout(text, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TwinAbout::Label4Click()
+{
+    if (m_openLink)
+        m_openLink(makerHome);
+}
+
+void TwinAbout::Button1Click()
+{
+    accept();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+
+// The about box: product, version and maker. Created for each showing and
+// freed when it closes.
+class TwinAbout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // openLink receives the maker's web address when the link label is clicked.
+    explicit TwinAbout(QWidget *parent, std::function<void(const QString &)> openLink);
+
+    static const QString makerHome;
+
+    QLabel *versionLabel = nullptr;
+    QLabel *Label4 = nullptr; // the link label
+
+    void Label4Click();
+    void Button1Click();
+
+private:
+    std::function<void(const QString &)> m_openLink;
+};

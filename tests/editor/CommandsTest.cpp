@@ -1,0 +1,439 @@
+#include "DesignSurface.h"
+#include "EditorFixture.h"
+#include "ProjectFile.h"
+#include "RecentProjects.h"
+#include "ThtmlWindow.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QListWidget>
+#include <QScrollArea>
+
+#include <optional>
+
+using Answer = UserDialogs::Answer;
+
+namespace {
+
+class CommandsTest : public EditorFixture
+{
+protected:
+    // A project file of its own, with one user, at Projects/<name>.gtw.
+    QString writeProject(const QString &name, int width = 150)
+    {
+        Bmovie source;
+        source.SetSize(width, 100);
+        source.AddUser(QStringLiteral("alice"), QStringLiteral("secret"), QString(), QString(), true);
+        const QString path = projects() + name + QStringLiteral(".gtw");
+        EXPECT_TRUE(ProjectFile::SaveProject(source, path, nullptr));
+        return path;
+    }
+
+    void makeModified()
+    {
+        movie()->SetBackColor(MovieColor::fromRgb(1, 2, 3));
+        ASSERT_TRUE(movie()->modified);
+    }
+
+    // Runs a command the way the menus do: errors are shown, not thrown.
+    void run(void (TmainWindow::*handler)())
+    {
+        window->runCommand([this, handler] { (window.get()->*handler)(); });
+    }
+
+    // Closes the code window as soon as it shows, keeping its text.
+    void closeCodeWindowWhenShown()
+    {
+        QTimer::singleShot(0, window.get(), [this] {
+            shownCode = window->htmlWindow ? window->htmlWindow->htmlBox->toPlainText() : QString();
+            codeShown = window->htmlWindow && window->htmlWindow->isVisible();
+            if (window->htmlWindow)
+                window->htmlWindow->close();
+        });
+    }
+
+    QString shownCode;
+    bool codeShown = false;
+};
+
+enum class Prompt { YesButSaveCancelled, YesAndSaved, No, Cancel };
+
+struct PromptCase
+{
+    const char *name;
+    Prompt answer;
+    bool goesOn;
+};
+
+const PromptCase kPromptCases[] = {
+    {"Yes, then the Save Project dialog cancelled", Prompt::YesButSaveCancelled, true},
+    {"Yes, then saved", Prompt::YesAndSaved, true},
+    {"No", Prompt::No, true},
+    {"Cancel", Prompt::Cancel, false},
+};
+
+} // namespace
+
+TEST_F(CommandsTest, NewOpenAndCloseAskToSaveAModifiedDocument)
+{
+    const QString other = writeProject(QStringLiteral("other"));
+    enum class Command { New, Open, Close };
+    const std::pair<Command, const char *> commands[] = {
+        {Command::New, "New"}, {Command::Open, "Open"}, {Command::Close, "Close"}};
+    for (const auto &[command, commandName] : commands) {
+        for (const PromptCase &c : kPromptCases) {
+            SCOPED_TRACE(testing::Message() << commandName << ": " << c.name);
+            if (movie())
+                movie()->modified = false;
+            window->BitBtn1Click();
+            makeModified();
+            Bmovie *before = movie();
+            const QString savedTo = projects() + QStringLiteral("kept.gtw");
+            QFile::remove(savedTo);
+
+            if (command == Command::Open)
+                dialogs.answerOpen(other);
+            switch (c.answer) {
+            case Prompt::YesButSaveCancelled: dialogs.answerQuestion(Answer::Yes).answerSave(QString()); break;
+            case Prompt::YesAndSaved: dialogs.answerQuestion(Answer::Yes).answerSave(savedTo); break;
+            case Prompt::No: dialogs.answerQuestion(Answer::No); break;
+            case Prompt::Cancel: dialogs.answerQuestion(Answer::Cancel); break;
+            }
+            switch (command) {
+            case Command::New: run(&TmainWindow::BitBtn1Click); break;
+            case Command::Open: run(&TmainWindow::Open1Click); break;
+            case Command::Close: run(&TmainWindow::Close1Click); break;
+            }
+            dialogs.verifyDone();
+
+            const auto question = std::find_if(dialogs.asked.cbegin(), dialogs.asked.cend(), [](const auto &a) {
+                return a.kind == ScriptedDialogs::Kind::Question;
+            });
+            ASSERT_NE(question, dialogs.asked.cend());
+            EXPECT_EQ(question->text, "Save changes to your project?");
+            EXPECT_EQ(QFileInfo::exists(savedTo), c.answer == Prompt::YesAndSaved);
+            if (!c.goesOn) {
+                EXPECT_EQ(movie(), before);
+                EXPECT_TRUE(movie()->modified);
+            } else if (command == Command::Close) {
+                EXPECT_EQ(movie(), nullptr);
+                EXPECT_FALSE(window->designSurface->isVisible());
+            } else {
+                ASSERT_NE(movie(), nullptr);
+                EXPECT_NE(movie(), before);
+                EXPECT_FALSE(movie()->modified);
+                EXPECT_EQ(movie()->width, command == Command::Open ? 150 : 120);
+            }
+            dialogs.asked.clear();
+        }
+    }
+}
+
+TEST_F(CommandsTest, CleanDocumentOrNoneIsNotPromptedFor)
+{
+    const QString other = writeProject(QStringLiteral("other"));
+    window->BitBtn1Click();
+    window->Close1Click();
+    EXPECT_EQ(movie(), nullptr);
+    window->Close1Click();
+    window->BitBtn1Click();
+    ASSERT_NE(movie(), nullptr);
+    window->PFormSettings1MRUClick(other);
+    EXPECT_EQ(movie()->projectPath, other);
+    EXPECT_TRUE(window->close()) << "clean document closes without asking";
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+}
+
+TEST_F(CommandsTest, PromptNamesTheProjectFileOnceThereIsOne)
+{
+    const QString path = writeProject(QStringLiteral("named"));
+    window->PFormSettings1MRUClick(path);
+    makeModified();
+    dialogs.answerQuestion(Answer::Cancel);
+    window->BitBtn1Click();
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Save changes to ") + path + QStringLiteral("?"));
+}
+
+TEST_F(CommandsTest, OpenShowsTheDocumentCleanCentredWithItsUsers)
+{
+    const QString path = writeProject(QStringLiteral("withUser"), 200);
+    dialogs.answerOpen(path);
+    window->Open1Click();
+    const auto &request = dialogs.asked.first().request;
+    EXPECT_EQ(request.filter, "Gatewright File|*.gtw");
+    EXPECT_EQ(request.initialFolder, projects());
+    EXPECT_TRUE(request.title.isEmpty());
+    EXPECT_TRUE(request.mustExist);
+
+    EXPECT_EQ(movie()->width, 200);
+    EXPECT_FALSE(movie()->modified);
+    EXPECT_EQ(movie()->projectPath, path);
+    ASSERT_EQ(window->userListBox->count(), 1);
+    EXPECT_EQ(window->userListBox->item(0)->text(), "alice");
+    const QSize area = window->ScrollBox1->viewport()->size();
+    EXPECT_EQ(movie()->left, (area.width() - 200) / 2);
+    EXPECT_EQ(window->designSurface->geometry(), QRect(movie()->left, movie()->top, 200, 100));
+}
+
+TEST_F(CommandsTest, OpenFailuresKeepTheCurrentDocument)
+{
+    makeModified();
+    Bmovie *before = movie();
+
+    // A recent entry whose file has vanished: a notice and no prompt.
+    const QString vanished = projects() + QStringLiteral("gone.gtw");
+    dialogs.expectInformation();
+    window->runCommand([&] { window->PFormSettings1MRUClick(vanished); });
+    EXPECT_EQ(dialogs.last().text, QStringLiteral("Cannot find the file ") + vanished);
+    EXPECT_EQ(movie(), before);
+
+    // A file that cannot be read: the error is shown and the previous
+    // document stays, shown and unchanged.
+    const QString bad = writeProject(QStringLiteral("bad"));
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    text.replace("MOVIE WIDTH:150", "MOVIE WIDTH:wide");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+    dialogs.answerOpen(bad).answerQuestion(Answer::No).expectError();
+    run(&TmainWindow::Open1Click);
+    EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("wide"))) << dialogs.last().text.toStdString();
+    EXPECT_EQ(movie(), before);
+    EXPECT_TRUE(movie()->modified);
+    EXPECT_EQ(movie()->backColor, MovieColor::fromRgb(1, 2, 3));
+    EXPECT_EQ(window->designSurface->movie(), before);
+
+    // A cancelled open dialog ends the command quietly.
+    dialogs.answerOpen(QString());
+    run(&TmainWindow::Open1Click);
+    EXPECT_EQ(movie(), before);
+}
+
+TEST_F(CommandsTest, SaveOnANewDocumentWritesSwfAndProjectWithOneBaseName)
+{
+    makeModified();
+    dialogs.answerSave(projects() + QStringLiteral("login"));
+    run(&TmainWindow::SpeedButton6Click);
+    ASSERT_EQ(dialogs.asked.size(), 1);
+    const auto &request = dialogs.asked.first().request;
+    EXPECT_EQ(request.title, "Save Flash File");
+    EXPECT_EQ(request.filter, "SWF File|*.swf");
+    EXPECT_EQ(request.fileName, projects() + QStringLiteral("Untitled.swf"));
+    EXPECT_TRUE(request.confirmOverwrite);
+    EXPECT_TRUE(request.confirmCreate);
+
+    EXPECT_EQ(projectFiles(), QStringList({QStringLiteral("login.gtw"), QStringLiteral("login.swf")}));
+    EXPECT_EQ(movie()->swfFolder, projects());
+    EXPECT_EQ(movie()->swfName, "login.swf");
+    EXPECT_EQ(movie()->htmlName, "login.html");
+    EXPECT_EQ(movie()->projectPath, projects() + QStringLiteral("login.gtw"));
+    EXPECT_FALSE(movie()->modified);
+    EXPECT_EQ(RecentProjects::list().value(0), movie()->projectPath);
+    QFile swf(projects() + QStringLiteral("login.swf"));
+    ASSERT_TRUE(swf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(swf.read(3).endsWith("WS"));
+
+    // Later saves write both again without asking.
+    makeModified();
+    QFile::remove(projects() + QStringLiteral("login.swf"));
+    QFile::remove(projects() + QStringLiteral("login.gtw"));
+    run(&TmainWindow::SpeedButton6Click);
+    EXPECT_EQ(dialogs.asked.size(), 1);
+    EXPECT_EQ(projectFiles(), QStringList({QStringLiteral("login.gtw"), QStringLiteral("login.swf")}));
+    EXPECT_FALSE(movie()->modified);
+}
+
+TEST_F(CommandsTest, SaveThatWritesNothingKeepsTheChanges)
+{
+    // The SWF dialog cancelled: nothing written, the changes still offered.
+    makeModified();
+    dialogs.answerSave(QString());
+    run(&TmainWindow::SpeedButton6Click);
+    EXPECT_TRUE(projectFiles().isEmpty());
+    EXPECT_TRUE(movie()->modified);
+    EXPECT_TRUE(movie()->swfName.isEmpty());
+
+    // The SWF cannot be written: the error is shown, no project file follows.
+    const QString missing = appDir.path() + QStringLiteral("/missing/");
+    movie()->SetSwfLocation(missing, QStringLiteral("x.swf"));
+    dialogs.expectError();
+    run(&TmainWindow::SpeedButton6Click);
+    EXPECT_FALSE(QFileInfo::exists(missing + QStringLiteral("x.gtw")));
+    EXPECT_TRUE(movie()->modified);
+}
+
+TEST_F(CommandsTest, SaveAsSwfOffersTheLastNameAndRewritesTheProjectWhenCancelled)
+{
+    makeModified();
+    dialogs.answerSave(projects() + QStringLiteral("first.swf"));
+    run(&TmainWindow::SaveAs1Click);
+    EXPECT_TRUE(dialogs.last().request.fileName.isEmpty()) << "no Untitled.swf here";
+    EXPECT_EQ(projectFiles(), QStringList({QStringLiteral("first.gtw"), QStringLiteral("first.swf")}));
+    EXPECT_FALSE(movie()->modified);
+
+    makeModified();
+    QFile::remove(projects() + QStringLiteral("first.gtw"));
+    QFile::remove(projects() + QStringLiteral("first.swf"));
+    dialogs.answerSave(QString());
+    run(&TmainWindow::SaveAs1Click);
+    EXPECT_EQ(dialogs.last().request.fileName, projects() + QStringLiteral("first.swf"));
+    EXPECT_EQ(projectFiles(), QStringList({QStringLiteral("first.gtw")})) << "project rewritten beside the SWF";
+    EXPECT_FALSE(movie()->modified);
+
+    // A name with another extension keeps it; the project takes its base name.
+    dialogs.answerSave(projects() + QStringLiteral("other.flash"));
+    run(&TmainWindow::SaveAs1Click);
+    EXPECT_EQ(movie()->swfName, "other.flash");
+    EXPECT_EQ(movie()->htmlName, "other.html");
+    EXPECT_TRUE(QFileInfo::exists(projects() + QStringLiteral("other.gtw")));
+}
+
+TEST_F(CommandsTest, GetCodeShowsTheCurrentCodeAndWritesNothing)
+{
+    makeModified();
+    dialogs.answerSave(projects() + QStringLiteral("code"));
+    closeCodeWindowWhenShown();
+    run(&TmainWindow::SpeedButton7Click);
+    EXPECT_TRUE(codeShown);
+    EXPECT_TRUE(shownCode.contains(QStringLiteral("<PARAM NAME=movie VALUE=\"code.swf\">"))) << shownCode.toStdString();
+    EXPECT_TRUE(shownCode.contains(QStringLiteral("WIDTH=120 HEIGHT=100")));
+    EXPECT_TRUE(shownCode.endsWith(QStringLiteral("</OBJECT>\n")));
+    EXPECT_TRUE(projectFiles().isEmpty());
+    EXPECT_TRUE(movie()->modified);
+
+    // Shown again without asking, refilled from the document as it is now.
+    movie()->SetSize(300, 100);
+    movie()->transparent = false;
+    closeCodeWindowWhenShown();
+    run(&TmainWindow::ViewHTML1Click);
+    EXPECT_TRUE(shownCode.contains(QStringLiteral("WIDTH=300 HEIGHT=100")));
+    EXPECT_FALSE(shownCode.contains(QStringLiteral("wmode")));
+    EXPECT_EQ(dialogs.asked.size(), 1);
+
+    // Cancelling the dialog shows nothing.
+    movie()->modified = false;
+    window->BitBtn1Click();
+    codeShown = false;
+    dialogs.answerSave(QString());
+    run(&TmainWindow::SpeedButton7Click);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(codeShown);
+    EXPECT_FALSE(window->htmlWindow && window->htmlWindow->isVisible());
+}
+
+TEST_F(CommandsTest, PreviewWritesMovieAndPageAndOpensThePage)
+{
+    dialogs.answerSave(projects() + QStringLiteral("page"));
+    run(&TmainWindow::BitBtn2Click);
+    EXPECT_EQ(projectFiles(), QStringList({QStringLiteral("page.html"), QStringLiteral("page.swf")}));
+    EXPECT_EQ(opened, QStringList{projects() + QStringLiteral("page.html")});
+
+    // Cancelled: nothing written, nothing opened.
+    window->BitBtn1Click();
+    opened.clear();
+    dialogs.answerSave(QString());
+    run(&TmainWindow::Preview1Click);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(projectFiles().size(), 2);
+}
+
+TEST_F(CommandsTest, UploadWritesOnlyTheMovie)
+{
+    dialogs.answerSave(QString());
+    run(&TmainWindow::SpeedButton8Click);
+    EXPECT_TRUE(projectFiles().isEmpty());
+    dialogs.answerSave(projects() + QStringLiteral("up.swf"));
+    run(&TmainWindow::Upload1Click);
+    EXPECT_EQ(projectFiles(), QStringList{QStringLiteral("up.swf")});
+}
+
+TEST_F(CommandsTest, WithoutADocumentOnlyNewAndOpenWork)
+{
+    const QString path = writeProject(QStringLiteral("closed"));
+    window->PFormSettings1MRUClick(path);
+    window->Close1Click();
+    ASSERT_EQ(movie(), nullptr);
+    // Scripted dialogs fail the test on any question or dialog.
+    for (auto handler : {&TmainWindow::SpeedButton6Click, &TmainWindow::SaveAs1Click, &TmainWindow::SpeedButton7Click,
+                         &TmainWindow::SpeedButton8Click, &TmainWindow::BitBtn2Click, &TmainWindow::Close1Click})
+        run(handler);
+    window->FormResize();
+    window->RefreshControls();
+    EXPECT_EQ(window->userListBox->count(), 1) << "the closed project's users stay listed";
+    EXPECT_TRUE(projectFiles() == QStringList{QStringLiteral("closed.gtw")});
+
+    window->PFormSettings1MRUClick(path);
+    ASSERT_NE(movie(), nullptr);
+    window->Close1Click();
+    window->BitBtn1Click();
+    ASSERT_NE(movie(), nullptr);
+    EXPECT_EQ(window->userListBox->count(), 0);
+}
+
+TEST_F(CommandsTest, CloseRequestAsksOnlyForAModifiedDocument)
+{
+    struct Case
+    {
+        const char *name;
+        bool modified;
+        std::optional<Answer> answer;
+        std::optional<QString> saveAs; // answer of the Save Project dialog
+        bool saveFails;
+        bool accepted;
+    };
+    const QString target = projects() + QStringLiteral("onexit.gtw");
+    const Case cases[] = {
+        {"clean", false, std::nullopt, std::nullopt, false, true},
+        {"Cancel", true, Answer::Cancel, std::nullopt, false, false},
+        {"No", true, Answer::No, std::nullopt, false, true},
+        {"Yes, saved", true, Answer::Yes, target, false, true},
+        {"Yes, Save Project cancelled", true, Answer::Yes, QString(), false, true},
+        {"Yes, save failed", true, Answer::Yes, appDir.path() + QStringLiteral("/missing/x.gtw"), true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(target);
+        window = std::make_unique<TmainWindow>(&dialogs);
+        window->show();
+        if (c.modified)
+            makeModified();
+        if (c.answer)
+            dialogs.answerQuestion(*c.answer);
+        if (c.saveAs)
+            dialogs.answerSave(*c.saveAs);
+        if (c.saveFails)
+            dialogs.expectError();
+        window->Exit1Click();
+        dialogs.verifyDone();
+        EXPECT_EQ(window->isVisible(), !c.accepted);
+        if (c.answer)
+            EXPECT_EQ(dialogs.asked.first().text, "Save changes to current file before closing?");
+        EXPECT_EQ(QFileInfo::exists(target), c.saveAs == target);
+        if (!c.accepted)
+            EXPECT_TRUE(movie()->modified);
+        dialogs.asked.clear();
+    }
+}
+
+TEST_F(CommandsTest, OpenRecentListsFileNamesAndOpensTheFullPath)
+{
+    const QString first = writeProject(QStringLiteral("recentOne"));
+    const QString second = writeProject(QStringLiteral("recentTwo"), 222);
+    window->PFormSettings1MRUClick(first);
+    window->PFormSettings1MRUClick(second);
+    window->refreshRecentMenu();
+    const QList<QAction *> entries = window->recentMenu->actions();
+    ASSERT_GE(entries.size(), 2);
+    EXPECT_EQ(entries.at(0)->text(), "recentTwo.gtw");
+    EXPECT_EQ(entries.at(1)->text(), "recentOne.gtw");
+    entries.at(1)->trigger();
+    EXPECT_EQ(movie()->projectPath, first);
+    EXPECT_EQ(movie()->width, 150);
+}

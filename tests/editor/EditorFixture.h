@@ -1,0 +1,52 @@
+#pragma once
+
+#include "AppPaths.h"
+#include "Bmovie.h"
+#include "ScriptedDialogs.h"
+#include "TmainWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A main window on the offscreen platform with a temporary program folder,
+// scripted dialogs and a recording desktop shell.
+class EditorFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(appDir.isValid());
+        AppPaths::setAppFolder(appDir.path());
+        ASSERT_TRUE(AppPaths::ensureProjectsFolder());
+        window = std::make_unique<TmainWindow>(&dialogs);
+        window->setShellHandler([this](const QString &target) { opened << target; });
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        dialogs.verifyDone();
+        AppPaths::setAppFolder(QString());
+    }
+
+    // A fresh default document, without the save prompt.
+    void newDocument()
+    {
+        if (movie())
+            movie()->modified = false;
+        window->BitBtn1Click();
+    }
+
+    Bmovie *movie() const { return window->currentMovie; }
+    QString projects() const { return AppPaths::projectsFolder(); }
+    QStringList projectFiles() const { return QDir(projects()).entryList(QDir::Files, QDir::Name); }
+
+    QTemporaryDir appDir;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TmainWindow> window;
+    QStringList opened;
+};

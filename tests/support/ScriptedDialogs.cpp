@@ -1,0 +1,106 @@
+#include "ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *kindName(ScriptedDialogs::Kind kind)
+{
+    switch (kind) {
+    case ScriptedDialogs::Kind::Question: return "question";
+    case ScriptedDialogs::Kind::Information: return "information";
+    case ScriptedDialogs::Kind::Error: return "error";
+    case ScriptedDialogs::Kind::SaveFile: return "save dialog";
+    case ScriptedDialogs::Kind::OpenFile: return "open dialog";
+    }
+    return "?";
+}
+
+} // namespace
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    verifyDone();
+}
+
+ScriptedDialogs &ScriptedDialogs::answerQuestion(Answer answer)
+{
+    m_script.append({Kind::Question, answer, {}});
+    return *this;
+}
+
+ScriptedDialogs &ScriptedDialogs::expectInformation()
+{
+    m_script.append({Kind::Information, Answer::Ok, {}});
+    return *this;
+}
+
+ScriptedDialogs &ScriptedDialogs::expectError()
+{
+    m_script.append({Kind::Error, Answer::Ok, {}});
+    return *this;
+}
+
+ScriptedDialogs &ScriptedDialogs::answerSave(const QString &path)
+{
+    m_script.append({Kind::SaveFile, Answer::Ok, path});
+    return *this;
+}
+
+ScriptedDialogs &ScriptedDialogs::answerOpen(const QString &path)
+{
+    m_script.append({Kind::OpenFile, Answer::Ok, path});
+    return *this;
+}
+
+void ScriptedDialogs::verifyDone()
+{
+    for (const Script &s : std::as_const(m_script))
+        ADD_FAILURE() << "expected a " << kindName(s.kind) << " that was never shown";
+    m_script.clear();
+}
+
+ScriptedDialogs::Script ScriptedDialogs::take(Kind kind, const QString &what)
+{
+    if (m_script.isEmpty()) {
+        ADD_FAILURE() << "unexpected " << kindName(kind) << ": " << what.toStdString();
+        return {kind, kind == Kind::Question ? Answer::Cancel : Answer::Ok, {}};
+    }
+    Script next = m_script.takeFirst();
+    if (next.kind != kind) {
+        ADD_FAILURE() << "expected a " << kindName(next.kind) << " but got a " << kindName(kind)
+                      << ": " << what.toStdString();
+        return {kind, kind == Kind::Question ? Answer::Cancel : Answer::Ok, {}};
+    }
+    return next;
+}
+
+UserDialogs::Answer ScriptedDialogs::question(const QString &text, Buttons)
+{
+    asked.append({Kind::Question, text, {}});
+    return take(Kind::Question, text).answer;
+}
+
+void ScriptedDialogs::information(const QString &text)
+{
+    asked.append({Kind::Information, text, {}});
+    take(Kind::Information, text);
+}
+
+void ScriptedDialogs::error(const QString &text)
+{
+    asked.append({Kind::Error, text, {}});
+    take(Kind::Error, text);
+}
+
+QString ScriptedDialogs::saveFileName(const FileRequest &request)
+{
+    asked.append({Kind::SaveFile, {}, request});
+    return take(Kind::SaveFile, request.title).path;
+}
+
+QString ScriptedDialogs::openFileName(const FileRequest &request)
+{
+    asked.append({Kind::OpenFile, {}, request});
+    return take(Kind::OpenFile, request.title).path;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "UserDialogs.h"
+
+#include <QList>
+#include <QString>
+
+// Answers the program's message boxes and file dialogs from a queue of
+// expected interactions, in order. Anything asked that was not expected, or
+// asked in another order, fails the running test; so does an expected
+// interaction that never came.
+class ScriptedDialogs : public UserDialogs
+{
+public:
+    enum class Kind { Question, Information, Error, SaveFile, OpenFile };
+
+    struct Asked
+    {
+        Kind kind;
+        QString text;          // message text, empty for file dialogs
+        FileRequest request;   // file dialogs only
+    };
+
+    ~ScriptedDialogs() override;
+
+    // Scripting, in the order the program is expected to ask.
+    ScriptedDialogs &answerQuestion(Answer answer);
+    ScriptedDialogs &expectInformation();
+    ScriptedDialogs &expectError();
+    ScriptedDialogs &answerSave(const QString &path);   // empty path: cancel
+    ScriptedDialogs &answerOpen(const QString &path);   // empty path: cancel
+
+    // Fails the test if scripted answers are left; clears them.
+    void verifyDone();
+
+    QList<Asked> asked;
+    const Asked &last() const { return asked.last(); }
+
+    Answer question(const QString &text, Buttons buttons) override;
+    void information(const QString &text) override;
+    void error(const QString &text) override;
+    QString saveFileName(const FileRequest &request) override;
+    QString openFileName(const FileRequest &request) override;
+
+private:
+    struct Script
+    {
+        Kind kind;
+        Answer answer = Answer::Ok;
+        QString path;
+    };
+    Script take(Kind kind, const QString &what);
+
+    QList<Script> m_script;
+};
