@@ -5,7 +5,7 @@
 #include "GatewrightError.h"
 #include "GlyphOutliner.h"
 #include "JpegImageData.h"
-#include "PlainLoginTable.h"
+#include "HashedLoginTable.h"
 #include "SwfShapeBuilder.h"
 #include "SwfTagWriter.h"
 
@@ -40,7 +40,7 @@ std::uint8_t byteValue(std::int32_t v)
 // The table the submit button checks logins against.
 std::unique_ptr<LoginTable> newLoginTable()
 {
-    return std::make_unique<PlainLoginTable>();
+    return std::make_unique<HashedLoginTable>();
 }
 
 } // namespace
