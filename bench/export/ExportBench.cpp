@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "Bmovie.h"
 #include "CaptionFont.h"
+#include "MovieLibrary.h"
 #include "SwfExporter.h"
 
 #include <benchmark/benchmark.h>
@@ -43,6 +44,47 @@ void BM_ExportSwf(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * (users > 0 ? users : 1));
 }
 BENCHMARK(BM_ExportSwf)->Arg(0)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A library that does nothing: what the export itself costs (measuring,
+// pictures, the call sequence) apart from the encoder.
+class NullLibrary : public MovieLibrary
+{
+public:
+    void createMovie(int) override {}
+    void setBkColor(int, int, int) override {}
+    int addTextBox(int, int, int, int, int) override { return ++m_id; }
+    int addTextBoxPassword(int, int, int, int, int) override { return ++m_id; }
+    int makeShape(const QByteArray &, int, int, const Values &) override { return ++m_id; }
+    int makeJpeg(const QString &, int, int, int, const QByteArray &) override { return ++m_id; }
+    void transformObject(int, int, const Placement &) override {}
+    void removeObject(int) override {}
+    void initPasswordStuff() override {}
+    void addUsePassURL(const QByteArray &key, const QByteArray &, const QByteArray &) override
+    {
+        benchmark::DoNotOptimize(key.constData());
+    }
+    int makePasswordButton(int, int, int, int) override { return ++m_id; }
+    int makeButton(int, int, int, int, int, int, const QByteArray &, const QByteArray &) override { return ++m_id; }
+    void addActionStop() override {}
+    void showFrame() override {}
+    void writeMovie(const QString &, int, int, int, int) override {}
+
+private:
+    int m_id = 0;
+};
+
+void BM_ExportCallsOnly(benchmark::State &state)
+{
+    const int users = int(state.range(0));
+    Bmovie movie;
+    fillUsers(movie, users);
+    NullLibrary library;
+    SwfExporter exporter(&library);
+    for (auto _ : state)
+        exporter.ExportSwf(movie);
+    state.counters["users"] = users;
+}
+BENCHMARK(BM_ExportCallsOnly)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
