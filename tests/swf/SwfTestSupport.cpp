@@ -78,6 +78,7 @@ ParsedMovie parseMovie(const QByteArray &file)
             return m;
         }
         tag.body = file.mid(at, length);
+        tag.raw = file.mid(at - (tag.longHeader ? 6 : 2), length + (tag.longHeader ? 6 : 2));
         at += length;
         m.tags.append(tag);
         if (tag.code == 0 && at != file.size()) {

@@ -5,8 +5,15 @@
 #include <QString>
 
 #include <cstdint>
+#include <ostream>
 
 class MovieLibrary;
+
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // Bytes from an xxd-style hex string; spaces and line breaks are ignored.
 QByteArray hex(const char *text);
@@ -19,6 +26,7 @@ struct ParsedTag
     int code = 0;
     bool longHeader = false;
     QByteArray body;
+    QByteArray raw; // header and body as in the file
 };
 
 // A file taken apart by its headers alone; error says what did not fit.
