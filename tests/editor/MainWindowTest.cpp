@@ -1,0 +1,253 @@
+#include "DesignSurface.h"
+#include "EditorFixture.h"
+#include "EditorStart.h"
+#include "ThtmlWindow.h"
+#include "TwinAbout.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+class MainWindowTest : public EditorFixture
+{
+};
+
+void touch(const QString &path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+} // namespace
+
+TEST(EditorStart, CreatesTheProjectsFolderAndStartsWithACleanDefaultDocument)
+{
+    QTemporaryDir dir;
+    AppPaths::setAppFolder(dir.path());
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TmainWindow> window(EditorStart::CreateWindows(dialogs));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(QFileInfo(dir.path() + QStringLiteral("/Projects")).isDir());
+    EXPECT_EQ(window->windowTitle(), "Vellumark Flash Gatewright");
+    ASSERT_NE(window->currentMovie, nullptr);
+    EXPECT_EQ(window->currentMovie->width, 120);
+    EXPECT_FALSE(window->currentMovie->modified);
+    ASSERT_NE(window->htmlWindow, nullptr);
+    EXPECT_FALSE(window->htmlWindow->isVisible());
+    EXPECT_FALSE(window->ShowTips1->isChecked()) << "no tips file";
+    window.reset();
+    AppPaths::setAppFolder(QString());
+}
+
+TEST(EditorStart, StopsWithAMessageWhenTheProjectsFolderCannotBeMade)
+{
+    QTemporaryDir dir;
+    // The program's folder lies below a plain file, so nothing can be made there.
+    touch(dir.path() + QStringLiteral("/file"));
+    AppPaths::setAppFolder(dir.path() + QStringLiteral("/file"));
+    ScriptedDialogs dialogs;
+    dialogs.expectError();
+    EXPECT_EQ(EditorStart::CreateWindows(dialogs), nullptr);
+    EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("Projects"))) << dialogs.last().text.toStdString();
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
+                std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
+                             [](QWidget *w) { return qobject_cast<TmainWindow *>(w) != nullptr; }));
+    AppPaths::setAppFolder(QString());
+}
+
+TEST_F(MainWindowTest, LayoutSizesToolbarAndPanels)
+{
+    window->show();
+    EXPECT_EQ(window->minimumSize(), QSize(693, 483));
+    EXPECT_EQ(window->size(), QSize(693, 510));
+    window->resize(600, 400);
+    EXPECT_GE(window->width(), 693);
+    EXPECT_GE(window->height(), 483);
+
+    struct Button { QToolButton *button; const char *caption; const char *tip; };
+    const Button buttons[] = {
+        {window->newButton, "&New Project", "New"},
+        {window->saveButton, "&Save", "Save"},
+        {window->previewButton, "Pre&view", "Play Flash in Browser"},
+        {window->getCodeButton, "&Get Code", "View HTML"},
+        {window->uploadButton, "&Upload", "Upload"},
+    };
+    for (const Button &b : buttons) {
+        EXPECT_EQ(b.button->text(), b.caption);
+        EXPECT_EQ(b.button->toolTip(), b.tip);
+        EXPECT_EQ(b.button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        EXPECT_TRUE(b.button->autoRaise());
+        EXPECT_FALSE(b.button->icon().isNull()) << b.caption;
+    }
+
+    EXPECT_EQ(window->moviePanel2->width(), 299);
+    EXPECT_EQ(window->appearanceTabs->tabText(0), "Appearance");
+    EXPECT_EQ(window->appearanceTabs->size(), QSize(288, 160));
+    EXPECT_EQ(window->usersTabs->tabText(0), "Users");
+    EXPECT_EQ(window->usersTabs->width(), 287);
+    EXPECT_EQ(window->bkPanel->palette().color(QPalette::Window), window->palette().color(QPalette::Dark));
+    EXPECT_EQ(window->designSurface->parentWidget(), window->bkPanel);
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirAccessKeysAndShortcuts)
+{
+    const QStringList menus = [this] {
+        QStringList titles;
+        for (QAction *a : window->menuBar()->actions())
+            titles << a->text();
+        return titles;
+    }();
+    EXPECT_EQ(menus, QStringList({QStringLiteral("&File"), QStringLiteral("Flash"), QStringLiteral("&Help")}));
+    struct Item { QAction *action; const char *text; const char *shortcut; };
+    const Item items[] = {
+        {window->New1, "&New", "Ctrl+N"},       {window->Open1, "&Open...", "Ctrl+O"},
+        {window->Close1, "Close", ""},          {window->Save1, "&Save", "Ctrl+S"},
+        {window->Exit1, "E&xit", ""},           {window->Preview1, "&Preview", "Ctrl+F"},
+        {window->Upload1, "Upload", "Ctrl+U"},  {window->ViewHTML1, "&Get Code", "Ctrl+G"},
+        {window->Help2, "Help", "F1"},          {window->OnlineHelp1, "Online Help", ""},
+        {window->ContactUs1, "Contact Us", ""}, {window->ShowTips1, "Show Tips on Startup", ""},
+        {window->About1, "&About...", ""},
+        {window->SaveSwf1, "Save...", ""},      {window->SaveAs1, "Save As Macromedia Flash (.swf)...", ""},
+    };
+    for (const Item &i : items) {
+        EXPECT_EQ(i.action->text(), i.text);
+        EXPECT_EQ(i.action->shortcut().toString(), i.shortcut) << i.text;
+    }
+}
+
+TEST_F(MainWindowTest, SaveButtonPopsUpItsMenuBesideItsCorner)
+{
+    window->show();
+    for (bool rightClick : {false, true}) {
+        SCOPED_TRACE(rightClick ? "right-click" : "click");
+        if (rightClick)
+            emit window->saveButton->customContextMenuRequested(QPoint(3, 3));
+        else
+            window->saveButton->click();
+        EXPECT_TRUE(window->SaveSubmenu->isVisible());
+        EXPECT_EQ(window->SaveSubmenu->pos(), window->saveButton->mapToGlobal(QPoint(30, 20)));
+        window->SaveSubmenu->hide();
+    }
+    EXPECT_TRUE(dialogs.asked.isEmpty());
+}
+
+TEST_F(MainWindowTest, ResizingKeepsTheMovieCentred)
+{
+    window->show();
+    for (const QSize size : {QSize(900, 700), QSize(693, 483), QSize(1000, 520)}) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        const QSize area = window->ScrollBox1->viewport()->size();
+        EXPECT_EQ(movie()->left, (area.width() - 120) / 2);
+        EXPECT_EQ(movie()->top, (area.height() - 100) / 2);
+        EXPECT_EQ(window->designSurface->pos(), QPoint(movie()->left, movie()->top));
+    }
+    EXPECT_FALSE(movie()->modified);
+}
+
+TEST_F(MainWindowTest, RefreshControlsChangesNothingInTheDocument)
+{
+    bool guardedDuringFill = false;
+    QObject::connect(window.get(), &TmainWindow::controlsRefreshing, [&] { guardedDuringFill = window->fillingControls; });
+    movie()->defaultUrl.clear();
+    window->RefreshControls();
+    EXPECT_TRUE(guardedDuringFill);
+    EXPECT_FALSE(window->fillingControls);
+    EXPECT_FALSE(movie()->modified);
+    EXPECT_TRUE(movie()->defaultUrl.isEmpty());
+}
+
+TEST_F(MainWindowTest, HelpOpensTheHelpFileThatIsThere)
+{
+    window->Help2Click();
+    EXPECT_TRUE(opened.isEmpty()) << "no help at all: nothing to open";
+    QDir(appDir.path()).mkdir(QStringLiteral("help"));
+    touch(appDir.path() + QStringLiteral("/help/index.html"));
+    window->Help2Click();
+    touch(appDir.path() + QStringLiteral("/HELP.CHM"));
+    window->Help2Click();
+    window->OnlineHelp1Click();
+    window->ContactUs1Click();
+    EXPECT_EQ(opened, QStringList({AppPaths::appFolder() + QStringLiteral("help/index.html"),
+                                   AppPaths::appFolder() + QStringLiteral("HELP.CHM"), TmainWindow::onlineHelpUrl,
+                                   TmainWindow::contactUrl}));
+}
+
+TEST_F(MainWindowTest, ShowTipsMarkFollowsTheTipsFileAndIgnoresChoosing)
+{
+    touch(appDir.path() + QStringLiteral("/Tips.txt"));
+    TmainWindow withTips(&dialogs);
+    EXPECT_TRUE(withTips.ShowTips1->isChecked());
+    withTips.ShowTips1->trigger();
+    EXPECT_TRUE(withTips.ShowTips1->isChecked());
+    EXPECT_FALSE(window->ShowTips1->isChecked()) << "created before the file existed";
+    window->ShowTips1->trigger();
+    EXPECT_FALSE(window->ShowTips1->isChecked());
+    EXPECT_TRUE(QFileInfo::exists(appDir.path() + QStringLiteral("/Tips.txt")));
+}
+
+TEST_F(MainWindowTest, EachAboutIsAFreshBoxFreedOnClose)
+{
+    window->show();
+    QList<QPointer<TwinAbout>> seen;
+    for (int i = 0; i < 2; ++i) {
+        QTimer::singleShot(0, window.get(), [&] {
+            auto *about = window->findChild<TwinAbout *>();
+            ASSERT_NE(about, nullptr);
+            seen << about;
+            EXPECT_EQ(about->windowTitle(), "About");
+            EXPECT_TRUE(about->isModal());
+            EXPECT_TRUE(about->versionLabel->text().contains(QStringLiteral("<b>5.0</b>")));
+            about->Label4Click();
+            about->Button1Click();
+        });
+        window->About1Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_TRUE(seen[0].isNull());
+    EXPECT_TRUE(seen[1].isNull());
+    EXPECT_EQ(window->findChildren<TwinAbout *>().size(), 0);
+    EXPECT_EQ(opened, QStringList({TwinAbout::makerHome, TwinAbout::makerHome}));
+}
+
+TEST(ThtmlWindow, ShowsTheCodeReadOnlyAndCopiesAllOfIt)
+{
+    ThtmlWindow codeWindow;
+    EXPECT_EQ(codeWindow.windowTitle(), "HTML");
+    EXPECT_EQ(codeWindow.size(), QSize(423, 357));
+    EXPECT_EQ(codeWindow.minimumSize(), codeWindow.maximumSize());
+    EXPECT_TRUE(codeWindow.htmlBox->isReadOnly());
+    EXPECT_EQ(codeWindow.htmlBox->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(codeWindow.htmlBox->font().family(), "Courier New");
+    EXPECT_EQ(codeWindow.copyButton->text(), "Copy HTM&L to Clipboard");
+    EXPECT_EQ(codeWindow.closeButton->text(), "Close");
+
+    Bmovie movie;
+    movie.SetSwfLocation(QStringLiteral("/tmp/"), QStringLiteral("a.b.swf"));
+    QString shown;
+    QTimer::singleShot(0, &codeWindow, [&] {
+        shown = codeWindow.htmlBox->toPlainText();
+        codeWindow.copyButton->click();
+        codeWindow.closeButton->click();
+    });
+    codeWindow.ShowCode(&movie);
+    EXPECT_FALSE(codeWindow.isVisible());
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("<OBJECT classid=")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("ID=a.b WIDTH=120 HEIGHT=100>")));
+    EXPECT_EQ(QApplication::clipboard()->text(), shown);
+    EXPECT_EQ(shown.count(QLatin1Char('\n')), 12);
+}
