@@ -89,6 +89,8 @@ private:
 
 int main(int argc, char **argv)
 {
+    const bool report = qEnvironmentVariableIsSet("GW_STARTUP_REPORT");
+    const double atMain = report ? msSinceStart() : 0;
     GatewrightApplication app(argc, argv);
     CaptionFont::installSubstitutes();
     app.setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -99,6 +101,8 @@ int main(int argc, char **argv)
     if (!window)
         return 1;
     dialogs.setParent(window.get());
+    if (report)
+        std::printf("main_ms=%.1f windows_ms=%.1f\n", atMain, msSinceStart());
     std::unique_ptr<FirstPaintProbe> probe;
     if (qEnvironmentVariableIsSet("GW_STARTUP_REPORT") || qEnvironmentVariableIsSet("GW_SCREENSHOT"))
         probe = std::make_unique<FirstPaintProbe>(window.get());

@@ -1,0 +1,65 @@
+// The yardstick for the editor's start: a Qt Widgets program that shows one
+// empty window of the editor's size and reports its first paint the same way.
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+double msSinceLaunch()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const double nowNs = double(now.tv_sec) * 1e9 + double(now.tv_nsec);
+    return (nowNs - qgetenv("GW_LAUNCH_NS").toDouble()) / 1e6;
+}
+
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+class Window : public QWidget
+{
+protected:
+    bool event(QEvent *e) override
+    {
+        const bool result = QWidget::event(e);
+        if (e->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            const double ms = msSinceLaunch();
+            QTimer::singleShot(0, this, [ms] {
+                std::printf("first_paint_ms=%.1f rss_kb=%ld\n", ms, residentKb());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return result;
+    }
+
+private:
+    bool m_done = false;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    Window window;
+    window.resize(693, 510);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Time from process start to the main window's first paint, and resident
+# memory then, for the editor and for a minimal Qt window, in one run on one
+# machine. Each program runs RUNS times, alternating; medians are reported.
+set -euo pipefail
+bin=$(cd "$(dirname "$0")" && pwd)
+runs=${RUNS:-9}
+
+if [ -z "${GW_STARTUP_INNER:-}" ]; then
+  if [ -n "${DISPLAY:-}" ]; then
+    export QT_QPA_PLATFORM=xcb
+  elif command -v xvfb-run >/dev/null 2>&1; then
+    export GW_STARTUP_INNER=1 QT_QPA_PLATFORM=xcb
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+  else
+    echo "(no X server and no xvfb-run: measuring on the offscreen platform)"
+    export QT_QPA_PLATFORM=offscreen
+  fi
+fi
+
+# The editor keeps its Projects folder beside itself: run a copy in a
+# scratch folder so the build tree stays as it is.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$bin/gatewright" "$bin/startup_minimal" "$work/"
+
+measure() { # program -> "ms kb"
+  local line
+  line=$(GW_LAUNCH_NS=$(date +%s%N) GW_STARTUP_REPORT=1 "$work/$1" 2>/dev/null | grep first_paint_ms)
+  echo "$line" | sed -E 's/first_paint_ms=([0-9.]+) rss_kb=([0-9]+)/\1 \2/'
+}
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+: >"$work/editor" ; : >"$work/minimal"
+for _ in $(seq "$runs"); do
+  measure startup_minimal >>"$work/minimal"
+  measure gatewright >>"$work/editor"
+done
+
+ed_ms=$(cut -d' ' -f1 "$work/editor" | median)
+min_ms=$(cut -d' ' -f1 "$work/minimal" | median)
+ed_kb=$(cut -d' ' -f2 "$work/editor" | median)
+min_kb=$(cut -d' ' -f2 "$work/minimal" | median)
+ratio=$(awk -v a="$ed_ms" -v b="$min_ms" 'BEGIN {printf "%.2f", a / b}')
+echo "platform: $QT_QPA_PLATFORM, $runs runs each, medians"
+echo "minimal Qt window: first paint ${min_ms} ms, resident $((min_kb / 1024)) MB"
+echo "editor:            first paint ${ed_ms} ms, resident $((ed_kb / 1024)) MB"
+echo "editor / minimal:  ${ratio} (target <= 1.5); editor resident target < 80 MB"
