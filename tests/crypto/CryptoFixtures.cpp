@@ -1,21 +1,32 @@
-// Writes a one-frame SWF 5 movie whose actions run the movie-side login
-// cryptography on a table of inputs and trace each result, and a file with
-// the values LoginCrypto computes for the same inputs, one "name=value" line
-// each. The Ruffle check in tests/e2e plays the movie and compares the two.
+// Writes the movies the Ruffle checks of the login cryptography play
+// (tests/e2e/hashed-login.test.mjs):
+// - probe.swf, one frame whose actions run the movie-side cryptography on a
+//   table of inputs and trace each result, and expected.txt with the values
+//   LoginCrypto computes for the same inputs, one "name=value" line each;
+// - accents.swf, a login movie exported as the editor does, whose user has
+//   letters outside ASCII, and accents.json telling where to type and click.
 //
-//   gw_avm1_probe OUT_DIR [ITERATIONS]
-// With ITERATIONS the movie also times one PBKDF2 run of that many rounds
+//   gw_crypto_fixtures OUT_DIR [ITERATIONS]
+// With ITERATIONS the probe also times one PBKDF2 run of that many rounds
 // (traced as "time=<ms>"), for choosing the iteration count.
 
 #include "ActionAssembler.h"
+#include "AppPaths.h"
 #include "Avm1Crypto.h"
 #include "Avm1Writer.h"
+#include "Bmovie.h"
+#include "CaptionFont.h"
 #include "Cp1252.h"
+#include "GatewrightError.h"
 #include "LoginCrypto.h"
+#include "SwfExporter.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstdio>
 
@@ -106,15 +117,56 @@ struct Probe
     }
 };
 
+QJsonArray rect(int x, int y, int w, int h)
+{
+    return {x, y, w, h};
+}
+
+// A default movie whose users type letters outside ASCII; the page each
+// opens names the user.
+QJsonObject writeAccentsMovie(const QString &folder)
+{
+    AppPaths::setAppFolder(folder);
+    Bmovie movie;
+    movie.defaultUrl = QStringLiteral("target-default.html");
+    movie.defaultFrame = QStringLiteral("_self");
+    struct User { QString name, password, page; };
+    const User users[] = {
+        {QStringLiteral("J\u00fcrgen"), QStringLiteral("p\u00e4ss\u20ac"), QStringLiteral("target-juergen.html")},
+        {QStringLiteral("\u00c9lo\u00efse"), QStringLiteral("\u00df\u00f1\u00e7"), QStringLiteral("target-eloise.html")},
+    };
+    QJsonArray list;
+    for (const User &u : users) {
+        movie.AddUser(u.name, u.password, u.page, QStringLiteral("_self"), false);
+        list.append(QJsonObject{{"name", u.name}, {"password", u.password}, {"url", u.page}});
+    }
+    movie.SetSwfLocation(folder + QLatin1Char('/'), QStringLiteral("accents.swf"));
+    SwfExporter().ExportSwf(movie);
+    QJsonArray fields;
+    for (const PtextBox *box : {&movie.userBox, &movie.passwordBox}) {
+        const int half = box->height / 2;
+        fields.append(rect(box->left, box->top + half, box->width - 2, half));
+    }
+    const Pbutton &b = movie.submitButton;
+    return QJsonObject{
+        {"name", "accents"}, {"swf", "accents.swf"}, {"width", movie.width}, {"height", movie.height},
+        {"fields", fields}, {"button", QJsonArray{b.left + b.width / 2, b.top - 1 + b.height / 2}},
+        {"users", list},
+        // The right letters without their accents must not log in.
+        {"wrong", QJsonObject{{"name", "Jurgen"}, {"password", "pass\u20ac"}}},
+    };
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: gw_avm1_probe OUT_DIR [ITERATIONS]\n");
+        std::fprintf(stderr, "usage: gw_crypto_fixtures OUT_DIR [ITERATIONS]\n");
         return 2;
     }
+    CaptionFont::installSubstitutes();
     const QString outDir = QString::fromLocal8Bit(argv[1]);
     const int timedIterations = argc > 2 ? std::atoi(argv[2]) : 0;
 
@@ -273,5 +325,14 @@ int main(int argc, char **argv)
     }
     swf.write(swfWithActions(p.asmb.finish()));
     exp.write(p.expected);
+    try {
+        QFile manifest(outDir + "/accents.json");
+        const QJsonObject accents = writeAccentsMovie(QDir(outDir).absolutePath());
+        if (!manifest.open(QIODevice::WriteOnly) || manifest.write(QJsonDocument(accents).toJson()) < 0)
+            throw GatewrightError(QStringLiteral("Cannot write %1").arg(manifest.fileName()));
+    } catch (const GatewrightError &error) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+        return 1;
+    }
     return 0;
 }
