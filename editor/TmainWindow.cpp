@@ -29,8 +29,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-const QString TmainWindow::onlineHelpUrl = QStringLiteral("https://www.vellumark.example/gatewright/help/");
-const QString TmainWindow::contactUrl = QStringLiteral("https://www.vellumark.example/contact/");
+const QString TmainWindow::onlineHelpUrl = QStringLiteral("https://www.vellumark.com/gatewright/help/");
+const QString TmainWindow::contactUrl = QStringLiteral("https://www.vellumark.com/contact/");
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-const QString TwinAbout::makerHome = QStringLiteral("https://www.vellumark.example/");
+const QString TwinAbout::makerHome = QStringLiteral("https://www.vellumark.com/");
 
 TwinAbout::TwinAbout(QWidget *parent, std::function<void(const QString &)> openLink)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -27,11 +27,11 @@ TwinAbout::TwinAbout(QWidget *parent, std::function<void(const QString &)> openL
         "14 Quill Lane\n"
         "Harbour Town, HT1 5VM\n"
         "Phone +1 555 0142\n"
-        "support@vellumark.example"), this);
+        "support@vellumark.com"), this);
 
     // A rich-text link: blue, underlined, hand cursor; the click is ours.
     Label4 = new QLabel(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff; text-decoration:underline\">"
-                                       "www.vellumark.example</a>").arg(makerHome), this);
+                                       "www.vellumark.com</a>").arg(makerHome), this);
     Label4->setTextFormat(Qt::RichText);
     Label4->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     Label4->setOpenExternalLinks(false);
