@@ -27,7 +27,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
     CaptionFont::installSubstitutes();
-    workDir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/gw-fuzz-XXXXXX"));
+    // Every current-format load writes the recent list durably; in memory
+    // those writes cost nothing and the fuzzer runs several times faster.
+    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    workDir = new QTemporaryDir(base + QStringLiteral("/gw-fuzz-XXXXXX"));
     // The recent list and the settings store of the loads stay in here.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(workDir->filePath(QStringLiteral("config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(workDir->filePath(QStringLiteral("data"))));

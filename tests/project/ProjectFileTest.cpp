@@ -292,6 +292,9 @@ TEST_F(ProjectFileTest, MissingFileDoesNothing)
     EXPECT_FALSE(result.loaded);
     EXPECT_TRUE(movie.projectPath.isEmpty());
     EXPECT_TRUE(RecentProjects::list().isEmpty());
+
+    // A folder is there but cannot be read as a project.
+    EXPECT_THROW(ProjectFile::LoadProject(movie, dir.path()), GatewrightError);
 }
 
 TEST_F(ProjectFileTest, UnreadableButtonPictureKeepsTheBuiltInOne)
