@@ -185,36 +185,45 @@ void emitCompress(Avm1Writer &w)
         w.op(Op::GetMember);
         w.op(Op::DefineLocal);
     }
+    // Registers: 0 holds a and 3 holds e from one round to the next (each
+    // round reads them first), 1 is scratch, 2 holds w[t] and then T1.
+    w.get("a");
+    w.storeReg(0);
+    w.op(Op::Pop);
+    w.get("e");
+    w.storeReg(3);
+    w.op(Op::Pop);
     for (int t = 0; t < 64; ++t) {
         auto name = [t](int k) { return QByteArray(kVars[((k - t) % 8 + 8) % 8]); };
         if (t >= 16) {
             // w[t] = s1(w[t-2]) + w[t-7] + s0(w[t-15]) + w[t-16]
             w.push(Value(wname(t)));
             w.get(wname(t - 2));
-            w.storeReg(3);
-            emitSigma(w, 3, {{17, 15}, {19, 13}, {10, 0}});
+            w.storeReg(1);
+            emitSigma(w, 1, {{17, 15}, {19, 13}, {10, 0}});
             w.get(wname(t - 7));
             w.op(Op::Add2);
             w.get(wname(t - 15));
-            w.storeReg(3);
-            emitSigma(w, 3, {{7, 25}, {18, 14}, {3, 0}});
+            w.storeReg(1);
+            emitSigma(w, 1, {{7, 25}, {18, 14}, {3, 0}});
             w.op(Op::Add2);
             w.get(wname(t - 16));
             w.op(Op::Add2);
             w.push(Value(std::int32_t(0)));
             w.op(Op::BitOr);
+            w.storeReg(2);
             w.op(Op::DefineLocal);
         }
-        // T1 = h + S1(e) + Ch(e, f, g) + K[t] + w[t]; kept in register 2.
-        w.push(Value(name(3)));          // target name of the new e (old d)
-        w.get(name(4));
-        w.storeReg(0);
-        emitSigma(w, 0, {{6, 26}, {11, 21}, {25, 7}});
+        // T1 = h + S1(e) + Ch(e, f, g) + K[t] + w[t], then new e = d + T1
+        // stored over the old d.
+        w.push(Value(name(3)));
+        w.pushReg(3);
+        emitSigma(w, 3, {{6, 26}, {11, 21}, {25, 7}});
         w.get(name(5));
         w.get(name(6));
         w.storeReg(1);
         w.op(Op::BitXor);
-        w.pushReg(0);
+        w.pushReg(3);
         w.op(Op::BitAnd);
         w.pushReg(1);
         w.op(Op::BitXor);
@@ -223,19 +232,22 @@ void emitCompress(Avm1Writer &w)
         w.op(Op::Add2);
         w.push(word(kRoundConstants[t]));
         w.op(Op::Add2);
-        w.get(wname(t));
+        if (t >= 16)
+            w.pushReg(2);
+        else
+            w.get(wname(t));
         w.op(Op::Add2);
         w.storeReg(2);
         w.get(name(3));
         w.op(Op::Add2);
         w.push(Value(std::int32_t(0)));
         w.op(Op::BitOr);
+        w.storeReg(3);
         w.op(Op::DefineLocal);
         // new a = T1 + S0(a) + Maj(a, b, c), stored over the old h.
         w.push(Value(name(7)));
         w.pushReg(2);
-        w.get(name(0));
-        w.storeReg(0);
+        w.pushReg(0);
         emitSigma(w, 0, {{2, 30}, {13, 19}, {22, 10}});
         w.op(Op::Add2);
         // Maj = (a & b) ^ (c & (a ^ b))
@@ -252,6 +264,7 @@ void emitCompress(Avm1Writer &w)
         w.op(Op::Add2);
         w.push(Value(std::int32_t(0)));
         w.op(Op::BitOr);
+        w.storeReg(0);
         w.op(Op::DefineLocal);
     }
     for (int i = 0; i < 8; ++i) {
