@@ -1,12 +1,13 @@
 #include "JpegImageData.h"
 
 #include "GatewrightError.h"
+#include "JpegWriter.h"
 
 #include <QFile>
+#include <QImage>
 
 #include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include <jpeglib.h>
@@ -91,47 +92,6 @@ bool decodeRgb(const QByteArray &jpeg, std::vector<unsigned char> &rgb, int &wid
     return true;
 }
 
-bool encodeRgb(const std::vector<unsigned char> &rgb, int width, int height, QByteArray &out, char *message)
-{
-    jpeg_compress_struct info;
-    ErrorManager errors;
-    unsigned char *buffer = nullptr;
-    unsigned long size = 0;
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = onError;
-    errors.base.output_message = onMessage;
-    if (setjmp(errors.jump)) {
-        std::snprintf(message, JMSG_LENGTH_MAX, "%s", errors.message);
-        jpeg_destroy_compress(&info);
-        std::free(buffer);
-        return false;
-    }
-    jpeg_create_compress(&info);
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(width);
-    info.image_height = JDIMENSION(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 100, TRUE);
-    // Full-resolution colour: subsampling would bleed the black of the
-    // transparent pixels into the visible edge.
-    for (int i = 0; i < info.num_components; ++i) {
-        info.comp_info[i].h_samp_factor = 1;
-        info.comp_info[i].v_samp_factor = 1;
-    }
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        auto *row = const_cast<unsigned char *>(rgb.data() + std::size_t(info.next_scanline) * std::size_t(width) * 3);
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    out = QByteArray(reinterpret_cast<const char *>(buffer), qsizetype(size));
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return true;
-}
-
 } // namespace
 
 QByteArray JpegImageData::readFile(const QString &fileName, int width, int height)
@@ -170,10 +130,12 @@ QByteArray JpegImageData::premultiplied(const QByteArray &jpeg, const QByteArray
         for (int k = 0; k < 3; ++k)
             rgb[i * 3 + k] = static_cast<unsigned char>((rgb[i * 3 + k] * a + 127) / 255);
     }
-    QByteArray out;
-    if (!encodeRgb(rgb, width, height, out, message))
-        throw GatewrightError(QStringLiteral("Cannot encode the picture \"%1\". %2").arg(fileName, QString::fromLocal8Bit(message)));
-    return out;
+    const QImage picture(rgb.data(), width, height, qsizetype(width) * 3, QImage::Format_RGB888);
+    try {
+        return JpegWriter::encode(picture);
+    } catch (const GatewrightError &error) {
+        throw GatewrightError(QStringLiteral("Cannot encode the picture \"%1\". %2").arg(fileName, error.message()));
+    }
 }
 
 QByteArray JpegImageData::compressedMask(const QByteArray &mask)
