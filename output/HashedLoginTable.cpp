@@ -8,7 +8,12 @@
 
 #include <QRandomGenerator>
 
+#include <QHash>
+
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -48,17 +53,51 @@ HashedLoginTable::HashedLoginTable(const QByteArray &salt, int iterations)
 
 void HashedLoginTable::addEntry(const QByteArray &key, const QByteArray &url, const QByteArray &target)
 {
-    const int index = int(m_cells.size() / 2);
-    auto it = m_derivedByKey.constFind(key);
-    if (it == m_derivedByKey.constEnd())
-        it = m_derivedByKey.insert(key, LoginCrypto::deriveKey(key, m_salt, m_iterations));
-    const QByteArray &derived = *it;
-    m_cells.append(LoginCrypto::checkValue(derived).toHex());
-    m_cells.append(LoginCrypto::encryptDestination(derived, index, url, target).toHex());
+    m_entries.append({key, url, target});
+}
+
+QList<QByteArray> HashedLoginTable::cells() const
+{
+    // The slow derivation runs once per distinct key (imported lists can
+    // repeat one), spread over the processor's cores: thousands of users
+    // would otherwise take seconds on one.
+    QHash<QByteArray, qsizetype> slotOf;
+    std::vector<QByteArray> keys;
+    for (const Entry &e : m_entries) {
+        if (!slotOf.contains(e.key)) {
+            slotOf.insert(e.key, qsizetype(keys.size()));
+            keys.push_back(e.key);
+        }
+    }
+    std::vector<QByteArray> derived(keys.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < keys.size();)
+            derived[i] = LoginCrypto::deriveKey(keys[i], m_salt, m_iterations);
+    };
+    const std::size_t workers =
+        std::min<std::size_t>(keys.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+    std::vector<std::thread> pool;
+    for (std::size_t i = 1; i < workers; ++i)
+        pool.emplace_back(work);
+    work();
+    for (std::thread &t : pool)
+        t.join();
+
+    QList<QByteArray> cells;
+    cells.reserve(m_entries.size() * 2);
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        const Entry &e = m_entries[i];
+        const QByteArray &dk = derived[std::size_t(slotOf.value(e.key))];
+        cells.append(LoginCrypto::checkValue(dk).toHex());
+        cells.append(LoginCrypto::encryptDestination(dk, int(i), e.url, e.target).toHex());
+    }
+    return cells;
 }
 
 QByteArray HashedLoginTable::frameActions() const
 {
+    const QList<QByteArray> table = cells();
     ActionAssembler code;
     {
         Avm1Writer w(code);
@@ -68,11 +107,11 @@ QByteArray HashedLoginTable::frameActions() const
         // 64 KB (the writer also splits long pushes).
         qsizetype first = 0;
         do {
-            const qsizetype count = std::min<qsizetype>(2 * kChunkEntries, m_cells.size() - first);
+            const qsizetype count = std::min<qsizetype>(2 * kChunkEntries, table.size() - first);
             w.push(Value(kArrayName));
             // InitArray takes the first element from the top of the stack.
             for (qsizetype i = first + count - 1; i >= first; --i)
-                w.push(Value(m_cells[i]));
+                w.push(Value(table[i]));
             w.push(integer(count));
             w.op(Op::InitArray);
             if (first > 0) {
@@ -84,7 +123,7 @@ QByteArray HashedLoginTable::frameActions() const
             }
             w.op(Op::SetVariable);
             first += count;
-        } while (first < m_cells.size());
+        } while (first < table.size());
     }
     return code.finish();
 }
