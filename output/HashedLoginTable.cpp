@@ -97,6 +97,10 @@ QList<QByteArray> HashedLoginTable::cells() const
 
 QByteArray HashedLoginTable::frameActions() const
 {
+    // Without users every login fails: no code to carry (the default movie
+    // stays small).
+    if (m_entries.isEmpty())
+        return {};
     const QList<QByteArray> table = cells();
     ActionAssembler code;
     {
@@ -227,6 +231,11 @@ QByteArray HashedLoginTable::releaseActions(const QByteArray &userVariable,
                                             const QByteArray &passwordVariable) const
 {
     ActionAssembler code;
+    if (m_entries.isEmpty()) {
+        code.gotoFrame(1);
+        code.op(Op::Stop);
+        return code.finish();
+    }
     const auto done = code.newLabel();
     // An empty field's variable is undefined, which StringAdd joins as "".
     code.pushString(userVariable);

@@ -4,7 +4,8 @@
 //   table of inputs and trace each result, and expected.txt with the values
 //   LoginCrypto computes for the same inputs, one "name=value" line each;
 // - accents.swf, a login movie exported as the editor does, whose user has
-//   letters outside ASCII, and accents.json telling where to type and click.
+//   letters outside ASCII, and accents.json telling where to type and click;
+// - nousers.swf, the same movie without users.
 //
 //   gw_crypto_fixtures OUT_DIR [ITERATIONS]
 // With ITERATIONS the probe also times one PBKDF2 run of that many rounds
@@ -142,6 +143,10 @@ QJsonObject writeAccentsMovie(const QString &folder)
     }
     movie.SetSwfLocation(folder + QLatin1Char('/'), QStringLiteral("accents.swf"));
     SwfExporter().ExportSwf(movie);
+    // The same layout without users: every login fails.
+    Bmovie empty;
+    empty.SetSwfLocation(folder + QLatin1Char('/'), QStringLiteral("nousers.swf"));
+    SwfExporter().ExportSwf(empty);
     QJsonArray fields;
     for (const PtextBox *box : {&movie.userBox, &movie.passwordBox}) {
         const int half = box->height / 2;

@@ -120,6 +120,15 @@ TEST(HashedLoginTable, EveryExportDrawsItsOwnSalt)
     EXPECT_EQ(a.iterations(), HashedLoginTable::kIterations);
 }
 
+TEST(HashedLoginTable, WithoutUsersCarriesNoCodeAndEveryLoginFails)
+{
+    const HashedLoginTable table;
+    EXPECT_TRUE(table.frameActions().isEmpty());
+    // GotoFrame 1 (the failure screen, counted from 0), Stop.
+    EXPECT_EQ(table.releaseActions(LoginTable::kUserVariable, LoginTable::kPasswordVariable),
+              QByteArray("\x81\x02\x00\x01\x00\x07", 6));
+}
+
 TEST(HashedLoginTable, ManyUsersStayWithinTheActionLimits)
 {
     // Push actions and branches have 16-bit sizes; the table must split.

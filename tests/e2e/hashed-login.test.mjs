@@ -57,8 +57,9 @@ before(async () => {
       if (path.startsWith('/ruffle/'))
         return send(200, types[extname(name)] || 'application/octet-stream', await readFile(join(ruffleDir, name)));
       if (name === 'probe.html') return send(200, 'text/html; charset=utf-8', moviePage('probe.swf', 100, 100));
-      if (name === 'accents.html')
-        return send(200, 'text/html; charset=utf-8', moviePage('accents.swf', accents.width, accents.height));
+      if (name === 'accents.html' || name === 'nousers.html')
+        return send(200, 'text/html; charset=utf-8',
+          moviePage(name.replace('.html', '.swf'), accents.width, accents.height));
       if (name.endsWith('.swf')) return send(200, types['.swf'], await readFile(join(fixtureDir, name)));
       if (name.startsWith('target-')) return send(200, 'text/html', `<!doctype html><title>${name}</title>`);
       send(404, 'text/plain', 'not found');
@@ -157,8 +158,8 @@ async function typeInto(field, text) {
   assert.fail(`typing into the field at ${field} showed nothing`);
 }
 
-async function openAndLogin(name, password) {
-  await page.goto(`${origin}/accents.html`);
+async function openAndLogin(name, password, movie = 'accents') {
+  await page.goto(`${origin}/${movie}.html`);
   await page.waitForFunction(() => window.movieLoaded || window.movieError, null, { timeout: 30000 });
   const end = Date.now() + 20000;
   while (!white(await pixel(...centre(accents.fields[0])))) {
@@ -181,13 +182,24 @@ for (const user of accents.users) {
   });
 }
 
-test('the same letters without their accents show the failure frame', async () => {
-  await openAndLogin(accents.wrong.name, accents.wrong.password);
-  // Frame 2 removes the fields: the user field's centre stops being white.
+// Frame 2 removes the fields: the user field's centre stops being white.
+async function failureFrame() {
   const end = Date.now() + 20000;
   while (white(await pixel(...centre(accents.fields[0])))) {
     assert.ok(Date.now() < end, 'frame 2 did not appear');
     await page.waitForTimeout(100);
   }
+}
+
+test('the same letters without their accents show the failure frame', async () => {
+  await openAndLogin(accents.wrong.name, accents.wrong.password);
+  await failureFrame();
   assert.match(page.url(), /accents\.html$/);
+});
+
+test('a movie without users shows the failure frame for any login', async () => {
+  const user = accents.users[0];
+  await openAndLogin(user.name, user.password, 'nousers');
+  await failureFrame();
+  assert.match(page.url(), /nousers\.html$/);
 });
