@@ -62,9 +62,10 @@ const User kUsers[] = {
     {"bob", "pw2", "target-blank.html", "_blank", false, "target-blank.html", "_blank", false},
     {"carol", "pw3", "target-named.html", "content", false, "target-named.html", "content", false},
     {"dave", "pw4", "not-this.html", "_blank", true, "target-default.html", "_self", false},
-    // Both give the key "abcdef"; which entry the player finds first is its own.
+    // Both give the key "abcdef": the table is searched in list order, so both
+    // logins open the first entry's page.
     {"abc", "def", "target-collide1.html", "_self", false, "target-collide1.html", "_self", true},
-    {"ab", "cdef", "target-collide2.html", "_self", false, "target-collide2.html", "_self", true},
+    {"ab", "cdef", "target-collide2.html", "_self", false, "target-collide1.html", "_self", true},
 };
 
 QJsonObject makeMovie(const QString &folder, const QString &name, bool vertical)
@@ -88,8 +89,7 @@ QJsonObject makeMovie(const QString &folder, const QString &name, bool vertical)
     QJsonArray users;
     for (const User &u : kUsers) {
         movie.AddUser(u.name, u.password, u.link, u.frame, u.useDefault);
-        const QJsonArray urls = u.collides ? QJsonArray{"target-collide1.html", "target-collide2.html"}
-                                           : QJsonArray{u.expectUrl};
+        const QJsonArray urls{u.expectUrl};
         users.append(QJsonObject{{"name", u.name}, {"password", u.password}, {"urls", urls},
                                  {"target", u.expectTarget}, {"collides", u.collides}});
     }
