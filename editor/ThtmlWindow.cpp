@@ -1,5 +1,7 @@
 #include "ThtmlWindow.h"
 
+#include "ToolbarIcons.h"
+
 #include "HtmlGenerator.h"
 
 #include <QApplication>
@@ -40,7 +42,7 @@ ThtmlWindow::ThtmlWindow(QWidget *parent)
     palette.setColor(QPalette::Text, Qt::black);
     htmlBox->setPalette(palette);
 
-    auto *copy = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton),
+    auto *copy = new QPushButton(ToolbarIcons::icon(ToolbarIcons::Copy),
                                  QStringLiteral("Copy HTM&L to Clipboard"), this);
     copy->setFlat(true);
     copyButton = copy;

@@ -1,5 +1,7 @@
 #include "TmainWindow.h"
 
+#include "ToolbarIcons.h"
+
 #include "AppPaths.h"
 #include "Bmovie.h"
 #include "DesignSurface.h"
@@ -33,11 +35,6 @@ const QString TmainWindow::onlineHelpUrl = QStringLiteral("https://www.vellumark
 const QString TmainWindow::contactUrl = QStringLiteral("https://www.vellumark.com/contact/");
 
 namespace {
-
-QIcon themedIcon(const QWidget *widget, const char *themeName, QStyle::StandardPixmap fallback)
-{
-    return QIcon::fromTheme(QString::fromLatin1(themeName), widget->style()->standardIcon(fallback));
-}
 
 QFrame *line(QFrame::Shape shape, QWidget *parent)
 {
@@ -111,16 +108,16 @@ void TmainWindow::buildToolbar(QWidget *strip)
         return b;
     };
     newButton = button(QStringLiteral("&New Project"), QStringLiteral("New"),
-                       themedIcon(this, "document-new", QStyle::SP_FileIcon));
+                       ToolbarIcons::icon(ToolbarIcons::NewProject));
     saveButton = button(QStringLiteral("&Save"), QStringLiteral("Save"),
-                        themedIcon(this, "document-save", QStyle::SP_DialogSaveButton));
+                        ToolbarIcons::icon(ToolbarIcons::Save));
     row->addWidget(line(QFrame::VLine, strip));
     previewButton = button(QStringLiteral("Pre&view"), QStringLiteral("Play Flash in Browser"),
-                           themedIcon(this, "media-playback-start", QStyle::SP_MediaPlay));
+                           ToolbarIcons::icon(ToolbarIcons::Preview));
     getCodeButton = button(QStringLiteral("&Get Code"), QStringLiteral("View HTML"),
-                           themedIcon(this, "text-html", QStyle::SP_FileDialogDetailedView));
+                           ToolbarIcons::icon(ToolbarIcons::GetCode));
     uploadButton = button(QStringLiteral("&Upload"), QStringLiteral("Upload"),
-                          themedIcon(this, "go-up", QStyle::SP_ArrowUp));
+                          ToolbarIcons::icon(ToolbarIcons::Upload));
     row->addStretch(1);
 
     connect(newButton, &QToolButton::clicked, this, [this] { runCommand([this] { BitBtn1Click(); }); });
