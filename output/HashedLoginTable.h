@@ -20,8 +20,9 @@ class HashedLoginTable : public LoginTable
 public:
     // PBKDF2 iterations: the highest count for which a click on a movie with
     // 1,000 users still reaches its page within a second in Ruffle on our
-    // reference machine (bench/login: about 870 ms; 1,100 took over 1 s).
-    static constexpr int kIterations = 1000;
+    // 2-core reference machine (bench/login: median about 990 ms at 700, over
+    // 1.1 s at 800; a click costs about 1.3 ms per iteration plus 50 ms).
+    static constexpr int kIterations = 700;
     static constexpr int kChunkEntries = 256;
     static inline const QByteArray kArrayName = QByteArrayLiteral("gw$T");
     static inline const QByteArray kLoginFunction = QByteArrayLiteral("gw$L");
