@@ -1,9 +1,7 @@
 #include "LoginCrypto.h"
 
 #include "Cp1252.h"
-
-#include <QCryptographicHash>
-#include <QMessageAuthenticationCode>
+#include "Sha256Compress.h"
 
 #include <algorithm>
 #include <array>
@@ -18,94 +16,108 @@ void appendU32(QByteArray &out, quint32 v)
     out.append(char(v));
 }
 
-// One SHA-256 compression on words. PBKDF2's loop runs on this directly, with
-// the HMAC pad states computed once: two compressions per iteration instead
-// of four, which matters when every user of an export is derived.
-using State = std::array<quint32, 8>;
+using State = Sha256Compress::State;
 
-constexpr quint32 rotr(quint32 x, int n) { return (x >> n) | (x << (32 - n)); }
-
-State compress(const State &state, const quint32 *block)
+QByteArray stateBytes(const State &state)
 {
-    quint32 w[64];
-    for (int t = 0; t < 16; ++t)
-        w[t] = block[t];
-    for (int t = 16; t < 64; ++t) {
-        const quint32 s0 = rotr(w[t - 15], 7) ^ rotr(w[t - 15], 18) ^ (w[t - 15] >> 3);
-        const quint32 s1 = rotr(w[t - 2], 17) ^ rotr(w[t - 2], 19) ^ (w[t - 2] >> 10);
-        w[t] = w[t - 16] + s0 + w[t - 7] + s1;
-    }
-    quint32 a = state[0], b = state[1], c = state[2], d = state[3];
-    quint32 e = state[4], f = state[5], g = state[6], h = state[7];
-    for (int t = 0; t < 64; ++t) {
-        const quint32 t1 = h + (rotr(e, 6) ^ rotr(e, 11) ^ rotr(e, 25)) + ((e & f) ^ (~e & g)) + LoginCrypto::kSha256Rounds[t] + w[t];
-        const quint32 t2 = (rotr(a, 2) ^ rotr(a, 13) ^ rotr(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));
-        h = g; g = f; f = e; e = d + t1;
-        d = c; c = b; b = a; a = t1 + t2;
-    }
-    return {state[0] + a, state[1] + b, state[2] + c, state[3] + d,
-            state[4] + e, state[5] + f, state[6] + g, state[7] + h};
+    QByteArray out;
+    out.reserve(32);
+    for (quint32 v : state)
+        appendU32(out, v);
+    return out;
 }
 
-State padState(const QByteArray &key, quint8 pad)
+quint32 wordAt(const uchar *p)
+{
+    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
+}
+
+State compressBytes(const State &state, const uchar *bytes)
 {
     quint32 block[16];
-    for (int i = 0; i < 16; ++i) {
-        quint32 v = 0;
-        for (int j = 0; j < 4; ++j) {
-            const int at = i * 4 + j;
-            v = (v << 8) | (quint8(at < key.size() ? key[at] : 0) ^ pad);
-        }
-        block[i] = v;
-    }
-    return compress(LoginCrypto::kSha256Initial, block);
+    for (int i = 0; i < 16; ++i)
+        block[i] = wordAt(bytes + 4 * i);
+    return Sha256Compress::compress(Sha256Compress::fastest(), state, block);
 }
 
-// The second compression of an HMAC half whose first block was the pad: the
-// 32-byte message, then padding for a 96-byte total.
-State finish(const State &padded, const State &message)
+// SHA-256 of a message whose first `done` bytes (a multiple of 64) are
+// already compressed into `state`, and whose rest is `data`.
+State hashRest(State state, qint64 done, const char *data, qsizetype size)
 {
-    quint32 block[16] = {};
-    std::copy(message.begin(), message.end(), block);
-    block[8] = 0x80000000u;
-    block[15] = 96 * 8;
-    return compress(padded, block);
+    const auto *bytes = reinterpret_cast<const uchar *>(data);
+    qsizetype at = 0;
+    for (; size - at >= 64; at += 64)
+        state = compressBytes(state, bytes + at);
+    uchar last[128] = {};
+    const qsizetype rest = size - at;
+    std::copy(bytes + at, bytes + size, last);
+    last[rest] = 0x80;
+    const int blocks = rest + 9 <= 64 ? 1 : 2;
+    const quint64 bits = quint64(done + size) * 8;
+    for (int i = 0; i < 8; ++i)
+        last[64 * blocks - 1 - i] = uchar(bits >> (8 * i));
+    for (int i = 0; i < blocks; ++i)
+        state = compressBytes(state, last + 64 * i);
+    return state;
 }
+
+// HMAC's two key blocks compressed once per key: each message then costs
+// only its own blocks, and each PBKDF2 iteration two compressions.
+struct HmacKey
+{
+    State inner;
+    State outer;
+
+    explicit HmacKey(const QByteArray &key)
+    {
+        const QByteArray k = key.size() > 64 ? LoginCrypto::sha256(key) : key;
+        uchar block[64];
+        for (quint8 pad : {quint8(0x36), quint8(0x5c)}) {
+            for (int i = 0; i < 64; ++i)
+                block[i] = quint8(i < k.size() ? k[i] : 0) ^ pad;
+            (pad == 0x36 ? inner : outer) = compressBytes(LoginCrypto::kSha256Initial, block);
+        }
+    }
+
+    State mac(const char *message, qsizetype size) const
+    {
+        const State innerHash = hashRest(inner, 64, message, size);
+        // The outer message is one 32-byte hash: one block with its padding.
+        quint32 block[16] = {};
+        std::copy(innerHash.begin(), innerHash.end(), block);
+        block[8] = 0x80000000u;
+        block[15] = 96 * 8;
+        return Sha256Compress::compress(Sha256Compress::fastest(), outer, block);
+    }
+    State mac(const QByteArray &message) const { return mac(message.constData(), message.size()); }
+};
 
 } // namespace
 
 QByteArray LoginCrypto::sha256(const QByteArray &data)
 {
-    return QCryptographicHash::hash(data, QCryptographicHash::Sha256);
+    return stateBytes(hashRest(kSha256Initial, 0, data.constData(), data.size()));
 }
 
 QByteArray LoginCrypto::hmacSha256(const QByteArray &key, const QByteArray &message)
 {
-    return QMessageAuthenticationCode::hash(message, key, QCryptographicHash::Sha256);
+    return stateBytes(HmacKey(key).mac(message));
 }
 
 QByteArray LoginCrypto::pbkdf2Sha256(const QByteArray &password, const QByteArray &salt,
                                      int iterations, int length)
 {
     Q_ASSERT(iterations >= 1 && length >= 1);
-    const QByteArray key = password.size() > 64 ? sha256(password) : password;
-    const State inner = padState(key, 0x36);
-    const State outer = padState(key, 0x5c);
+    const HmacKey key(password);
+    const auto path = Sha256Compress::fastest();
     QByteArray out;
+    out.reserve(length + 32);
+    QByteArray first = salt;
     for (quint32 block = 1; out.size() < length; ++block) {
-        QByteArray first = salt;
+        first.truncate(salt.size());
         appendU32(first, block);
-        const QByteArray u1 = hmacSha256(password, first);
-        State u;
-        for (int i = 0; i < 8; ++i)
-            u[i] = quint32(quint8(u1[4 * i])) << 24 | quint32(quint8(u1[4 * i + 1])) << 16
-                   | quint32(quint8(u1[4 * i + 2])) << 8 | quint32(quint8(u1[4 * i + 3]));
-        State t = u;
-        for (int i = 1; i < iterations; ++i) {
-            u = finish(outer, finish(inner, u));
-            for (int j = 0; j < 8; ++j)
-                t[j] ^= u[j];
-        }
+        // U1 = HMAC(salt | block); the chain runs on words throughout.
+        const State t = Sha256Compress::hmacChain(path, key.inner, key.outer, key.mac(first), iterations);
         for (quint32 v : t)
             appendU32(out, v);
     }
@@ -127,17 +139,22 @@ QByteArray LoginCrypto::deriveKey(const QByteArray &loginKeyCp1252, const QByteA
 
 QByteArray LoginCrypto::checkValue(const QByteArray &derivedKey)
 {
-    return hmacSha256(derivedKey, QByteArrayLiteral("check")).left(kCheckSize);
+    return stateBytes(HmacKey(derivedKey).mac("check", 5)).left(kCheckSize);
 }
 
 QByteArray LoginCrypto::keystream(const QByteArray &derivedKey, int index, int length)
 {
+    const HmacKey key(derivedKey);
     QByteArray out;
+    out.reserve(length + 32);
+    char msg[11] = {'e', 'n', 'c'};
     for (quint32 block = 0; out.size() < length; ++block) {
-        QByteArray msg = QByteArrayLiteral("enc");
-        appendU32(msg, quint32(index));
-        appendU32(msg, block);
-        out.append(hmacSha256(derivedKey, msg));
+        for (int i = 0; i < 4; ++i) {
+            msg[3 + i] = char(quint32(index) >> (24 - 8 * i));
+            msg[7 + i] = char(block >> (24 - 8 * i));
+        }
+        for (quint32 v : key.mac(msg, sizeof msg))
+            appendU32(out, v);
     }
     out.truncate(length);
     return out;
