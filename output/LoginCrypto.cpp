@@ -8,23 +8,37 @@
 
 namespace {
 
+void putU32(char *out, quint32 v)
+{
+    out[0] = char(v >> 24);
+    out[1] = char(v >> 16);
+    out[2] = char(v >> 8);
+    out[3] = char(v);
+}
+
 void appendU32(QByteArray &out, quint32 v)
 {
-    out.append(char(v >> 24));
-    out.append(char(v >> 16));
-    out.append(char(v >> 8));
-    out.append(char(v));
+    char bytes[4];
+    putU32(bytes, v);
+    out.append(bytes, 4);
 }
 
 using State = Sha256Compress::State;
 
-QByteArray stateBytes(const State &state)
+QByteArray stateBytes(const State &state, int size = 32)
 {
-    QByteArray out;
-    out.reserve(32);
-    for (quint32 v : state)
-        appendU32(out, v);
-    return out;
+    char bytes[32];
+    for (int i = 0; i < 8; ++i)
+        putU32(bytes + 4 * i, state[i]);
+    return QByteArray(bytes, size);
+}
+
+void appendState(QByteArray &out, const State &state)
+{
+    char bytes[32];
+    for (int i = 0; i < 8; ++i)
+        putU32(bytes + 4 * i, state[i]);
+    out.append(bytes, 32);
 }
 
 quint32 wordAt(const uchar *p)
@@ -117,9 +131,7 @@ QByteArray LoginCrypto::pbkdf2Sha256(const QByteArray &password, const QByteArra
         first.truncate(salt.size());
         appendU32(first, block);
         // U1 = HMAC(salt | block); the chain runs on words throughout.
-        const State t = Sha256Compress::hmacChain(path, key.inner, key.outer, key.mac(first), iterations);
-        for (quint32 v : t)
-            appendU32(out, v);
+        appendState(out, Sha256Compress::hmacChain(path, key.inner, key.outer, key.mac(first), iterations));
     }
     out.truncate(length);
     return out;
@@ -139,7 +151,7 @@ QByteArray LoginCrypto::deriveKey(const QByteArray &loginKeyCp1252, const QByteA
 
 QByteArray LoginCrypto::checkValue(const QByteArray &derivedKey)
 {
-    return stateBytes(HmacKey(derivedKey).mac("check", 5)).left(kCheckSize);
+    return stateBytes(HmacKey(derivedKey).mac("check", 5), kCheckSize);
 }
 
 QByteArray LoginCrypto::keystream(const QByteArray &derivedKey, int index, int length)
@@ -149,12 +161,9 @@ QByteArray LoginCrypto::keystream(const QByteArray &derivedKey, int index, int l
     out.reserve(length + 32);
     char msg[11] = {'e', 'n', 'c'};
     for (quint32 block = 0; out.size() < length; ++block) {
-        for (int i = 0; i < 4; ++i) {
-            msg[3 + i] = char(quint32(index) >> (24 - 8 * i));
-            msg[7 + i] = char(block >> (24 - 8 * i));
-        }
-        for (quint32 v : key.mac(msg, sizeof msg))
-            appendU32(out, v);
+        putU32(msg + 3, quint32(index));
+        putU32(msg + 7, block);
+        appendState(out, key.mac(msg, sizeof msg));
     }
     out.truncate(length);
     return out;
@@ -163,13 +172,11 @@ QByteArray LoginCrypto::keystream(const QByteArray &derivedKey, int index, int l
 QByteArray LoginCrypto::destinationPlaintext(const QByteArray &urlCp1252, const QByteArray &targetCp1252)
 {
     const QString text = Cp1252::decode(urlCp1252) + QChar(0) + Cp1252::decode(targetCp1252);
-    QByteArray out;
-    for (QChar c : text) {
-        out.append(char(c.unicode() >> 8));
-        out.append(char(c.unicode() & 0xFF));
+    QByteArray out((text.size() * 2 + 15) / 16 * 16, '\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        out[2 * i] = char(text[i].unicode() >> 8);
+        out[2 * i + 1] = char(text[i].unicode() & 0xFF);
     }
-    while (out.size() % 16 != 0)
-        out.append('\0');
     return out;
 }
 
