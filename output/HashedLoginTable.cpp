@@ -30,6 +30,25 @@ void pushBytes(Avm1Writer &w, const QByteArray &bytes)
     w.op(Op::InitArray);
 }
 
+// task(0) .. task(count - 1) spread over the processor's cores.
+template <typename Task>
+void parallelFor(std::size_t count, const Task &task)
+{
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < count;)
+            task(i);
+    };
+    const std::size_t workers =
+        std::min<std::size_t>(count, std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+    std::vector<std::thread> pool;
+    for (std::size_t i = 1; i < workers; ++i)
+        pool.emplace_back(work);
+    work();
+    for (std::thread &t : pool)
+        t.join();
+}
+
 void callFunction(Avm1Writer &w, const char *name, int args)
 {
     w.push(integer(args));
@@ -62,36 +81,46 @@ QList<QByteArray> HashedLoginTable::cells() const
     // repeat one), spread over the processor's cores: thousands of users
     // would otherwise take seconds on one.
     QHash<QByteArray, qsizetype> slotOf;
+    slotOf.reserve(m_entries.size());
     std::vector<QByteArray> keys;
+    keys.reserve(std::size_t(m_entries.size()));
+    std::vector<qsizetype> entrySlot;
+    entrySlot.reserve(std::size_t(m_entries.size()));
     for (const Entry &e : m_entries) {
-        if (!slotOf.contains(e.key)) {
-            slotOf.insert(e.key, qsizetype(keys.size()));
+        auto slot = slotOf.constFind(e.key);
+        if (slot == slotOf.cend()) {
+            slot = slotOf.insert(e.key, qsizetype(keys.size()));
             keys.push_back(e.key);
         }
+        entrySlot.push_back(*slot);
     }
-    std::vector<QByteArray> derived(keys.size());
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next++) < keys.size();)
-            derived[i] = LoginCrypto::deriveKey(keys[i], m_salt, m_iterations);
-    };
-    const std::size_t workers =
-        std::min<std::size_t>(keys.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
-    std::vector<std::thread> pool;
-    for (std::size_t i = 1; i < workers; ++i)
-        pool.emplace_back(work);
-    work();
-    for (std::thread &t : pool)
-        t.join();
 
-    QList<QByteArray> cells;
-    cells.reserve(m_entries.size() * 2);
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        const Entry &e = m_entries[i];
-        const QByteArray &dk = derived[std::size_t(slotOf.value(e.key))];
-        cells.append(LoginCrypto::checkValue(dk).toHex());
-        cells.append(LoginCrypto::encryptDestination(dk, int(i), e.url, e.target).toHex());
-    }
+    // Keys in pairs: two chains on one core run faster than one.
+    std::vector<QByteArray> derived(keys.size());
+    parallelFor((keys.size() + 1) / 2, [&](std::size_t pair) {
+        const std::size_t a = 2 * pair, b = a + 1;
+        if (b < keys.size()) {
+            auto both = LoginCrypto::deriveKeys(keys[a], keys[b], m_salt, m_iterations);
+            derived[a] = std::move(both[0]);
+            derived[b] = std::move(both[1]);
+        } else {
+            derived[a] = LoginCrypto::deriveKey(keys[a], m_salt, m_iterations);
+        }
+    });
+
+    QList<QByteArray> cells(m_entries.size() * 2);
+    QByteArray *out = cells.data();
+    const qsizetype count = m_entries.size();
+    constexpr qsizetype kBatch = 64; // entries per task: little contention, no shared cache lines
+    parallelFor(std::size_t((count + kBatch - 1) / kBatch), [&](std::size_t batch) {
+        const qsizetype end = std::min(count, qsizetype(batch + 1) * kBatch);
+        for (qsizetype i = qsizetype(batch) * kBatch; i < end; ++i) {
+            const Entry &e = m_entries[i];
+            const QByteArray &dk = derived[std::size_t(entrySlot[std::size_t(i)])];
+            out[2 * i] = LoginCrypto::checkValue(dk).toHex();
+            out[2 * i + 1] = LoginCrypto::encryptDestination(dk, int(i), e.url, e.target).toHex();
+        }
+    });
     return cells;
 }
 

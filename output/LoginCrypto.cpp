@@ -137,6 +137,34 @@ QByteArray LoginCrypto::pbkdf2Sha256(const QByteArray &password, const QByteArra
     return out;
 }
 
+namespace {
+
+// pbkdf2Sha256 of two passwords with one salt, their chains run side by side.
+std::array<QByteArray, 2> pbkdf2Pair(const QByteArray &passwordA, const QByteArray &passwordB,
+                                     const QByteArray &salt, int iterations, int length)
+{
+    Q_ASSERT(iterations >= 1 && length >= 1);
+    const HmacKey keyA(passwordA), keyB(passwordB);
+    const auto path = Sha256Compress::fastest();
+    std::array<QByteArray, 2> out;
+    for (QByteArray &o : out)
+        o.reserve(length + 32);
+    QByteArray first = salt;
+    for (quint32 block = 1; out[0].size() < length; ++block) {
+        first.truncate(salt.size());
+        appendU32(first, block);
+        const auto chains = Sha256Compress::hmacChains(path, {keyA.inner, keyA.outer, keyA.mac(first)},
+                                                       {keyB.inner, keyB.outer, keyB.mac(first)}, iterations);
+        appendState(out[0], chains[0]);
+        appendState(out[1], chains[1]);
+    }
+    for (QByteArray &o : out)
+        o.truncate(length);
+    return out;
+}
+
+} // namespace
+
 QByteArray LoginCrypto::keyBytes(const QByteArray &loginKeyCp1252)
 {
     // Cp1252 never yields surrogates, so this equals the movie's per-unit UTF-8.
@@ -147,6 +175,13 @@ QByteArray LoginCrypto::deriveKey(const QByteArray &loginKeyCp1252, const QByteA
                                   int iterations)
 {
     return pbkdf2Sha256(keyBytes(loginKeyCp1252), salt, iterations, kKeySize);
+}
+
+std::array<QByteArray, 2> LoginCrypto::deriveKeys(const QByteArray &loginKeyACp1252,
+                                                  const QByteArray &loginKeyBCp1252,
+                                                  const QByteArray &salt, int iterations)
+{
+    return pbkdf2Pair(keyBytes(loginKeyACp1252), keyBytes(loginKeyBCp1252), salt, iterations, kKeySize);
 }
 
 QByteArray LoginCrypto::checkValue(const QByteArray &derivedKey)

@@ -43,6 +43,10 @@ public:
 
     static QByteArray deriveKey(const QByteArray &loginKeyCp1252, const QByteArray &salt,
                                 int iterations);
+    // deriveKey of two keys, faster than one after the other.
+    static std::array<QByteArray, 2> deriveKeys(const QByteArray &loginKeyACp1252,
+                                                const QByteArray &loginKeyBCp1252,
+                                                const QByteArray &salt, int iterations);
     // Equal for every entry with the same key, so a click hashes once.
     static QByteArray checkValue(const QByteArray &derivedKey);
     // XOR keystream for entry `index`: HMAC(key, "enc" | index | block) blocks.

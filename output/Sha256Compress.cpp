@@ -187,6 +187,88 @@ GW_SHA_TARGET State acceleratedChain(const State &innerPad, const State &outerPa
     return out;
 }
 
+// One chain's registers in the two-chain loop.
+struct Lane
+{
+    __m128i innerAbef, innerCdgh, outerAbef, outerCdgh;
+    __m128i lo, hi, sumLo, sumHi;
+
+    GW_SHA_INLINE explicit Lane(const Sha256Compress::Chain &c)
+    {
+        pack(load(c.innerPad.data()), load(c.innerPad.data() + 4), innerAbef, innerCdgh);
+        pack(load(c.outerPad.data()), load(c.outerPad.data() + 4), outerAbef, outerCdgh);
+        lo = sumLo = load(c.first.data());
+        hi = sumHi = load(c.first.data() + 4);
+    }
+
+    GW_SHA_INLINE State sum() const
+    {
+        State out;
+        store(out.data(), sumLo);
+        store(out.data() + 4, sumHi);
+        return out;
+    }
+};
+
+// finish() on two lanes with their instructions interleaved, so the
+// processor always has an independent round to issue.
+GW_SHA_INLINE void finish2(__m128i padA0, __m128i padA1, __m128i &loA, __m128i &hiA, __m128i padB0,
+                           __m128i padB1, __m128i &loB, __m128i &hiB, __m128i m2, __m128i m3,
+                           __m128i wk2, __m128i wk3)
+{
+    __m128i abefA = padA0, cdghA = padA1, abefB = padB0, cdghB = padB1;
+    __m128i a0 = loA, a1 = hiA, a2 = m2, a3 = m3;
+    __m128i b0 = loB, b1 = hiB, b2 = m2, b3 = m3;
+    const __m128i k0 = roundKeys(0), k1 = roundKeys(1);
+    rounds4(abefA, cdghA, _mm_add_epi32(a0, k0));
+    rounds4(abefB, cdghB, _mm_add_epi32(b0, k0));
+    rounds4(abefA, cdghA, _mm_add_epi32(a1, k1));
+    rounds4(abefB, cdghB, _mm_add_epi32(b1, k1));
+    rounds4(abefA, cdghA, wk2);
+    rounds4(abefB, cdghB, wk2);
+    rounds4(abefA, cdghA, wk3);
+    rounds4(abefB, cdghB, wk3);
+    for (int q = 4; q < 16; q += 4) {
+        a0 = schedule(a0, a1, a2, a3);
+        b0 = schedule(b0, b1, b2, b3);
+        rounds4(abefA, cdghA, _mm_add_epi32(a0, roundKeys(q)));
+        rounds4(abefB, cdghB, _mm_add_epi32(b0, roundKeys(q)));
+        a1 = schedule(a1, a2, a3, a0);
+        b1 = schedule(b1, b2, b3, b0);
+        rounds4(abefA, cdghA, _mm_add_epi32(a1, roundKeys(q + 1)));
+        rounds4(abefB, cdghB, _mm_add_epi32(b1, roundKeys(q + 1)));
+        a2 = schedule(a2, a3, a0, a1);
+        b2 = schedule(b2, b3, b0, b1);
+        rounds4(abefA, cdghA, _mm_add_epi32(a2, roundKeys(q + 2)));
+        rounds4(abefB, cdghB, _mm_add_epi32(b2, roundKeys(q + 2)));
+        a3 = schedule(a3, a0, a1, a2);
+        b3 = schedule(b3, b0, b1, b2);
+        rounds4(abefA, cdghA, _mm_add_epi32(a3, roundKeys(q + 3)));
+        rounds4(abefB, cdghB, _mm_add_epi32(b3, roundKeys(q + 3)));
+    }
+    unpack(_mm_add_epi32(abefA, padA0), _mm_add_epi32(cdghA, padA1), loA, hiA);
+    unpack(_mm_add_epi32(abefB, padB0), _mm_add_epi32(cdghB, padB1), loB, hiB);
+}
+
+GW_SHA_TARGET std::array<State, 2> acceleratedChains(const Sha256Compress::Chain &chainA,
+                                                     const Sha256Compress::Chain &chainB, int iterations)
+{
+    Lane a(chainA), b(chainB);
+    const __m128i m2 = _mm_setr_epi32(int(kFinishPad), 0, 0, 0);
+    const __m128i m3 = _mm_setr_epi32(0, 0, 0, int(kFinishBits));
+    const __m128i wk2 = _mm_add_epi32(m2, roundKeys(2));
+    const __m128i wk3 = _mm_add_epi32(m3, roundKeys(3));
+    for (int i = 1; i < iterations; ++i) {
+        finish2(a.innerAbef, a.innerCdgh, a.lo, a.hi, b.innerAbef, b.innerCdgh, b.lo, b.hi, m2, m3, wk2, wk3);
+        finish2(a.outerAbef, a.outerCdgh, a.lo, a.hi, b.outerAbef, b.outerCdgh, b.lo, b.hi, m2, m3, wk2, wk3);
+        a.sumLo = _mm_xor_si128(a.sumLo, a.lo);
+        a.sumHi = _mm_xor_si128(a.sumHi, a.hi);
+        b.sumLo = _mm_xor_si128(b.sumLo, b.lo);
+        b.sumHi = _mm_xor_si128(b.sumHi, b.hi);
+    }
+    return {a.sum(), b.sum()};
+}
+
 #endif // GW_SHA_NI
 
 } // namespace
@@ -225,4 +307,15 @@ Sha256Compress::State Sha256Compress::hmacChain(Path path, const State &innerPad
     Q_UNUSED(path);
 #endif
     return portableChain(innerPad, outerPad, first, iterations);
+}
+
+std::array<Sha256Compress::State, 2> Sha256Compress::hmacChains(Path path, const Chain &a, const Chain &b,
+                                                                int iterations)
+{
+#ifdef GW_SHA_NI
+    if (path == Path::Accelerated)
+        return acceleratedChains(a, b, iterations);
+#endif
+    return {hmacChain(path, a.innerPad, a.outerPad, a.first, iterations),
+            hmacChain(path, b.innerPad, b.outerPad, b.first, iterations)};
 }

@@ -28,4 +28,13 @@ public:
     // U(1) ^ ... ^ U(iterations).
     static State hmacChain(Path path, const State &innerPad, const State &outerPad,
                            const State &first, int iterations);
+
+    // Two independent chains of the same length at once, each giving what
+    // hmacChain gives for it. On the SHA extensions each round waits for the
+    // one before; a second chain's rounds fill those waits.
+    struct Chain
+    {
+        State innerPad, outerPad, first;
+    };
+    static std::array<State, 2> hmacChains(Path path, const Chain &a, const Chain &b, int iterations);
 };

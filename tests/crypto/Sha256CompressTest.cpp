@@ -2,6 +2,7 @@
 #include "Sha256Compress.h"
 
 #include <QCryptographicHash>
+#include <QList>
 #include <QMessageAuthenticationCode>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,44 @@ TEST(Sha256Compress, AcceleratedAgreesWithPortable)
         EXPECT_EQ(Sha256Compress::hmacChain(Path::Accelerated, inner, outer, first, iterations),
                   Sha256Compress::hmacChain(Path::Portable, inner, outer, first, iterations))
             << iterations << " iterations";
+    }
+}
+
+// Two chains run side by side must each give exactly what its own chain
+// gives: on both paths, for lengths that run the shared loop 0, 1, 2 and
+// many times, and for two identical chains (no lane may borrow the other's
+// pads or running sum).
+TEST(Sha256Compress, TwoChainsEqualTwoSingleChains)
+{
+    std::mt19937 rng(20240612);
+    QList<Path> paths{Path::Portable};
+    if (Sha256Compress::fastest() == Path::Accelerated)
+        paths << Path::Accelerated;
+    for (Path path : paths) {
+        for (int iterations : {1, 2, 3, 700}) {
+            const Sha256Compress::Chain a{randomState(rng), randomState(rng), randomState(rng)};
+            const Sha256Compress::Chain b{randomState(rng), randomState(rng), randomState(rng)};
+            for (const auto &[x, y] : {std::pair{a, b}, std::pair{b, a}, std::pair{a, a}}) {
+                const auto both = Sha256Compress::hmacChains(path, x, y, iterations);
+                EXPECT_EQ(both[0], Sha256Compress::hmacChain(Path::Portable, x.innerPad, x.outerPad, x.first, iterations))
+                    << int(path) << ", " << iterations << " iterations";
+                EXPECT_EQ(both[1], Sha256Compress::hmacChain(Path::Portable, y.innerPad, y.outerPad, y.first, iterations))
+                    << int(path) << ", " << iterations << " iterations";
+            }
+        }
+    }
+
+    // And through LoginCrypto: a published PBKDF2 vector, and a pair with
+    // keys of different lengths, letters outside ASCII and an empty key.
+    const QByteArray salt("salt");
+    EXPECT_EQ(LoginCrypto::deriveKeys("password", "x", salt, 2)[0].toHex(),
+              "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43");
+    const QByteArray keys[][2] = {{"password", "\xe9\x80long key beyond one block of sixty-four bytes, so HMAC hashes it first"},
+                                  {"", "same"}, {"same", "same"}};
+    for (const auto &pair : keys) {
+        const auto both = LoginCrypto::deriveKeys(pair[0], pair[1], salt, 700);
+        EXPECT_EQ(both[0], LoginCrypto::deriveKey(pair[0], salt, 700)) << pair[0].constData();
+        EXPECT_EQ(both[1], LoginCrypto::deriveKey(pair[1], salt, 700)) << pair[1].constData();
     }
 }
 
