@@ -117,8 +117,9 @@ QList<QByteArray> HashedLoginTable::cells() const
         for (qsizetype i = qsizetype(batch) * kBatch; i < end; ++i) {
             const Entry &e = m_entries[i];
             const QByteArray &dk = derived[std::size_t(entrySlot[std::size_t(i)])];
-            out[2 * i] = LoginCrypto::checkValue(dk).toHex();
-            out[2 * i + 1] = LoginCrypto::encryptDestination(dk, int(i), e.url, e.target).toHex();
+            auto pair = LoginCrypto::hexCells(dk, int(i), e.url, e.target);
+            out[2 * i] = std::move(pair[0]);
+            out[2 * i + 1] = std::move(pair[1]);
         }
     });
     return cells;

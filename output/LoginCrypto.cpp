@@ -25,19 +25,23 @@ void appendU32(QByteArray &out, quint32 v)
 
 using State = Sha256Compress::State;
 
+void putState(char *out, const State &state)
+{
+    for (int i = 0; i < 8; ++i)
+        putU32(out + 4 * i, state[i]);
+}
+
 QByteArray stateBytes(const State &state, int size = 32)
 {
     char bytes[32];
-    for (int i = 0; i < 8; ++i)
-        putU32(bytes + 4 * i, state[i]);
+    putState(bytes, state);
     return QByteArray(bytes, size);
 }
 
 void appendState(QByteArray &out, const State &state)
 {
     char bytes[32];
-    for (int i = 0; i < 8; ++i)
-        putU32(bytes + 4 * i, state[i]);
+    putState(bytes, state);
     out.append(bytes, 32);
 }
 
@@ -223,4 +227,47 @@ QByteArray LoginCrypto::encryptDestination(const QByteArray &derivedKey, int ind
     for (qsizetype i = 0; i < data.size(); ++i)
         data[i] = char(data[i] ^ stream[i]);
     return data;
+}
+
+std::array<QByteArray, 2> LoginCrypto::hexCells(const QByteArray &derivedKey, int index,
+                                                const QByteArray &urlCp1252, const QByteArray &targetCp1252)
+{
+    static constexpr char kDigits[] = "0123456789abcdef";
+    const auto putHex = [](char *out, uchar byte) {
+        out[0] = kDigits[byte >> 4];
+        out[1] = kDigits[byte & 0xF];
+    };
+    const HmacKey key(derivedKey);
+
+    char check[32];
+    const State checkMac = key.mac("check", 5);
+    putState(check, checkMac);
+    QByteArray checkHex(2 * kCheckSize, Qt::Uninitialized);
+    for (int i = 0; i < kCheckSize; ++i)
+        putHex(checkHex.data() + 2 * i, uchar(check[i]));
+
+    // destinationPlaintext's units, XORed block by block with keystream's.
+    const qsizetype units = urlCp1252.size() + 1 + targetCp1252.size();
+    const qsizetype size = (units * 2 + 15) / 16 * 16;
+    QByteArray cipherHex(2 * size, Qt::Uninitialized);
+    char *out = cipherHex.data();
+    const auto unitAt = [&](qsizetype u) -> char16_t {
+        if (u < urlCp1252.size())
+            return Cp1252::charOf(uchar(urlCp1252[u])).unicode();
+        u -= urlCp1252.size() + 1;
+        return u >= 0 && u < targetCp1252.size() ? Cp1252::charOf(uchar(targetCp1252[u])).unicode() : 0;
+    };
+    char msg[11] = {'e', 'n', 'c'};
+    putU32(msg + 3, quint32(index));
+    for (qsizetype at = 0; at < size; at += 32) {
+        putU32(msg + 7, quint32(at / 32));
+        char stream[32];
+        putState(stream, key.mac(msg, sizeof msg));
+        for (qsizetype i = at; i < std::min(size, at + 32); i += 2) {
+            const char16_t unit = unitAt(i / 2);
+            putHex(out + 2 * i, uchar(char(unit >> 8) ^ stream[i - at]));
+            putHex(out + 2 * i + 2, uchar(char(unit & 0xFF) ^ stream[i - at + 1]));
+        }
+    }
+    return {checkHex, cipherHex};
 }

@@ -58,4 +58,8 @@ public:
     static QByteArray destinationPlaintext(const QByteArray &urlCp1252, const QByteArray &targetCp1252);
     static QByteArray encryptDestination(const QByteArray &derivedKey, int index,
                                          const QByteArray &urlCp1252, const QByteArray &targetCp1252);
+    // An entry's two table cells, checkValue and encryptDestination as
+    // lower-case hex, built together: the export makes one per user.
+    static std::array<QByteArray, 2> hexCells(const QByteArray &derivedKey, int index,
+                                              const QByteArray &urlCp1252, const QByteArray &targetCp1252);
 };

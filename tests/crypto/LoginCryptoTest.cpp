@@ -85,4 +85,26 @@ TEST(LoginCrypto, DestinationRoundTripsAndDiffersPerEntry)
     EXPECT_NE(LoginCrypto::keystream(dk, 1, 64).mid(32), stream.left(32));
 }
 
+// The export's one-pass cells equal the separate functions' hex, across
+// empty parts, letters outside ASCII and lengths around the 16-byte padding
+// and the 32-byte keystream blocks.
+TEST(LoginCrypto, HexCellsEqualCheckValueAndCipherText)
+{
+    const QByteArray dk = LoginCrypto::deriveKey("carol", QByteArray(LoginCrypto::kSaltSize, 't'), 2);
+    struct Case { QByteArray url, target; };
+    const Case cases[] = {
+        {"", ""}, {"a", ""}, {"", "_top"}, {"1234567", ""}, {"12345678", ""},
+        {"http://example.com/\xe9t\xe9\x80\x9f\xff", "fr\x80me"},
+        {QByteArray(15, 'u'), "_self"}, {QByteArray(40, 'u'), QByteArray(23, 't')},
+    };
+    for (const Case &c : cases) {
+        for (int index : {0, 1, 9999}) {
+            const auto cells = LoginCrypto::hexCells(dk, index, c.url, c.target);
+            EXPECT_EQ(cells[0], LoginCrypto::checkValue(dk).toHex());
+            EXPECT_EQ(cells[1], LoginCrypto::encryptDestination(dk, index, c.url, c.target).toHex())
+                << c.url.size() << "+" << c.target.size() << " bytes, entry " << index;
+        }
+    }
+}
+
 } // namespace
