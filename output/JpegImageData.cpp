@@ -39,8 +39,10 @@ GatewrightError readError(const QString &fileName, const QString &reason)
     return GatewrightError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, reason));
 }
 
-// Reads the header only. Returns false with message set on failure.
-bool readSize(const QByteArray &jpeg, int &width, int &height, char *message)
+// Reads the picture's size and, when rgb is given, its pixels as 24-bit RGB.
+// Returns false with message set on failure. The caller owns rgb, so a jump
+// out of libjpeg leaves nothing behind.
+bool decode(const QByteArray &jpeg, std::vector<unsigned char> *rgb, int &width, int &height, char *message)
 {
     jpeg_decompress_struct info;
     ErrorManager errors;
@@ -58,36 +60,18 @@ bool readSize(const QByteArray &jpeg, int &width, int &height, char *message)
     jpeg_read_header(&info, TRUE);
     width = int(info.image_width);
     height = int(info.image_height);
-    jpeg_destroy_decompress(&info);
-    return true;
-}
-
-bool decodeRgb(const QByteArray &jpeg, std::vector<unsigned char> &rgb, int &width, int &height, char *message)
-{
-    jpeg_decompress_struct info;
-    ErrorManager errors;
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = onError;
-    errors.base.output_message = onMessage;
-    if (setjmp(errors.jump)) {
-        std::snprintf(message, JMSG_LENGTH_MAX, "%s", errors.message);
-        jpeg_destroy_decompress(&info);
-        return false;
+    if (rgb) {
+        info.out_color_space = JCS_RGB;
+        jpeg_start_decompress(&info);
+        width = int(info.output_width);
+        height = int(info.output_height);
+        rgb->resize(std::size_t(width) * std::size_t(height) * 3);
+        while (info.output_scanline < info.output_height) {
+            unsigned char *row = rgb->data() + std::size_t(info.output_scanline) * std::size_t(width) * 3;
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_decompress(&info);
     }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(jpeg.constData()),
-                 static_cast<unsigned long>(jpeg.size()));
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    width = int(info.output_width);
-    height = int(info.output_height);
-    rgb.resize(std::size_t(width) * std::size_t(height) * 3);
-    while (info.output_scanline < info.output_height) {
-        unsigned char *row = rgb.data() + std::size_t(info.output_scanline) * std::size_t(width) * 3;
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     return true;
 }
@@ -105,7 +89,7 @@ QByteArray JpegImageData::readFile(const QString &fileName, int width, int heigh
     char message[JMSG_LENGTH_MAX] = {};
     int fileWidth = 0;
     int fileHeight = 0;
-    if (!readSize(bytes, fileWidth, fileHeight, message))
+    if (!decode(bytes, nullptr, fileWidth, fileHeight, message))
         throw readError(fileName, QStringLiteral("It is not a JPEG picture (%1).").arg(QString::fromLocal8Bit(message)));
     if (fileWidth != width || fileHeight != height)
         throw readError(fileName, QStringLiteral("The picture is %1 x %2 pixels, not %3 x %4.")
@@ -119,7 +103,7 @@ QByteArray JpegImageData::premultiplied(const QByteArray &jpeg, const QByteArray
     int width = 0;
     int height = 0;
     char message[JMSG_LENGTH_MAX] = {};
-    if (!decodeRgb(jpeg, rgb, width, height, message))
+    if (!decode(jpeg, &rgb, width, height, message))
         throw readError(fileName, QStringLiteral("It is not a JPEG picture (%1).").arg(QString::fromLocal8Bit(message)));
     if (qsizetype(width) * height != mask.size())
         throw readError(fileName, QStringLiteral("The transparency mask has %1 bytes for %2 x %3 pixels.")
