@@ -13,6 +13,16 @@ apt_packages=(
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
   chromium xvfb xauth
+  # pictures: Qt's extra readers, Magick++ with its delegates, LibRaw, FFmpeg, libemf2svg
+  qt6-svg-dev qt6-image-formats-plugins
+  libmagick++-6.q16-dev libmagickcore-6.q16-6-extra
+  libraw-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libemf2svg-dev
+  # publishing: libcurl, the keyring, and the real servers and keyring the tests start
+  libcurl4-openssl-dev qtkeychain-qt6-dev
+  python3 python3-pyftpdlib python3-openssl openssh-server openssh-client
+  gnome-keyring dbus dbus-bin libsecret-tools curl
+  # install tree checks and the .deb
+  desktop-file-utils dpkg-dev file
 )
 command -v node >/dev/null 2>&1 || apt_packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || apt_packages+=(npm)
