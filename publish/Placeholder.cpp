@@ -1,1 +1,0 @@
-// Site profiles and uploads join this library as they are written.
