@@ -95,3 +95,8 @@ QString WidgetDialogs::openFileName(const FileRequest &request)
     // Qt's open dialog accepts only existing files (mustExist).
     return QFileDialog::getOpenFileName(m_parent, request.title, startPath(request), qtFilter(request.filter));
 }
+
+QString WidgetDialogs::folderName(const FolderRequest &request)
+{
+    return QFileDialog::getExistingDirectory(m_parent, request.title, request.initialFolder);
+}

@@ -19,6 +19,7 @@ public:
     void error(const QString &text) override;
     QString saveFileName(const FileRequest &request) override;
     QString openFileName(const FileRequest &request) override;
+    QString folderName(const FolderRequest &request) override;
 
     // "Name|*.a;*.b|Name2|*.c" to Qt's "Name (*.a *.b);;Name2 (*.c)".
     static QString qtFilter(const QString &pairs);

@@ -22,6 +22,12 @@ public:
         bool mustExist = false;        // open dialogs: the file must exist
     };
 
+    struct FolderRequest
+    {
+        QString title;
+        QString initialFolder;
+    };
+
     virtual ~UserDialogs() = default;
 
     // A confirmation question; a dismissed box answers Cancel (or No for YesNo).
@@ -33,4 +39,11 @@ public:
     // Full path chosen, or empty when cancelled.
     virtual QString saveFileName(const FileRequest &request) = 0;
     virtual QString openFileName(const FileRequest &request) = 0;
+    // Existing folder chosen, or empty when cancelled. Implementations that
+    // never browse for folders may keep this one, which cancels.
+    virtual QString folderName(const FolderRequest &request)
+    {
+        (void)request;
+        return QString();
+    }
 };

@@ -12,6 +12,7 @@ const char *kindName(ScriptedDialogs::Kind kind)
     case ScriptedDialogs::Kind::Error: return "error";
     case ScriptedDialogs::Kind::SaveFile: return "save dialog";
     case ScriptedDialogs::Kind::OpenFile: return "open dialog";
+    case ScriptedDialogs::Kind::Folder: return "folder dialog";
     }
     return "?";
 }
@@ -53,6 +54,12 @@ ScriptedDialogs &ScriptedDialogs::answerOpen(const QString &path)
     return *this;
 }
 
+ScriptedDialogs &ScriptedDialogs::answerFolder(const QString &path)
+{
+    m_script.append({Kind::Folder, Answer::Ok, path});
+    return *this;
+}
+
 void ScriptedDialogs::verifyDone()
 {
     for (const Script &s : std::as_const(m_script))
@@ -77,30 +84,36 @@ ScriptedDialogs::Script ScriptedDialogs::take(Kind kind, const QString &what)
 
 UserDialogs::Answer ScriptedDialogs::question(const QString &text, Buttons)
 {
-    asked.append({Kind::Question, text, {}});
+    asked.append({Kind::Question, text, {}, {}});
     return take(Kind::Question, text).answer;
 }
 
 void ScriptedDialogs::information(const QString &text)
 {
-    asked.append({Kind::Information, text, {}});
+    asked.append({Kind::Information, text, {}, {}});
     take(Kind::Information, text);
 }
 
 void ScriptedDialogs::error(const QString &text)
 {
-    asked.append({Kind::Error, text, {}});
+    asked.append({Kind::Error, text, {}, {}});
     take(Kind::Error, text);
 }
 
 QString ScriptedDialogs::saveFileName(const FileRequest &request)
 {
-    asked.append({Kind::SaveFile, {}, request});
+    asked.append({Kind::SaveFile, {}, request, {}});
     return take(Kind::SaveFile, request.title).path;
 }
 
 QString ScriptedDialogs::openFileName(const FileRequest &request)
 {
-    asked.append({Kind::OpenFile, {}, request});
+    asked.append({Kind::OpenFile, {}, request, {}});
     return take(Kind::OpenFile, request.title).path;
+}
+
+QString ScriptedDialogs::folderName(const FolderRequest &request)
+{
+    asked.append({Kind::Folder, {}, {}, request});
+    return take(Kind::Folder, request.title).path;
 }

@@ -12,13 +12,14 @@
 class ScriptedDialogs : public UserDialogs
 {
 public:
-    enum class Kind { Question, Information, Error, SaveFile, OpenFile };
+    enum class Kind { Question, Information, Error, SaveFile, OpenFile, Folder };
 
     struct Asked
     {
         Kind kind;
         QString text;          // message text, empty for file dialogs
         FileRequest request;   // file dialogs only
+        FolderRequest folder;  // folder dialogs only
     };
 
     ~ScriptedDialogs() override;
@@ -29,6 +30,7 @@ public:
     ScriptedDialogs &expectError();
     ScriptedDialogs &answerSave(const QString &path);   // empty path: cancel
     ScriptedDialogs &answerOpen(const QString &path);   // empty path: cancel
+    ScriptedDialogs &answerFolder(const QString &path); // empty path: cancel
 
     // Fails the test if scripted answers are left; clears them.
     void verifyDone();
@@ -41,6 +43,7 @@ public:
     void error(const QString &text) override;
     QString saveFileName(const FileRequest &request) override;
     QString openFileName(const FileRequest &request) override;
+    QString folderName(const FolderRequest &request) override;
 
 private:
     struct Script
