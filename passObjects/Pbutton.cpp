@@ -2,8 +2,9 @@
 
 #include "BuiltinPictures.h"
 #include "Bmovie.h"
+#include "GatewrightError.h"
+#include "PictureLoader.h"
 
-#include <QImageReader>
 #include <QPainter>
 
 Pbutton::Pbutton(Bmovie *owner)
@@ -57,15 +58,12 @@ bool Pbutton::ReloadImage(QString *errorText)
 {
     bool ok = true;
     if (!imagePath.isEmpty()) {
-        QImageReader reader(imagePath);
-        reader.setAutoTransform(false);
-        const QImage loaded = reader.read();
-        if (loaded.isNull()) {
+        try {
+            image = PictureLoader::load(imagePath).convertToFormat(QImage::Format_RGB888);
+        } catch (const GatewrightError &e) {
             ok = false;
             if (errorText)
-                *errorText = reader.errorString();
-        } else {
-            image = loaded.convertToFormat(QImage::Format_RGB888);
+                *errorText = e.message();
         }
     }
     TakeImageSize();

@@ -193,8 +193,7 @@ void finishLoad(Bmovie &movie, const CaptionFont &font, MovieColor::Value fontCo
     } else {
         QString reason;
         if (!button.ReloadImage(&reason))
-            result.warnings << QStringLiteral("Cannot read the button picture \"%1\" (%2); the built-in picture is used.")
-                                   .arg(QDir::toNativeSeparators(path), reason);
+            result.warnings << reason + QStringLiteral(" The built-in picture is used.");
     }
     button.BuildAlphaMask();
     movie.htmlName = movie.swfName.isEmpty() ? QString() : Bmovie::HtmlNameFor(movie.swfName);

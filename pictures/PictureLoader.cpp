@@ -1,0 +1,167 @@
+#include "PictureLoader.h"
+
+#include "GatewrightError.h"
+#include "PictureFamily.h"
+#include "PictureLimits.h"
+#include "PictureModule.h"
+#include "QtPictureFamily.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+// The open dialog's entries, in the order the dialog shows them. Only the
+// suffixes some family reads are offered.
+struct DialogEntry
+{
+    const char *name;
+    const char *suffixes;
+};
+
+constexpr DialogEntry kDialogEntries[] = {
+    {"TIFF Bitmap", "tif tiff fax g3n g3f"},
+    {"CompuServe Bitmap", "gif"},
+    {"JPEG Bitmap", "jpg jpeg jpe"},
+    {"PaintBrush", "pcx"},
+    {"Windows Bitmap", "bmp dib rle"},
+    {"Windows Icon", "ico"},
+    {"Windows Cursor", "cur"},
+    {"Portable Network Graphics", "png"},
+    {"Windows Metafile", "wmf"},
+    {"Enhanced Windows Metafile", "emf"},
+    {"Targa Bitmap", "tga targa vda icb vst pix"},
+    {"Portable Pixmap, GreyMap, BitMap", "pxm ppm pgm pbm"},
+    {"Wireless Bitmap", "wbmp"},
+    {"JPEG 2000", "jp2 j2k jpc j2c"},
+    {"Multipage PCX Bitmap", "dcx"},
+    {"Camera RAW", "crw cr2 nef raw pef raf x3f bay orf mrw srf"},
+    {"Video for Windows", "avi"},
+};
+
+constexpr qint64 kHeadBytes = 256;
+
+const QtPictureFamily &qtFamily()
+{
+    static const QtPictureFamily family;
+    return family;
+}
+
+QList<const PictureFamily *> allFamilies()
+{
+    QList<const PictureFamily *> list{&qtFamily()};
+    list += PictureModule::families();
+    return list;
+}
+
+// Families that recognise the content and claim the suffix come first, then
+// those that recognise the content alone, then those that claim the suffix:
+// a camera raw file is TIFF inside, yet its suffix says it is to be developed.
+QList<const PictureFamily *> candidates(const QList<const PictureFamily *> &families, const QByteArray &head,
+                                        const QString &suffix)
+{
+    QList<const PictureFamily *> both, content, bySuffix;
+    for (const PictureFamily *family : families) {
+        const bool knowsContent = family->recognises(head);
+        const bool knowsSuffix = family->suffixes().contains(suffix);
+        if (knowsContent && knowsSuffix)
+            both << family;
+        else if (knowsContent)
+            content << family;
+        else if (knowsSuffix)
+            bySuffix << family;
+    }
+    return both + content + bySuffix;
+}
+
+[[noreturn]] void fail(const QString &path, const QString &reason)
+{
+    throw GatewrightError(QStringLiteral("Cannot read the picture \"%1\": %2.")
+                              .arg(QDir::toNativeSeparators(path), reason));
+}
+
+} // namespace
+
+QImage PictureLoader::load(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        fail(path, QStringLiteral("the file does not exist"));
+    // Only regular files: a device or pipe could block the program.
+    if (!info.isFile())
+        fail(path, QStringLiteral("it is not a regular file"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(path, file.errorString());
+    const QByteArray head = file.read(kHeadBytes);
+    file.close();
+    if (head.isEmpty())
+        fail(path, QStringLiteral("the file is empty"));
+    const QString suffix = info.suffix().toLower();
+
+    // The common kinds never need the codecs module.
+    const PictureFamily &qt = qtFamily();
+    QList<const PictureFamily *> tried;
+    QString firstReason;
+    const auto attempt = [&](const PictureFamily *family, QImage *image) {
+        tried << family;
+        try {
+            *image = family->read(path, head, suffix);
+            if (image->isNull())
+                throw PictureFamily::Unreadable{QStringLiteral("it holds no picture")};
+            PictureLimits::checkSize(image->size());
+            return true;
+        } catch (const PictureFamily::Unreadable &e) {
+            if (firstReason.isEmpty())
+                firstReason = e.reason;
+            return false;
+        }
+    };
+    QImage image;
+    if (qt.recognises(head) && qt.suffixes().contains(suffix) && attempt(&qt, &image))
+        return image;
+
+    const QList<const PictureFamily *> order = candidates(allFamilies(), head, suffix);
+    for (const PictureFamily *family : order) {
+        if (!tried.contains(family) && attempt(family, &image))
+            return image;
+    }
+    if (!firstReason.isEmpty())
+        fail(path, firstReason);
+    if (!PictureModule::loadError().isEmpty() && !suffixes().contains(suffix))
+        fail(path, QStringLiteral("it is not a picture of a kind this program reads without its picture "
+                                  "codecs module (%1)")
+                       .arg(PictureModule::loadError()));
+    fail(path, QStringLiteral("it is not a picture of a kind this program reads"));
+}
+
+QStringList PictureLoader::suffixes()
+{
+    QStringList all;
+    for (const PictureFamily *family : allFamilies())
+        for (const QString &suffix : family->suffixes())
+            if (!all.contains(suffix))
+                all << suffix;
+    return all;
+}
+
+QString PictureLoader::dialogFilter()
+{
+    const QStringList readable = suffixes();
+    QStringList allPatterns;
+    QStringList entries;
+    for (const DialogEntry &entry : kDialogEntries) {
+        QStringList patterns;
+        for (const QString &suffix : QString::fromLatin1(entry.suffixes).split(QLatin1Char(' ')))
+            if (readable.contains(suffix))
+                patterns << QStringLiteral("*.") + suffix;
+        if (patterns.isEmpty())
+            continue;
+        allPatterns += patterns;
+        entries << QString::fromLatin1(entry.name) << patterns.join(QLatin1Char(';'));
+    }
+    return (QStringList{QStringLiteral("All graphics"), allPatterns.join(QLatin1Char(';'))} + entries)
+        .join(QLatin1Char('|'));
+}
