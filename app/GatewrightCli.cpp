@@ -182,9 +182,12 @@ void importUsers(const Arguments &args)
     Bmovie movie;
     const QString project = args.positional.at(0);
     load(movie, project);
-    const int added = UserImport::ImportUsers(movie, args.positional.at(1));
+    const UserImport::Result result = UserImport::ImportUsers(movie, args.positional.at(1));
     ProjectFile::SaveProject(movie, project, nullptr);
-    std::fprintf(stderr, "gatewright-cli: %d user%s added\n", added, added == 1 ? "" : "s");
+    for (const UserImport::SkippedLine &line : result.skipped)
+        std::fprintf(stderr, "gatewright-cli: warning: line %d not imported, a field holds a space: %s\n",
+                     line.number, qPrintable(line.text));
+    std::fprintf(stderr, "gatewright-cli: %d user%s added\n", result.added, result.added == 1 ? "" : "s");
 }
 
 // Qt's own notices (no runtime folder, a font substitution) are not the tool's

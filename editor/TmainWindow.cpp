@@ -297,6 +297,8 @@ void TmainWindow::installMovie(Bmovie *movie)
     currentMovie = movie;
     connect(movie, &Bmovie::valuesChanged, this, &TmainWindow::RefreshControls);
     connect(movie, &Bmovie::usersChanged, this, &TmainWindow::syncUserList);
+    connect(movie, &Bmovie::userAdded, this, &TmainWindow::syncUserList);
+    connect(movie, &Bmovie::usersRemoved, this, &TmainWindow::syncUserList);
     designSurface->setMovie(movie);
 }
 

@@ -25,7 +25,7 @@ void Bmovie::AddUser(const QString &userName, const QString &password, const QSt
     user.link = link;
     user.frame = frame;
     users.append(user);
-    emit usersChanged();
+    emit userAdded(int(users.size() - 1));
 }
 
 bool Bmovie::HasUser(const QString &userName) const
@@ -39,16 +39,26 @@ void Bmovie::DeleteSelectedUsers(const QList<int> &selected)
     QList<int> positions = selected;
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-    bool removed = false;
-    // Last entry first, so earlier positions stay valid.
-    for (auto it = positions.crbegin(); it != positions.crend(); ++it) {
-        if (*it >= 0 && *it < users.size()) {
-            users.removeAt(*it);
-            removed = true;
+    positions.erase(std::remove_if(positions.begin(), positions.end(),
+                                   [this](int at) { return at < 0 || at >= users.size(); }),
+                    positions.end());
+    if (positions.isEmpty())
+        return;
+    // One pass that keeps the others in order: removing one by one from the
+    // end would move the tail once per removed user.
+    qsizetype kept = 0;
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < users.size(); ++i) {
+        if (next < positions.size() && positions[next] == i) {
+            ++next;
+            continue;
         }
+        if (kept != i)
+            users[kept] = std::move(users[i]);
+        ++kept;
     }
-    if (removed)
-        emit usersChanged();
+    users.resize(kept);
+    emit usersRemoved(positions);
 }
 
 void Bmovie::SetBackColor(MovieColor::Value colour)

@@ -61,7 +61,7 @@ public:
     void SetHeight(int newHeight) { SetSize(width, newHeight); }
     void SetPosition(int newLeft, int newTop);
 
-    // Tells the observers that a user record was edited in place.
+    // Tells the observers that user records were edited in place.
     void NotifyUsersChanged();
     // Tells the observers that something drawn changed (a redraw).
     void NotifyAppearance();
@@ -73,7 +73,11 @@ signals:
     void valuesChanged();
     // Something drawn on the design surface changed.
     void appearanceChanged();
-    // The users list changed (added, removed or edited).
+    // A user was appended at this position.
+    void userAdded(int index);
+    // The users at these positions (ascending, as they were before) are gone.
+    void usersRemoved(const QList<int> &positions);
+    // User records were edited in place.
     void usersChanged();
     // The panel moved inside the design area.
     void positionChanged();

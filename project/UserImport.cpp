@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 UserImport::Fields UserImport::SplitLine(const QString &line)
 {
@@ -27,28 +28,63 @@ UserImport::Fields UserImport::SplitLine(const QString &line)
     return result;
 }
 
-int UserImport::ImportUsers(Bmovie &movie, const QString &path)
+bool UserImport::HoldsSpace(const Fields &fields)
+{
+    const QLatin1Char space(' ');
+    return fields.userName.contains(space) || fields.password.contains(space)
+        || fields.link.contains(space) || fields.frame.contains(space);
+}
+
+UserImport::Result UserImport::ImportUsers(Bmovie &movie, const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw GatewrightError(QStringLiteral("Cannot open file \"%1\". %2")
                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
-    int added = 0;
+    // Names taken so far, so a large file is not checked against every user
+    // once per line.
+    QSet<QString> names;
+    names.reserve(movie.users.size());
+    for (const userData &user : std::as_const(movie.users))
+        names.insert(user.userName);
+
+    Result result;
+    int number = 0;
     while (!file.atEnd()) {
         QByteArray bytes = file.readLine();
         if (bytes.isEmpty() && file.error() != QFileDevice::NoError)
             throw GatewrightError(QStringLiteral("Cannot read file \"%1\". %2")
                                       .arg(QDir::toNativeSeparators(path), file.errorString()));
+        ++number;
         if (bytes.endsWith('\n'))
             bytes.chop(1);
         if (bytes.endsWith('\r'))
             bytes.chop(1);
-        const Fields user = SplitLine(Cp1252::decode(bytes));
-        if (movie.HasUser(user.userName))
+        const QString line = Cp1252::decode(bytes);
+        const Fields user = SplitLine(line);
+        if (names.contains(user.userName))
             continue;
+        if (HoldsSpace(user)) {
+            result.skipped.append({number, line});
+            continue;
+        }
+        names.insert(user.userName);
         const bool useDefault = user.link.isEmpty() && user.frame.isEmpty();
         movie.AddUser(user.userName, user.password, user.link, user.frame, useDefault);
-        ++added;
+        ++result.added;
     }
-    return added;
+    return result;
+}
+
+QString UserImport::DescribeSkipped(const QList<SkippedLine> &skipped, int limit)
+{
+    QStringList lines;
+    for (const SkippedLine &line : skipped) {
+        if (lines.size() == limit)
+            break;
+        lines << QStringLiteral("line %1: %2").arg(line.number).arg(line.text);
+    }
+    if (skipped.size() > limit)
+        lines << QStringLiteral("... and %1 more.").arg(skipped.size() - limit);
+    return lines.join(QLatin1Char('\n'));
 }

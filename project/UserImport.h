@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class Bmovie;
@@ -16,13 +17,34 @@ public:
         QString frame;
     };
 
+    // A line left out because one of its fields holds a space: the project
+    // file separates a user's fields by spaces, so such a user would come
+    // back changed after saving and opening.
+    struct SkippedLine
+    {
+        int number; // 1-based
+        QString text;
+    };
+
+    struct Result
+    {
+        int added = 0;
+        QList<SkippedLine> skipped;
+    };
+
     // At most four fields split at commas; missing ones are empty, text after
     // a fourth comma is dropped, nothing is trimmed or unquoted.
     static Fields SplitLine(const QString &line);
+    static bool HoldsSpace(const Fields &fields);
 
     // Adds every line's user whose name is not taken yet (earlier lines of the
     // same file included); with link and frame both empty the user takes the
-    // default link. Returns the number added. Throws GatewrightError when the
-    // file cannot be opened or read; the users added before stay.
-    static int ImportUsers(Bmovie &movie, const QString &path);
+    // default link. Lines with a space in a field are skipped and listed.
+    // Throws GatewrightError when the file cannot be opened or read; the users
+    // added before stay.
+    static Result ImportUsers(Bmovie &movie, const QString &path);
+
+    // One line per skipped line ("line 3: a b,pw"), at most `limit` of them
+    // followed by a count of the rest; for the editor's message.
+    static QString DescribeSkipped(const QList<SkippedLine> &skipped, int limit);
 };

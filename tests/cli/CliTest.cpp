@@ -192,9 +192,11 @@ TEST_F(CliTest, ConvertWritesTheCurrentFormat)
 TEST_F(CliTest, ImportAddsUsersAndSavesTheProject)
 {
     const QString project = makeProject();
-    write(QStringLiteral("users.txt"), "carl,pw3\r\nann,dup\r\ndora,pw4,http://x/d,_blank\r\n");
+    write(QStringLiteral("users.txt"), "carl,pw3\r\nann,dup\r\ndora,pw4,http://x/d,_blank\r\ned,p w\r\n");
     const CliRun first = run({QStringLiteral("import"), project, QStringLiteral("users.txt")});
     EXPECT_EQ(first.exitCode, 0) << first.err.constData();
+    // The user with a space is left out with one warning line.
+    EXPECT_TRUE(first.err.contains("warning: line 4 not imported, a field holds a space: ed,p w\n")) << first.err.constData();
     Bmovie movie;
     ProjectFile::LoadProject(movie, project);
     QStringList names;

@@ -96,19 +96,25 @@ TEST(Bmovie, SizeChangeArrangesAndSameSizeDoesNothing)
 TEST(Bmovie, UsersAreAppendedMatchedExactlyAndDeletedBySelection)
 {
     Bmovie movie;
-    QSignalSpy users(&movie, &Bmovie::usersChanged);
+    QSignalSpy added(&movie, &Bmovie::userAdded);
+    QSignalSpy removed(&movie, &Bmovie::usersRemoved);
     for (int i = 0; i < 5; ++i)
         movie.AddUser(QStringLiteral("user%1").arg(i), QStringLiteral("pw"), {}, {}, true);
-    EXPECT_EQ(users.count(), 5);
+    ASSERT_EQ(added.count(), 5);
+    EXPECT_EQ(added.at(4).at(0).toInt(), 4);
     EXPECT_FALSE(movie.modified);
     EXPECT_TRUE(movie.HasUser(QStringLiteral("user3")));
     EXPECT_FALSE(movie.HasUser(QStringLiteral("User3")));
-    movie.DeleteSelectedUsers({3, 1});
+    movie.DeleteSelectedUsers({3, 1, 3, 7});
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.at(0).at(0).value<QList<int>>(), (QList<int>{1, 3}));
     ASSERT_EQ(movie.users.size(), 3);
     EXPECT_EQ(movie.users[0].userName, "user0");
     EXPECT_EQ(movie.users[1].userName, "user2");
     EXPECT_EQ(movie.users[2].userName, "user4");
     EXPECT_FALSE(movie.modified);
+    movie.DeleteSelectedUsers({});
+    EXPECT_EQ(removed.count(), 1) << "nothing removed, nothing told";
 }
 
 TEST(Bmovie, BackColorReachesBothBoxesAndMarksModified)

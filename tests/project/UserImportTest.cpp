@@ -33,24 +33,37 @@ TEST(UserImport, AddsNewUsersOnceWithTheirDefaultLinkRule)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("users.txt"));
-    TestHome::writeBytes(file, "ann\r\nbob,pw,,_blank\nann,other\n\ncarl,pw,http://x/c\nd\xe9,1,l,f,extra\n\n");
+    // Lines 8 to 12 hold a space in one field each (the one after the fourth
+    // comma does not count); a space would not survive the project file.
+    TestHome::writeBytes(file, "ann\r\nbob,pw,,_blank\nann,other\n\ncarl,pw,http://x/c\nd\xe9,1,l,f,extra\n\n"
+                               " ann\nev,p w\nfay,pw,http://x/a b\ngus,pw,,_ top\nhal ,pw\r\nivy,pw,l,f,x y\n");
     Bmovie movie;
     movie.AddUser(QStringLiteral("bob"), QStringLiteral("old"), QString(), QString(), true);
     movie.modified = false;
 
-    EXPECT_EQ(UserImport::ImportUsers(movie, file), 4);
+    const UserImport::Result result = UserImport::ImportUsers(movie, file);
+    EXPECT_EQ(result.added, 5);
     const QList<userData> expected = {
         {true, {}, QStringLiteral("bob"), QStringLiteral("old"), {}, {}},
         {true, {}, QStringLiteral("ann"), {}, {}, {}},
         {true, {}, {}, {}, {}, {}},
         {false, {}, QStringLiteral("carl"), QStringLiteral("pw"), QStringLiteral("http://x/c"), {}},
         {false, {}, QStringLiteral("d\u00e9"), QStringLiteral("1"), QStringLiteral("l"), QStringLiteral("f")},
+        {false, {}, QStringLiteral("ivy"), QStringLiteral("pw"), QStringLiteral("l"), QStringLiteral("f")},
     };
     EXPECT_EQ(movie.users, expected);
     EXPECT_FALSE(movie.modified);
+    QList<int> skipped;
+    for (const UserImport::SkippedLine &line : result.skipped)
+        skipped << line.number;
+    EXPECT_EQ(skipped, (QList<int>{8, 9, 10, 11, 12}));
+    EXPECT_EQ(UserImport::DescribeSkipped(result.skipped, 2),
+              QStringLiteral("line 8:  ann\nline 9: ev,p w\n... and 3 more."));
 
-    // The same file again adds nothing.
-    EXPECT_EQ(UserImport::ImportUsers(movie, file), 0);
+    // The same file again adds nothing; the spaced lines are still left out.
+    const UserImport::Result again = UserImport::ImportUsers(movie, file);
+    EXPECT_EQ(again.added, 0);
+    EXPECT_EQ(again.skipped.size(), 5);
     EXPECT_EQ(movie.users.size(), expected.size());
 }
 

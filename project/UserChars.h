@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class UserDialogs;
+
+// The characters a user name, password, link or frame may hold. The login
+// table and the project file keep these texts as they are, so the editor
+// admits only characters that survive both unchanged.
+class UserChars
+{
+public:
+    // Letters, digits, "@" and ".": user names and passwords.
+    static const QString kUserSet;
+    // The user set plus "~%_-|\/:" : links and frames.
+    static const QString kLinkSet;
+
+    // Position of the first character of text that set lacks, or -1.
+    static qsizetype FirstRefused(const QString &text, const QString &set);
+    // "You cannot use the X character."
+    static QString RefusalMessage(QChar refused);
+
+    // True when every character of text is in the set (the empty text
+    // passes); otherwise tells the user about the first refused character
+    // and returns false.
+    static bool CheckUserChars(const QString &text, UserDialogs &dialogs);
+    static bool CheckLinkChars(const QString &text, UserDialogs &dialogs);
+
+private:
+    static bool Check(const QString &text, const QString &set, UserDialogs &dialogs);
+};

@@ -1,0 +1,27 @@
+#include "UserChars.h"
+
+#include <gtest/gtest.h>
+
+TEST(UserChars, FirstRefusedCharacterOfEachSet)
+{
+    const struct { const char *text; int user, link; } cases[] = {
+        {"", -1, -1},
+        {"Alice.B@example9", -1, -1},
+        {"under_score", 5, -1},
+        {"http://x/a", 4, -1},
+        {"~%_-|\\/:", 0, -1},
+        {"page.html?a=1", 9, 9},
+        {"two words", 3, 3},
+        {"a=b", 1, 1},
+        {"a&b#c", 1, 1},
+        {"caf\xe9", 3, 3},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(UserChars::FirstRefused(text, UserChars::kUserSet), c.user) << c.text;
+        EXPECT_EQ(UserChars::FirstRefused(text, UserChars::kLinkSet), c.link) << c.text;
+    }
+    EXPECT_EQ(UserChars::kUserSet.size(), 64);
+    EXPECT_EQ(UserChars::kLinkSet.size(), 72);
+    EXPECT_EQ(UserChars::RefusalMessage(QLatin1Char('?')), QStringLiteral("You cannot use the ? character."));
+}
