@@ -1,0 +1,106 @@
+#include "TwProxy.h"
+
+#include "Keyring.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <limits>
+
+TwProxy::TwProxy(QWidget *parent, UserDialogs &dialogs)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+    , m_dialogs(dialogs)
+{
+    setWindowTitle(QStringLiteral("Proxy Server"));
+
+    hostNameEdit = new QLineEdit(this);
+    loginEdit = new QLineEdit(this);
+    passwordEdit = new QLineEdit(this);
+    passwordEdit->setEchoMode(QLineEdit::Password);
+    passwordEdit->setStyleSheet(QStringLiteral("lineedit-password-character: 42")); // '*'
+    portBox = new QSpinBox(this);
+    portBox->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    portBox->setValue(0);
+    typeList = new QComboBox(this);
+    typeList->setEditable(false);
+    typeList->addItems(ProxySettings::typeCaptions());
+    typeList->setCurrentIndex(-1);
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Proxy Hostname:"), hostNameEdit);
+    form->addRow(QStringLiteral("Proxy Login:"), loginEdit);
+    form->addRow(QStringLiteral("Proxy Password:"), passwordEdit);
+    if (!Keyring::available()) {
+        noKeyringLabel = new QLabel(Keyring::noKeyringNotice(), this);
+        noKeyringLabel->setWordWrap(true);
+        QFont small = noKeyringLabel->font();
+        small.setPointSizeF(small.pointSizeF() * 0.9);
+        noKeyringLabel->setFont(small);
+        form->addRow(QString(), noKeyringLabel);
+    }
+    form->addRow(QStringLiteral("Port:"), portBox);
+    form->addRow(QStringLiteral("Type:"), typeList);
+
+    auto *separator = new QFrame(this);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+
+    okButton = new QPushButton(QStringLiteral("Ok"), this);
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    connect(okButton, &QPushButton::clicked, this, &TwProxy::ok);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(separator);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    proxy.LoadProxySettings(m_dialogs);
+}
+
+void TwProxy::showEvent(QShowEvent *event)
+{
+    fillControls();
+    QDialog::showEvent(event);
+    hostNameEdit->setFocus();
+}
+
+void TwProxy::fillControls()
+{
+    hostNameEdit->setText(proxy.proxyhostname);
+    loginEdit->setText(proxy.proxylogin);
+    passwordEdit->setText(proxy.proxypassword);
+    bool isNumber = false;
+    const int port = proxy.proxyport.toInt(&isNumber);
+    portBox->setValue(isNumber ? port : 0);
+    // Only the exact caption selects; any other text leaves the selection.
+    const int type = ProxySettings::typeCaptions().indexOf(proxy.proxytype);
+    if (type >= 0)
+        typeList->setCurrentIndex(type);
+}
+
+void TwProxy::ok()
+{
+    proxy.proxyhostname = hostNameEdit->text();
+    proxy.proxylogin = loginEdit->text();
+    proxy.proxypassword = passwordEdit->text();
+    proxy.proxyport = QString::number(portBox->value());
+    proxy.proxytype = typeList->currentIndex() >= 0 ? typeList->currentText() : QString();
+    proxy.SaveProxySettings(m_dialogs);
+    accept();
+}
