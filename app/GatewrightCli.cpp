@@ -31,13 +31,16 @@ const char kUsage[] =
     "  export PROJECT.gtw [-o OUT.swf]  write the login movie (to the project's own\n"
     "                                   SWF file without -o)\n"
     "  export -o OUT.swf                write the movie of a new default document\n"
-    "  page PROJECT.gtw [-o OUT.html]   write the preview page (standard output\n"
+    "  page PROJECT.gtw [-o OUT.html] [--ruffle]\n"
+    "                                   write the preview page (standard output\n"
     "                                   without -o)\n"
-    "  code PROJECT.gtw                 print the HTML embed code\n"
+    "  code PROJECT.gtw [--ruffle]      print the HTML embed code\n"
     "  convert IN.gtw OUT.gtw           save a project of either format in the\n"
     "                                   current one\n"
     "  import PROJECT.gtw USERS.txt     add the users of a text file (name,password,\n"
     "                                   link,frame a line) and save the project\n"
+    "  --ruffle                         page and code load the Ruffle player from\n"
+    "                                   ruffle/ruffle.js, for browsers without Flash\n"
     "  --help                           show this text\n"
     "  --version                        show the version\n"
     "\n"
@@ -53,6 +56,7 @@ struct Arguments
     QString command;
     QStringList positional;
     std::optional<QString> output;
+    bool ruffle = false;
 };
 
 Arguments parse(const QStringList &args)
@@ -70,6 +74,8 @@ Arguments parse(const QStringList &args)
             if (parsed.output)
                 throw UsageError{QStringLiteral("-o given twice")};
             parsed.output = args.at(++i);
+        } else if (!optionsEnded && arg == QLatin1String("--ruffle")) {
+            parsed.ruffle = true;
         } else if (!optionsEnded && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             throw UsageError{QStringLiteral("unknown option '%1'").arg(arg)};
         } else {
@@ -79,8 +85,10 @@ Arguments parse(const QStringList &args)
     return parsed;
 }
 
-void expectPositional(const Arguments &args, qsizetype count, bool outputAllowed)
+void expectPositional(const Arguments &args, qsizetype count, bool outputAllowed, bool ruffleAllowed = false)
 {
+    if (args.ruffle && !ruffleAllowed)
+        throw UsageError{QStringLiteral("'%1' takes no --ruffle").arg(args.command)};
     if (args.positional.size() != count)
         throw UsageError{QStringLiteral("'%1' takes %2 file name%3").arg(args.command).arg(count).arg(count == 1 ? "" : "s")};
     if (args.output && !outputAllowed)
@@ -123,6 +131,8 @@ void exportMovie(const Arguments &args)
 {
     if (args.positional.size() > 1)
         throw UsageError{QStringLiteral("'export' takes at most one project")};
+    if (args.ruffle)
+        throw UsageError{QStringLiteral("'export' takes no --ruffle")};
     if (args.positional.isEmpty() && !args.output)
         throw UsageError{QStringLiteral("'export' needs a project or -o")};
     Bmovie movie;
@@ -149,11 +159,11 @@ void exportMovie(const Arguments &args)
 
 void writePage(const Arguments &args)
 {
-    expectPositional(args, 1, true);
+    expectPositional(args, 1, true, true);
     Bmovie movie;
     load(movie, args.positional.first());
     // The bytes WriteHtmlPage writes: the page and one more line break.
-    const QByteArray bytes = Cp1252::encode(HtmlGenerator::MakeHtmlPage(&movie) + QStringLiteral("\r\n"));
+    const QByteArray bytes = Cp1252::encode(HtmlGenerator::MakeHtmlPage(&movie, args.ruffle) + QStringLiteral("\r\n"));
     if (args.output)
         writeFile(*args.output, bytes);
     else
@@ -162,10 +172,10 @@ void writePage(const Arguments &args)
 
 void printCode(const Arguments &args)
 {
-    expectPositional(args, 1, false);
+    expectPositional(args, 1, false, true);
     Bmovie movie;
     load(movie, args.positional.first());
-    writeStdout(Cp1252::encode(HtmlGenerator::MakeEmbedCode(&movie)));
+    writeStdout(Cp1252::encode(HtmlGenerator::MakeEmbedCode(&movie, args.ruffle)));
 }
 
 void convert(const Arguments &args)

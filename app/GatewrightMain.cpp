@@ -1,4 +1,5 @@
 // The editor's entry point.
+#include "AppPaths.h"
 #include "CaptionFont.h"
 #include "EditorStart.h"
 #include "GatewrightApplication.h"
@@ -96,6 +97,9 @@ int main(int argc, char **argv)
     app.setFont(QFont(QStringLiteral("Tahoma"), 8));
     WidgetDialogs dialogs;
     app.setDialogs(&dialogs);
+    // An installed program's per-user folder gets its starter tips and
+    // buttons; a copy that fails is tried again at the next start.
+    AppPaths::seedAppFolder();
 
     std::unique_ptr<TmainWindow> window(EditorStart::CreateWindows(dialogs));
     if (!window)

@@ -63,10 +63,10 @@ ThtmlWindow::ThtmlWindow(QWidget *parent)
     layout->addLayout(buttons);
 }
 
-void ThtmlWindow::ShowCode(const Bmovie *movie)
+void ThtmlWindow::ShowCode(const Bmovie *movie, bool withRuffle)
 {
     // One update of the whole text, so the box is not redrawn line by line.
-    QString code = HtmlGenerator::MakeEmbedCode(movie);
+    QString code = HtmlGenerator::MakeEmbedCode(movie, withRuffle);
     code.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     htmlBox->clear();
     htmlBox->setPlainText(code);

@@ -15,8 +15,9 @@ public:
     explicit ThtmlWindow(QWidget *parent = nullptr);
 
     // Refills the box from the document as it is now and shows the window
-    // modally; returns when it is closed.
-    void ShowCode(const Bmovie *movie);
+    // modally; returns when it is closed. withRuffle: the code carries the
+    // line that loads the player for browsers without Flash.
+    void ShowCode(const Bmovie *movie, bool withRuffle = false);
 
     QPlainTextEdit *htmlBox = nullptr;
     QAbstractButton *copyButton = nullptr;

@@ -7,8 +7,10 @@
 #include "DesignSurface.h"
 #include "GatewrightError.h"
 #include "HtmlGenerator.h"
+#include "PreviewServer.h"
 #include "ProjectFile.h"
 #include "RecentProjects.h"
+#include "RuffleBundle.h"
 #include "SwfExporter.h"
 #include "ThtmlWindow.h"
 #include "TwinAbout.h"
@@ -166,6 +168,11 @@ void TmainWindow::buildMenus()
     Upload1->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
     ViewHTML1 = flashMenu->addAction(QStringLiteral("&Get Code"));
     ViewHTML1->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
+    flashMenu->addSeparator();
+    PlayWithoutFlash1 = flashMenu->addAction(QStringLiteral("Play in Browsers Without Flash (Ruffle)"));
+    PlayWithoutFlash1->setCheckable(true);
+    PlayWithoutFlash1->setChecked(RuffleBundle::enabled());
+    connect(PlayWithoutFlash1, &QAction::triggered, this, &TmainWindow::PlayWithoutFlash1Click);
     command(Preview1, &TmainWindow::Preview1Click);
     command(Upload1, &TmainWindow::Upload1Click);
     command(ViewHTML1, &TmainWindow::ViewHTML1Click);
@@ -419,10 +426,19 @@ void TmainWindow::ExportMovie(bool showInBrowser)
     } else {
         showInBrowser = false;
     }
-    if (showInBrowser) {
+    if (!showInBrowser)
+        return;
+    if (!RuffleBundle::enabled()) {
         HtmlGenerator::WriteHtmlPage(*currentMovie);
         OpenWithShell(currentMovie->swfFolder + currentMovie->htmlName);
+        return;
     }
+    // The player first: the page is only written when it can play.
+    RuffleBundle::CopyBeside(currentMovie->swfFolder);
+    HtmlGenerator::WriteHtmlPage(*currentMovie, true);
+    if (!m_previewServer)
+        m_previewServer = new PreviewServer(this);
+    OpenWithShell(m_previewServer->urlFor(currentMovie->swfFolder, currentMovie->htmlName).toString());
 }
 
 bool TmainWindow::FormCloseQuery()
@@ -521,7 +537,7 @@ void TmainWindow::SpeedButton7Click()
         return;
     if (!htmlWindow)
         htmlWindow = new ThtmlWindow(this);
-    htmlWindow->ShowCode(currentMovie);
+    htmlWindow->ShowCode(currentMovie, RuffleBundle::enabled());
 }
 
 void TmainWindow::SpeedButton8Click()
@@ -539,6 +555,14 @@ void TmainWindow::BitBtn2Click()
     ExportMovie(true);
 }
 
+void TmainWindow::PlayWithoutFlash1Click(bool checked)
+{
+    if (RuffleBundle::setEnabled(checked))
+        return;
+    PlayWithoutFlash1->setChecked(!checked);
+    dialogs().error(QStringLiteral("Could not save the setting \"Play in Browsers Without Flash (Ruffle)\"."));
+}
+
 void TmainWindow::Exit1Click()
 {
     close();
@@ -551,9 +575,14 @@ void TmainWindow::Help2Click()
         OpenWithShell(chm);
         return;
     }
-    const QString html = AppPaths::appFolder() + QStringLiteral("help/index.html");
-    if (QFileInfo::exists(html))
-        OpenWithShell(html);
+    // The HTML help ships with the program's data (read-only when installed).
+    for (const QString &folder : {AppPaths::appFolder(), AppPaths::dataFolder()}) {
+        const QString html = folder + QStringLiteral("help/index.html");
+        if (QFileInfo::exists(html)) {
+            OpenWithShell(html);
+            return;
+        }
+    }
 }
 
 void TmainWindow::OnlineHelp1Click()

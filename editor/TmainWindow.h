@@ -9,6 +9,7 @@
 
 class Bmovie;
 class DesignSurface;
+class PreviewServer;
 class ThtmlWindow;
 class QAction;
 class QListWidget;
@@ -65,6 +66,7 @@ public:
     QAction *Preview1 = nullptr;
     QAction *Upload1 = nullptr;
     QAction *ViewHTML1 = nullptr;
+    QAction *PlayWithoutFlash1 = nullptr; // "Play in Browsers Without Flash (Ruffle)"
     QAction *Help2 = nullptr;
     QAction *OnlineHelp1 = nullptr;
     QAction *ContactUs1 = nullptr;
@@ -104,6 +106,7 @@ public:
     void Upload1Click() { SpeedButton8Click(); }
     void BitBtn2Click();                               // Preview
     void Preview1Click() { BitBtn2Click(); }
+    void PlayWithoutFlash1Click(bool checked);
     void Exit1Click();
     void Help2Click();
     void OnlineHelp1Click();
@@ -140,4 +143,5 @@ private:
     UserDialogs *m_dialogs;
     std::function<void(const QString &)> m_shell;
     QString m_swfDialogFileName; // the SWF dialog offers the name of its last use
+    PreviewServer *m_previewServer = nullptr; // started by the first preview that plays in Ruffle
 };

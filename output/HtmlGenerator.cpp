@@ -48,14 +48,21 @@ QString objectLines(const Bmovie &movie, const QString &outer)
 
 } // namespace
 
-QString HtmlGenerator::MakeEmbedCode(const Bmovie *movie)
+// Ruffle shows a play button instead of the movie unless told to start on
+// its own; a page's own player settings win over these.
+const QString HtmlGenerator::ruffleScriptLine = QStringLiteral(
+    "<script>window.RufflePlayer=window.RufflePlayer||{};"
+    "window.RufflePlayer.config=Object.assign({autoplay:\"on\",unmuteOverlay:\"hidden\"},"
+    "window.RufflePlayer.config);</script><script src=\"ruffle/ruffle.js\"></script>");
+
+QString HtmlGenerator::MakeEmbedCode(const Bmovie *movie, bool withRuffle)
 {
     if (!movie)
         return QString();
-    return objectLines(*movie, QString());
+    return (withRuffle ? ruffleScriptLine + kEol : QString()) + objectLines(*movie, QString());
 }
 
-QString HtmlGenerator::MakeHtmlPage(const Bmovie *movie)
+QString HtmlGenerator::MakeHtmlPage(const Bmovie *movie, bool withRuffle)
 {
     if (!movie)
         return QString();
@@ -63,6 +70,8 @@ QString HtmlGenerator::MakeHtmlPage(const Bmovie *movie)
     text += QStringLiteral("<HTML>") + kEol;
     text += QStringLiteral("  <HEAD>") + kEol;
     text += QStringLiteral("    <TITLE>") + movie->swfName + QStringLiteral("</TITLE>") + kEol;
+    if (withRuffle)
+        text += QStringLiteral("    ") + ruffleScriptLine + kEol;
     text += QStringLiteral("  </HEAD>") + kEol;
     text += QStringLiteral("  <BODY bgcolor=\"#FFFFFF\" link=\"#0000FF\" vlink=\"#FFFF00\">") + kEol;
     text += QStringLiteral("  <!-- Created with Vellumark Tallowick ") + kMakerAddress + QStringLiteral(" -->") + kEol;
@@ -74,10 +83,10 @@ QString HtmlGenerator::MakeHtmlPage(const Bmovie *movie)
     return text;
 }
 
-void HtmlGenerator::WriteHtmlPage(const Bmovie &movie)
+void HtmlGenerator::WriteHtmlPage(const Bmovie &movie, bool withRuffle)
 {
     const QString target = movie.swfFolder + movie.htmlName;
-    const QByteArray bytes = Cp1252::encode(MakeHtmlPage(&movie) + kEol);
+    const QByteArray bytes = Cp1252::encode(MakeHtmlPage(&movie, withRuffle) + kEol);
     // Written whole or not at all: a failed write keeps the previous page.
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly))

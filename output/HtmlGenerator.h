@@ -6,13 +6,21 @@
 class Bmovie;
 
 // The embed code and the preview page of a movie, from fixed templates.
+//
+// withRuffle adds one line that loads the self-hosted Ruffle player from
+// "ruffle/ruffle.js" beside the page, so browsers without a Flash plug-in
+// play the movie: the first line of the embed code, and in the page the line
+// after the title. Without it the texts are the classic ones, byte for byte.
 class HtmlGenerator
 {
 public:
+    // The added line, without indentation or line break.
+    static const QString ruffleScriptLine;
+
     // Empty text without a document.
-    static QString MakeEmbedCode(const Bmovie *movie);
-    static QString MakeHtmlPage(const Bmovie *movie);
+    static QString MakeEmbedCode(const Bmovie *movie, bool withRuffle = false);
+    static QString MakeHtmlPage(const Bmovie *movie, bool withRuffle = false);
     // Writes MakeHtmlPage plus one more line break to swfFolder + htmlName as
     // Windows-1252 bytes. Throws GatewrightError on a file-system failure.
-    static void WriteHtmlPage(const Bmovie &movie);
+    static void WriteHtmlPage(const Bmovie &movie, bool withRuffle = false);
 };

@@ -129,6 +129,8 @@ TEST_F(CliTest, BadUsageExitsWithTwo)
         {"export", "a.gtw", "b.gtw"},
         {"convert", project},
         {"import", project, "--verbose", "u.txt"},
+        {"export", project, "--ruffle"},
+        {"convert", project, "x.gtw", "--ruffle"},
     };
     for (const QStringList &args : cases) {
         const CliRun r = run(args);
@@ -176,6 +178,13 @@ TEST_F(CliTest, CodeAndPageGiveTheGeneratorsBytes)
     const CliRun toFile = run({QStringLiteral("page"), QStringLiteral("p.gtw"), QStringLiteral("-o"), QStringLiteral("out.html")});
     EXPECT_EQ(toFile.exitCode, 0) << toFile.err.constData();
     EXPECT_EQ(read(QStringLiteral("out.html")), page);
+
+    // The player for browsers without Flash only when asked for.
+    const CliRun ruffleCode = run({QStringLiteral("code"), QStringLiteral("--ruffle"), project});
+    EXPECT_EQ(ruffleCode.out, Cp1252::encode(HtmlGenerator::MakeEmbedCode(&movie, true)));
+    const CliRun rufflePage = run({QStringLiteral("page"), project, QStringLiteral("--ruffle")});
+    EXPECT_EQ(rufflePage.out, Cp1252::encode(HtmlGenerator::MakeHtmlPage(&movie, true)) + "\r\n");
+    EXPECT_NE(rufflePage.out, page);
 }
 
 TEST_F(CliTest, ConvertWritesTheCurrentFormat)

@@ -1,10 +1,15 @@
 #include "DesignSurface.h"
 #include "EditorFixture.h"
+#include "HtmlGenerator.h"
+#include "RuffleBundle.h"
 #include "ProjectFile.h"
 #include "RecentProjects.h"
 #include "ThtmlWindow.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -330,6 +335,7 @@ TEST_F(CommandsTest, GetCodeShowsTheCurrentCodeAndWritesNothing)
 
 TEST_F(CommandsTest, PreviewWritesMovieAndPageAndOpensThePage)
 {
+    ASSERT_TRUE(RuffleBundle::setEnabled(false));
     dialogs.answerSave(projects() + QStringLiteral("page"));
     run(&TmainWindow::BitBtn2Click);
     EXPECT_EQ(projectFiles(), QStringList({QStringLiteral("page.html"), QStringLiteral("page.swf")}));
@@ -342,6 +348,105 @@ TEST_F(CommandsTest, PreviewWritesMovieAndPageAndOpensThePage)
     run(&TmainWindow::Preview1Click);
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(projectFiles().size(), 2);
+    ASSERT_TRUE(RuffleBundle::setEnabled(true));
+}
+
+// One request to the window's preview server, as a browser sends it (the
+// server runs on this thread, so the event loop turns while waiting).
+static std::pair<int, QByteArray> fetch(const QUrl &base, const QByteArray &path, const QByteArray &method = "GET")
+{
+    QTcpSocket socket;
+    QByteArray response;
+    QEventLoop loop;
+    QObject::connect(&socket, &QTcpSocket::connected, &loop, [&] {
+        socket.write(method + ' ' + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    });
+    QObject::connect(&socket, &QTcpSocket::readyRead, &loop, [&] { response += socket.readAll(); });
+    QObject::connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    socket.connectToHost(QStringLiteral("127.0.0.1"), quint16(base.port()));
+    loop.exec();
+    response += socket.readAll();
+    const qsizetype end = response.indexOf("\r\n\r\n");
+    return {response.mid(9, 3).toInt(), end < 0 ? QByteArray() : response.mid(end + 4)};
+}
+
+TEST_F(CommandsTest, PreviewForBrowsersWithoutFlashServesPageAndPlayerOverLocalHttp)
+{
+    // A small stand-in for the shipped player.
+    QTemporaryDir data;
+    QDir(data.path()).mkpath(QStringLiteral("ruffle"));
+    for (const char *name : {"ruffle.js", "core.ruffle.1.js", "1.wasm"}) {
+        QFile file(data.filePath(QStringLiteral("ruffle/") + QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("player ") + name);
+    }
+    AppPaths::setDataFolder(data.path());
+    EXPECT_TRUE(window->PlayWithoutFlash1->isChecked()); // on unless turned off
+
+    dialogs.answerSave(projects() + QStringLiteral("live"));
+    run(&TmainWindow::BitBtn2Click);
+    ASSERT_EQ(opened.size(), 1);
+    const QUrl url(opened.first());
+    EXPECT_EQ(url.scheme(), QStringLiteral("http"));
+    EXPECT_EQ(url.host(), QStringLiteral("127.0.0.1"));
+    EXPECT_TRUE(url.path().endsWith(QStringLiteral("/live.html")));
+    EXPECT_EQ(QDir(projects() + QStringLiteral("ruffle")).entryList(QDir::Files),
+              QStringList({"1.wasm", "core.ruffle.1.js", "ruffle.js"}));
+
+    QFile page(projects() + QStringLiteral("live.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray pageBytes = page.readAll();
+    EXPECT_TRUE(pageBytes.contains("<script src=\"ruffle/ruffle.js\"></script>\r\n"));
+    const QByteArray folder = url.path().section(QLatin1Char('/'), 0, 1).toUtf8(); // "/<random part>"
+    EXPECT_EQ(fetch(url, folder + "/live.html"), std::make_pair(200, pageBytes));
+    EXPECT_EQ(fetch(url, folder + "/ruffle/ruffle.js"), std::make_pair(200, QByteArray("player ruffle.js")));
+    EXPECT_EQ(fetch(url, folder + "/live.swf?x=1").first, 200);
+    EXPECT_EQ(fetch(url, folder + "/live.html", "HEAD"), std::make_pair(200, QByteArray()));
+
+    // Nothing outside the previewed folder, no folder listing, no other
+    // method, nothing below a guessed path.
+    const std::pair<QByteArray, int> refused[] = {
+        {folder + "/../Projects/live.html", 404},
+        {folder + "/%2e%2e/Projects/live.html", 404},
+        {folder + "/ruffle/", 404},
+        {folder + "/ruffle", 404},
+        {"/abc/live.html", 404},
+        {"/live.html", 404},
+    };
+    for (const auto &[path, status] : refused)
+        EXPECT_EQ(fetch(url, path).first, status) << path.constData();
+    EXPECT_EQ(fetch(url, folder + "/live.html", "POST").first, 405);
+
+    // The code window shows the same added line.
+    closeCodeWindowWhenShown();
+    run(&TmainWindow::SpeedButton7Click);
+    EXPECT_TRUE(shownCode.startsWith(HtmlGenerator::ruffleScriptLine + QLatin1Char('\n')));
+
+    // Turned off: the setting is kept and the classic page opens as a file.
+    window->PlayWithoutFlash1->trigger();
+    EXPECT_FALSE(RuffleBundle::enabled());
+    opened.clear();
+    run(&TmainWindow::BitBtn2Click);
+    EXPECT_EQ(opened, QStringList{projects() + QStringLiteral("live.html")});
+    page.close();
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(page.readAll().contains("ruffle"));
+    window->PlayWithoutFlash1->trigger();
+    EXPECT_TRUE(RuffleBundle::enabled());
+    AppPaths::setDataFolder(QString());
+}
+
+TEST_F(CommandsTest, PreviewWithThePlayerMissingSaysSoAndWritesNoPage)
+{
+    QTemporaryDir empty;
+    AppPaths::setDataFolder(empty.path());
+    dialogs.answerSave(projects() + QStringLiteral("gone")).expectError();
+    run(&TmainWindow::BitBtn2Click);
+    EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("Play in Browsers Without Flash (Ruffle)")));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(projectFiles(), QStringList{QStringLiteral("gone.swf")});
+    AppPaths::setDataFolder(QString());
 }
 
 TEST_F(CommandsTest, UploadWritesOnlyTheMovie)

@@ -111,6 +111,26 @@ TEST(HtmlGenerator, EmbedCodeAndPageByteForByte)
     }
 }
 
+// With the player for browsers without Flash, each text gains exactly one
+// line, loading the player relative to the page; the rest stays as it was.
+TEST(HtmlGenerator, RufflePlayerAddsOneLineLoadingThePlayerBesideThePage)
+{
+    const QString script = QStringLiteral(
+        "<script>window.RufflePlayer=window.RufflePlayer||{};window.RufflePlayer.config=Object.assign("
+        "{autoplay:\"on\",unmuteOverlay:\"hidden\"},window.RufflePlayer.config);</script>"
+        "<script src=\"ruffle/ruffle.js\"></script>");
+    for (const Document &d : {kDocuments[0], kDocuments[1]}) {
+        Bmovie movie;
+        setUp(movie, d);
+        QStringList embed = embedLines(d);
+        embed.prepend(script);
+        QStringList page = pageLines(d);
+        page.insert(3, QStringLiteral("    ") + script);
+        EXPECT_EQ(HtmlGenerator::MakeEmbedCode(&movie, true), joinCrLf(embed)) << d.swfName;
+        EXPECT_EQ(HtmlGenerator::MakeHtmlPage(&movie, true), joinCrLf(page)) << d.swfName;
+    }
+}
+
 TEST(HtmlGenerator, NoDocumentGivesNoText)
 {
     EXPECT_TRUE(HtmlGenerator::MakeEmbedCode(nullptr).isEmpty());

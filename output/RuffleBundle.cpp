@@ -1,0 +1,102 @@
+#include "RuffleBundle.h"
+
+#include "AppPaths.h"
+#include "GatewrightError.h"
+#include "SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QString kSettingsKey = QStringLiteral("Software\\Vellumark Software\\Vellumark Tallowick\\Flash");
+const QString kSettingName = QStringLiteral("PlayWithoutFlash");
+
+void copyFile(const QString &from, const QString &to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        throw GatewrightError(QStringLiteral("Cannot open file \"%1\". %2")
+                                  .arg(QDir::toNativeSeparators(from), source.errorString()));
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly))
+        throw GatewrightError(QStringLiteral("Cannot create file \"%1\". %2")
+                                  .arg(QDir::toNativeSeparators(to), target.errorString()));
+    const QByteArray bytes = source.readAll();
+    if (target.write(bytes) != bytes.size() || !target.commit())
+        throw GatewrightError(QStringLiteral("Cannot write file \"%1\". %2")
+                                  .arg(QDir::toNativeSeparators(to), target.errorString()));
+}
+
+} // namespace
+
+const QString RuffleBundle::folderName = QStringLiteral("ruffle");
+const QString RuffleBundle::scriptPath = QStringLiteral("ruffle/ruffle.js");
+
+QString RuffleBundle::sourceFolder()
+{
+    return AppPaths::dataFolder() + folderName + QLatin1Char('/');
+}
+
+QStringList RuffleBundle::files()
+{
+    const QDir folder(sourceFolder());
+    if (!folder.exists(QStringLiteral("ruffle.js")))
+        return {};
+    return folder.entryList(QDir::Files, QDir::Name);
+}
+
+bool RuffleBundle::enabled()
+{
+    return SettingsStore(kSettingsKey).value(kSettingName, QStringLiteral("1")) != QLatin1String("0");
+}
+
+bool RuffleBundle::setEnabled(bool on)
+{
+    return SettingsStore(kSettingsKey).setValue(kSettingName, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+int RuffleBundle::CopyBeside(const QString &swfFolder)
+{
+    const QStringList names = files();
+    if (names.isEmpty())
+        throw GatewrightError(QStringLiteral("The player for browsers without Flash is missing from \"%1\". "
+                                             "Reinstall the program, or turn off \"Play in Browsers Without "
+                                             "Flash (Ruffle)\" in the Flash menu.")
+                                  .arg(QDir::toNativeSeparators(sourceFolder())));
+    QString target = swfFolder;
+    if (!target.endsWith(QLatin1Char('/')))
+        target += QLatin1Char('/');
+    target += folderName + QLatin1Char('/');
+    if (!QDir().mkpath(target))
+        throw GatewrightError(QStringLiteral("Cannot create the folder \"%1\".").arg(QDir::toNativeSeparators(target)));
+    int copied = 0;
+    for (const QString &name : names) {
+        const QFileInfo from(sourceFolder() + name);
+        const QFileInfo to(target + name);
+        if (to.exists() && to.size() == from.size() && to.lastModified() >= from.lastModified())
+            continue;
+        copyFile(from.filePath(), to.filePath());
+        ++copied;
+    }
+    return copied;
+}
+
+QList<RuffleBundle::UploadFile> RuffleBundle::UploadFiles()
+{
+    QList<UploadFile> list;
+    if (!enabled())
+        return list;
+    for (const QString &name : files()) {
+        const QFileInfo info(sourceFolder() + name);
+        list.append({info.absoluteFilePath(), folderName + QLatin1Char('/') + name, info.size()});
+    }
+    return list;
+}
+
+bool RuffleBundle::NeedsUpload(const UploadFile &file, std::optional<qint64> remoteSize)
+{
+    return !remoteSize || *remoteSize != file.size;
+}
