@@ -1,0 +1,276 @@
+#include "TForm4.h"
+
+#include "ProfileStore.h"
+#include "UserDialogs.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+const QString TForm4::nameTakenMessage =
+    QStringLiteral("A site with that name already exists, please choose another one.");
+
+namespace {
+
+QLabel *boldLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    label->setWordWrap(true);
+    return label;
+}
+
+QPushButton *pageButton(const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    // Enter is handled by the wizard itself: it means "Next >>" in the
+    // answer boxes, never "press whichever button had the focus last".
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TForm4::TForm4(const ProfileStore &profiles, UserDialogs &dialogs, QDialog *proxyWindow, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_profiles(profiles)
+    , m_dialogs(dialogs)
+    , m_proxyWindow(proxyWindow)
+{
+    setObjectName(QStringLiteral("serverWizard"));
+    setWindowTitle(QStringLiteral("Server Profile Wizard"));
+    pages = new QStackedWidget(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pages);
+
+    QWidget *page = addPage(1, QStringLiteral("Server Profile Name"),
+                            QStringLiteral("What would you like to name this server profile?"));
+    auto *form = new QVBoxLayout(page);
+    form->addWidget(new QLabel(QStringLiteral("Profile Name: (example: My Home Site)"), page));
+    eNickname = new QLineEdit(page);
+    form->addWidget(eNickname);
+    form->addStretch();
+    nextButtons[0]->setEnabled(false);
+    connect(eNickname, &QLineEdit::textChanged, this,
+            [this](const QString &text) { nextButtons[0]->setEnabled(!text.isEmpty()); });
+
+    page = addPage(2, QStringLiteral("Username and Password"),
+                   QStringLiteral("What is your username and password used to connect to this server?"));
+    auto *grid = new QGridLayout(page);
+    grid->addWidget(new QLabel(QStringLiteral("Username:"), page), 0, 0);
+    eUser = new QLineEdit(page);
+    grid->addWidget(eUser, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Password:"), page), 1, 0);
+    ePass = new QLineEdit(page);
+    ePass->setEchoMode(QLineEdit::Password);
+    grid->addWidget(ePass, 1, 1);
+    cAnon = new QCheckBox(QStringLiteral("Anonymous"), page);
+    grid->addWidget(cAnon, 2, 1);
+    cSavePass = new QCheckBox(QStringLiteral("Save Password"), page);
+    cSavePass->setChecked(true);
+    grid->addWidget(cSavePass, 3, 1);
+    grid->setRowStretch(4, 1);
+    connect(cAnon, &QCheckBox::clicked, this, &TForm4::anonymousClicked);
+
+    page = addPage(3, QStringLiteral("Hostname"), QStringLiteral("What is the default Hostname for this server?"));
+    form = new QVBoxLayout(page);
+    form->addWidget(new QLabel(QStringLiteral("Hostname: (example: ftp.example.com)"), page));
+    eHost = new QLineEdit(page);
+    form->addWidget(eHost);
+    form->addWidget(new QLabel(QStringLiteral("Default folder on host: (optional)"), page));
+    eRemotePath = new QLineEdit(page);
+    form->addWidget(eRemotePath);
+    form->addStretch();
+    nextButtons[2]->setEnabled(false);
+    connect(eHost, &QLineEdit::textChanged, this,
+            [this](const QString &text) { nextButtons[2]->setEnabled(!text.isEmpty()); });
+
+    page = addPage(4, QStringLiteral("Advanced Settings"),
+                   QStringLiteral("Do you use a proxy or socks server to access the internet?"));
+    form = new QVBoxLayout(page);
+    noProxyButton = pageButton(QStringLiteral("No, I don't even  know what that is."), page);
+    useProxyButton = pageButton(QStringLiteral("Yes, I use a proxy or socks server."), page);
+    for (QPushButton *wide : {noProxyButton, useProxyButton}) {
+        wide->setMinimumHeight(32);
+        form->addWidget(wide);
+    }
+    form->addStretch();
+    connect(noProxyButton, &QPushButton::clicked, this, &TForm4::goNext);
+    connect(useProxyButton, &QPushButton::clicked, this, &TForm4::showProxyWindow);
+
+    addPage(5, QStringLiteral("Congratulations, you have sucessfully completed the server setup."), QString());
+
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    showPage(1);
+}
+
+QWidget *TForm4::addPage(int number, const QString &subtitle, const QString &question)
+{
+    auto *page = new QWidget(pages);
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 8);
+
+    auto *band = new QFrame(page);
+    band->setAutoFillBackground(true);
+    QPalette white = band->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    band->setPalette(white);
+    auto *bandText = new QVBoxLayout(band);
+    bandText->addWidget(boldLabel(QStringLiteral("Server Profile Wizard (Step %1 of 5)").arg(number), band));
+    auto *subtitleLabel = new QLabel(subtitle, band);
+    subtitleLabel->setWordWrap(true);
+    subtitleLabel->setContentsMargins(16, 0, 0, 0);
+    bandText->addWidget(subtitleLabel);
+    column->addWidget(band);
+    auto *bandEdge = new QFrame(page);
+    bandEdge->setFrameShape(QFrame::HLine);
+    bandEdge->setFrameShadow(QFrame::Sunken);
+    column->addWidget(bandEdge);
+
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(24, 8, 24, 8);
+    if (!question.isEmpty())
+        body->addWidget(boldLabel(question, page));
+    auto *content = new QWidget(page);
+    body->addWidget(content, 1);
+    column->addLayout(body, 1);
+
+    auto *separator = new QFrame(page);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    column->addWidget(separator);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(8, 0, 8, 0);
+    buttons->addStretch();
+    const int i = number - 1;
+    if (number > 1) {
+        backButtons[i] = pageButton(QStringLiteral("<< Back"), page);
+        buttons->addWidget(backButtons[i]);
+        connect(backButtons[i], &QPushButton::clicked, this, &TForm4::goBack);
+    }
+    if (number < 5) {
+        nextButtons[i] = pageButton(QStringLiteral("Next >>"), page);
+        buttons->addWidget(nextButtons[i]);
+        connect(nextButtons[i], &QPushButton::clicked, this, &TForm4::goNext);
+        cancelButtons[i] = pageButton(QStringLiteral("Cancel"), page);
+        buttons->addWidget(cancelButtons[i]);
+        connect(cancelButtons[i], &QPushButton::clicked, this, &QDialog::reject);
+    } else {
+        finishButton = pageButton(QStringLiteral("Finish"), page);
+        buttons->addWidget(finishButton);
+        connect(finishButton, &QPushButton::clicked, this, &QDialog::accept);
+    }
+    column->addLayout(buttons);
+
+    page->setFixedSize(420, 300);
+    pages->addWidget(page);
+    return content;
+}
+
+int TForm4::currentPage() const
+{
+    return pages->currentIndex() + 1;
+}
+
+void TForm4::showPage(int number)
+{
+    pages->setCurrentIndex(number - 1);
+    switch (number) {
+    case 1: eNickname->setFocus(); break;
+    case 2: eUser->setFocus(); break;
+    case 3: eHost->setFocus(); break;
+    case 4: noProxyButton->setFocus(); break;
+    default: finishButton->setFocus(); break;
+    }
+}
+
+void TForm4::goNext()
+{
+    switch (currentPage()) {
+    case 1:
+        if (eNickname->text().isEmpty())
+            return;
+        // Names that differ only in letter case are refused too: the settings
+        // store folds case, so the later profile would overwrite the earlier.
+        if (m_profiles.ProfileNameClashes(eNickname->text())) {
+            m_dialogs.information(nameTakenMessage);
+            return;
+        }
+        showPage(2);
+        break;
+    case 2:
+        showPage(3);
+        break;
+    case 3:
+        if (!eHost->text().isEmpty())
+            showPage(4);
+        break;
+    case 4:
+        showPage(5);
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm4::goBack()
+{
+    if (currentPage() > 1)
+        showPage(currentPage() - 1);
+}
+
+void TForm4::anonymousClicked(bool ticked)
+{
+    eUser->setText(ticked ? QStringLiteral("anonymous") : QString());
+    ePass->setText(ticked ? PendingProfile::anonymousPassword() : QString());
+}
+
+void TForm4::showProxyWindow()
+{
+    if (m_proxyWindow)
+        m_proxyWindow->exec();
+}
+
+PendingProfile TForm4::answers() const
+{
+    PendingProfile answers;
+    answers.name = eNickname->text();
+    answers.hostName = eHost->text();
+    answers.userName = eUser->text();
+    answers.password = ePass->text();
+    answers.hostFolder = eRemotePath->text();
+    answers.anonymous = cAnon->isChecked();
+    answers.savePassword = cSavePass->isChecked();
+    return answers;
+}
+
+void TForm4::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (currentPage() == 1)
+        eNickname->setFocus();
+}
+
+void TForm4::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget *focus = focusWidget();
+    if (enter && focus
+        && (focus == eNickname || focus == eUser || focus == ePass || focus == cAnon || focus == cSavePass
+            || focus == eHost || focus == eRemotePath)) {
+        goNext();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,162 @@
+#include "SitesFixture.h"
+#include "TForm4.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include <memory>
+
+namespace {
+
+class ProfileWizardTest : public SitesFixture
+{
+protected:
+    void SetUp() override
+    {
+        SitesFixture::SetUp();
+        profiles.append(site(QStringLiteral("Home")));
+        wizard = std::make_unique<TForm4>(profiles, dialogs, &proxyWindow);
+        wizard->show();
+    }
+
+    void TearDown() override
+    {
+        wizard.reset();
+        SitesFixture::TearDown();
+    }
+
+    QPushButton *next() const { return wizard->nextButtons[wizard->currentPage() - 1]; }
+
+    static void type(QLineEdit *box, const QString &text)
+    {
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, text);
+    }
+
+    ProfileStore profiles;
+    QDialog proxyWindow;
+    std::unique_ptr<TForm4> wizard;
+};
+
+} // namespace
+
+TEST_F(ProfileWizardTest, PagesHoldBackOnlyForTheNameAndTheHost)
+{
+    EXPECT_EQ(wizard->currentPage(), 1);
+    EXPECT_FALSE(next()->isEnabled());
+    wizard->goNext();
+    EXPECT_EQ(wizard->currentPage(), 1) << "an empty name goes nowhere";
+
+    type(wizard->eNickname, QStringLiteral("Work"));
+    EXPECT_TRUE(next()->isEnabled());
+    QTest::keyClick(wizard->eNickname, Qt::Key_Return);
+    ASSERT_EQ(wizard->currentPage(), 2) << "Enter in the name box acts as Next";
+
+    // Empty login boxes are accepted.
+    next()->click();
+    ASSERT_EQ(wizard->currentPage(), 3);
+    EXPECT_FALSE(next()->isEnabled());
+    QTest::keyClick(wizard->eRemotePath, Qt::Key_Return);
+    EXPECT_EQ(wizard->currentPage(), 3) << "no host, no way on";
+    type(wizard->eHost, QStringLiteral("ftp.work.example"));
+    EXPECT_TRUE(next()->isEnabled());
+    type(wizard->eHost, QString());
+    EXPECT_FALSE(next()->isEnabled());
+    type(wizard->eHost, QStringLiteral("ftp.work.example"));
+    QTest::keyClick(wizard->eHost, Qt::Key_Return);
+    ASSERT_EQ(wizard->currentPage(), 4);
+
+    wizard->noProxyButton->click();
+    ASSERT_EQ(wizard->currentPage(), 5);
+
+    // All the way back; a name taken meanwhile is caught again on page 1.
+    for (int page = 5; page > 1; --page)
+        wizard->backButtons[page - 1]->click();
+    ASSERT_EQ(wizard->currentPage(), 1);
+    EXPECT_EQ(wizard->eHost->text(), QStringLiteral("ftp.work.example"));
+    type(wizard->eNickname, QStringLiteral("Home"));
+    dialogs.expectInformation();
+    next()->click();
+    EXPECT_EQ(dialogs.last().text, TForm4::nameTakenMessage);
+    EXPECT_EQ(wizard->currentPage(), 1);
+}
+
+TEST_F(ProfileWizardTest, NamesClashingWithAStoredOneStayOnPageOne)
+{
+    struct Case
+    {
+        const char *name;
+        bool refused;
+    };
+    // The store's keys ignore letter case: "home" would overwrite "Home".
+    const Case cases[] = {{"Home", true}, {"home", true}, {"HOME", true}, {"Home ", false}, {"Home2", false}};
+    for (const Case &c : cases) {
+        wizard->goBack();
+        ASSERT_EQ(wizard->currentPage(), 1);
+        type(wizard->eNickname, QString::fromLatin1(c.name));
+        if (c.refused)
+            dialogs.expectInformation();
+        wizard->goNext();
+        dialogs.verifyDone();
+        EXPECT_EQ(wizard->currentPage(), c.refused ? 1 : 2) << c.name;
+    }
+}
+
+TEST_F(ProfileWizardTest, AnonymousTickFillsTheLoginAndUntickEmptiesIt)
+{
+    type(wizard->eNickname, QStringLiteral("Public"));
+    wizard->goNext();
+    type(wizard->eUser, QStringLiteral("typed"));
+    type(wizard->ePass, QStringLiteral("secret"));
+
+    wizard->cAnon->click();
+    EXPECT_EQ(wizard->eUser->text(), QStringLiteral("anonymous"));
+    const QString password = wizard->ePass->text();
+    EXPECT_EQ(password.size(), 13);
+    EXPECT_TRUE(password.endsWith(QLatin1Char('@')));
+
+    wizard->cAnon->click();
+    EXPECT_TRUE(wizard->eUser->text().isEmpty());
+    EXPECT_TRUE(wizard->ePass->text().isEmpty());
+
+    // Ticked again and finished: the answers carry the anonymous login.
+    wizard->cAnon->click();
+    wizard->cSavePass->setFocus();
+    QTest::keyClick(wizard->cSavePass, Qt::Key_Return);
+    ASSERT_EQ(wizard->currentPage(), 3) << "Enter on a tick box acts as Next";
+    type(wizard->eHost, QStringLiteral("ftp.public.example"));
+    wizard->goNext();
+    wizard->goNext();
+    wizard->finishButton->click();
+    EXPECT_EQ(wizard->result(), QDialog::Accepted);
+    const PendingProfile answers = wizard->answers();
+    EXPECT_TRUE(answers.anonymous);
+    EXPECT_TRUE(answers.savePassword);
+    EXPECT_EQ(answers.userName, QStringLiteral("anonymous"));
+    EXPECT_EQ(answers.password, password);
+    EXPECT_EQ(answers.name, QStringLiteral("Public"));
+    EXPECT_EQ(answers.hostName, QStringLiteral("ftp.public.example"));
+}
+
+TEST_F(ProfileWizardTest, ProxyButtonShowsTheProxyWindowAndStays)
+{
+    type(wizard->eNickname, QStringLiteral("Office"));
+    wizard->goNext();
+    wizard->goNext();
+    type(wizard->eHost, QStringLiteral("ftp.office.example"));
+    wizard->goNext();
+    ASSERT_EQ(wizard->currentPage(), 4);
+
+    bool shown = false;
+    whenModal<QDialog>([&](QDialog *window) {
+        shown = window == &proxyWindow;
+        window->reject();
+    });
+    wizard->useProxyButton->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(wizard->currentPage(), 4);
+    EXPECT_TRUE(wizard->isVisible());
+}
