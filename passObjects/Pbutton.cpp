@@ -56,14 +56,14 @@ void Pbutton::SetFont(const CaptionFont &newFont)
 
 bool Pbutton::ReloadImage(QString *errorText)
 {
-    bool ok = true;
     if (!imagePath.isEmpty()) {
         try {
             image = PictureLoader::load(imagePath).convertToFormat(QImage::Format_RGB888);
         } catch (const GatewrightError &e) {
-            ok = false;
+            // Nothing changes: not the picture, the layout or modified.
             if (errorText)
                 *errorText = e.message();
+            return false;
         }
     }
     TakeImageSize();
@@ -71,7 +71,7 @@ bool Pbutton::ReloadImage(QString *errorText)
         m_owner->NotifyAppearance();
         m_owner->ArrangeObjects();
     }
-    return ok;
+    return true;
 }
 
 void Pbutton::SetImage(const QImage &picture, const QString &path)

@@ -39,8 +39,8 @@ public:
     void SetFont(const CaptionFont &newFont);
 
     // Loads imagePath (when set) into image, takes its size and rearranges the
-    // document. A picture that cannot be read leaves the current one in place:
-    // the result is false and errorText says why, naming the file.
+    // document. A picture that cannot be read changes nothing: the result is
+    // false and errorText says why, naming the file.
     bool ReloadImage(QString *errorText = nullptr);
 
     // Replaces the picture by a chosen one (any alpha dropped); the caller

@@ -56,9 +56,11 @@ QList<const PictureFamily *> allFamilies()
     return list;
 }
 
-// Families that recognise the content and claim the suffix come first, then
-// those that recognise the content alone, then those that claim the suffix:
-// a camera raw file is TIFF inside, yet its suffix says it is to be developed.
+// Families that recognise the content and claim the suffix decide alone: a
+// camera raw file is TIFF inside, yet its suffix says it is to be developed,
+// and a raw kind LibRaw does not know is no TIFF to show the preview of.
+// Otherwise the content decides, and the suffix where the content says
+// nothing (TGA, WBMP, fax).
 QList<const PictureFamily *> candidates(const QList<const PictureFamily *> &families, const QByteArray &head,
                                         const QString &suffix)
 {
@@ -73,7 +75,9 @@ QList<const PictureFamily *> candidates(const QList<const PictureFamily *> &fami
         else if (knowsSuffix)
             bySuffix << family;
     }
-    return both + content + bySuffix;
+    if (!both.isEmpty())
+        return both;
+    return content + bySuffix;
 }
 
 [[noreturn]] void fail(const QString &path, const QString &reason)

@@ -1,8 +1,11 @@
+#include "Bmovie.h"
 #include "GatewrightError.h"
+#include "PictureFixtures.h"
 #include "PictureLoader.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -61,8 +64,51 @@ TEST_F(PictureLoaderTest, ContentWinsOverSuffix)
     EXPECT_EQ(PictureLoader::load(dib).size(), QSize(4, 3));
 }
 
-TEST_F(PictureLoaderTest, BadFilesNameTheFileAndTheReason)
+// A file that cannot serve as the button's picture gives one message naming
+// the file and the reason, and the document keeps its picture, size and
+// modified flag.
+TEST_F(PictureLoaderTest, BadFilesNameTheFileAndTheReasonAndChangeNothing)
 {
+    QImage png(6, 4, QImage::Format_RGB888);
+    png.fill(Qt::green);
+    QByteArray pngBytes;
+    {
+        QBuffer buffer(&pngBytes);
+        buffer.open(QIODevice::WriteOnly);
+        png.save(&buffer, "PNG");
+    }
+    QByteArray damagedPng = pngBytes;
+    damagedPng[damagedPng.indexOf("IDAT") + 6] ^= 0x55;
+    QByteArray tiffBytes;
+    {
+        QBuffer buffer(&tiffBytes);
+        buffer.open(QIODevice::WriteOnly);
+        png.save(&buffer, "TIFF");
+    }
+    const QByteArray emf = PictureFixtures::emf(QSize(40, 24), Qt::red);
+    const QByteArray avi = PictureFixtures::avi(QSize(16, 16));
+    // A 9000 x 2 bitmap is tiny on disk.
+    const QByteArray widePbm = QByteArray("P4\n9000 2\n") + QByteArray(2 * (9000 / 8), '\0');
+    // A JPEG 2000 header promising 60000 x 60000 pixels with no data for
+    // them: refused, not obeyed.
+    const QByteArray bomb = QByteArray::fromHex("ff4f"                                  // start of codestream
+                                                "ff51" "0029" "0000"                    // size: 41 bytes, profile 0
+                                                "0000ea60" "0000ea60" "00000000" "00000000" // 60000 x 60000
+                                                "0000ea60" "0000ea60" "00000000" "00000000" // one tile
+                                                "0001" "07" "01" "01"                   // one 8-bit component
+                                                "ff52" "000c" "00" "00000100" "0504040001" // coding style
+                                                "ff5c" "0013" "40" "40404040404040404040404040404040" // quantisation
+                                                "ff90" "000a" "0000" "00000000" "0001"  // tile part
+                                                "ff93")
+        + QByteArray(64, '\0') + QByteArray::fromHex("ffd9");
+    // A PCX 9000 pixels wide: ImageMagick's own limits refuse it.
+    QByteArray widePcx(128, '\0');
+    widePcx[0] = 0x0A; widePcx[1] = 5; widePcx[2] = 1; widePcx[3] = 8;
+    widePcx[8] = char(0x27); widePcx[9] = char(0x23); // right edge 8999
+    widePcx[65] = 3;                                 // planes
+    widePcx[66] = char(0x28); widePcx[67] = char(0x23); widePcx[68] = 1; // 9000 bytes a line
+    for (int i = 0; i < 430; ++i)
+        widePcx += QByteArray::fromHex("ff80");
     const struct
     {
         const char *name;
@@ -71,27 +117,36 @@ TEST_F(PictureLoaderTest, BadFilesNameTheFileAndTheReason)
     } cases[] = {
         {"empty.png", QByteArray(), "the file is empty"},
         {"text.png", QByteArray("just some words, no picture\n"), "not a PNG picture"},
-        {"notes.txt", QByteArray("just some words\n"), "not a picture of a kind"},
-        {"cut.png", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0", 18), "PNG"},
+        {"notes.txt", QByteArray("just some words\n"), "not a picture of a kind this program reads"},
+        {"damaged.png", damagedPng, "damaged"},
+        {"cut.png", pngBytes.left(pngBytes.size() / 2), "damaged"},
+        {"cut.emf", emf.left(emf.size() - 30), "damaged or truncated"},
+        {"cut.avi", avi.left(200), "AVI"},
+        {"tiff.nef", tiffBytes, "not a camera raw file LibRaw knows"},
+        {"noise.crw", QByteArray(4096, 'x'), "not a camera raw file LibRaw knows"},
+        {"wide.pbm", widePbm, "9000 x 2 pixels, too large for a Flash movie"},
+        {"bomb.j2k", bomb, "J2K"},
+        {"wide.pcx", widePcx, "too large"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString file = write(QLatin1String(c.name), c.bytes);
-        const QString message = loadError(file);
+        Bmovie movie;
+        movie.modified = false;
+        Pbutton &button = movie.submitButton;
+        const QImage before = button.image;
+        button.imagePath = file;
+        QString message;
+        EXPECT_FALSE(button.ReloadImage(&message));
         EXPECT_TRUE(message.contains(QDir::toNativeSeparators(file))) << message.toStdString();
         EXPECT_TRUE(message.contains(QLatin1String(c.reason))) << message.toStdString();
+        EXPECT_EQ(button.image, before);
+        EXPECT_EQ(QSize(button.width, button.height), before.size());
+        EXPECT_EQ(QSize(movie.width, movie.height), QSize(120, 100));
+        EXPECT_FALSE(movie.modified);
     }
     EXPECT_TRUE(loadError(path(QStringLiteral("missing.png"))).contains(QLatin1String("does not exist")));
     EXPECT_TRUE(loadError(dir.path()).contains(QLatin1String("not a regular file")));
-}
-
-TEST_F(PictureLoaderTest, TooLargeForAMovieIsRefused)
-{
-    // A 9000 x 2 PBM is tiny on disk.
-    QByteArray pbm("P4\n9000 2\n");
-    pbm += QByteArray(2 * (9000 / 8), '\0');
-    const QString message = loadError(write(QStringLiteral("wide.pbm"), pbm));
-    EXPECT_TRUE(message.contains(QLatin1String("9000 x 2 pixels, too large"))) << message.toStdString();
 }
 
 TEST_F(PictureLoaderTest, FilterListsAllGraphicsFirstAndOnlyReadableKinds)
