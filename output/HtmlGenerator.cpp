@@ -49,10 +49,12 @@ QString objectLines(const Bmovie &movie, const QString &outer)
 } // namespace
 
 // Ruffle shows a play button instead of the movie unless told to start on
-// its own; a page's own player settings win over these.
+// its own. Its WebGPU renderer on a machine without graphics acceleration
+// pops a notice over the login at the first mouse move; WebGL does not.
+// A page's own player settings win over these.
 const QString HtmlGenerator::ruffleScriptLine = QStringLiteral(
     "<script>window.RufflePlayer=window.RufflePlayer||{};"
-    "window.RufflePlayer.config=Object.assign({autoplay:\"on\",unmuteOverlay:\"hidden\"},"
+    "window.RufflePlayer.config=Object.assign({autoplay:\"on\",unmuteOverlay:\"hidden\",preferredRenderer:\"webgl\"},"
     "window.RufflePlayer.config);</script><script src=\"ruffle/ruffle.js\"></script>");
 
 QString HtmlGenerator::MakeEmbedCode(const Bmovie *movie, bool withRuffle)

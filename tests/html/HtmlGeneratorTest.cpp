@@ -117,7 +117,7 @@ TEST(HtmlGenerator, RufflePlayerAddsOneLineLoadingThePlayerBesideThePage)
 {
     const QString script = QStringLiteral(
         "<script>window.RufflePlayer=window.RufflePlayer||{};window.RufflePlayer.config=Object.assign("
-        "{autoplay:\"on\",unmuteOverlay:\"hidden\"},window.RufflePlayer.config);</script>"
+        "{autoplay:\"on\",unmuteOverlay:\"hidden\",preferredRenderer:\"webgl\"},window.RufflePlayer.config);</script>"
         "<script src=\"ruffle/ruffle.js\"></script>");
     for (const Document &d : {kDocuments[0], kDocuments[1]}) {
         Bmovie movie;
