@@ -24,7 +24,7 @@ bool lessIgnoringCase(const QString &a, const QString &b)
 
 #ifdef Q_OS_WIN
 
-std::unique_ptr<QSettings> openStore()
+std::unique_ptr<QSettings> newStore()
 {
     return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER"), QSettings::NativeFormat);
 }
@@ -41,7 +41,7 @@ QString decodeName(const QString &name)
 
 #else
 
-std::unique_ptr<QSettings> openStore()
+std::unique_ptr<QSettings> newStore()
 {
     return std::make_unique<QSettings>(SettingsStore::storeFile(), QSettings::IniFormat);
 }
@@ -83,6 +83,50 @@ QString decodeName(const QString &name)
 
 #endif
 
+// The open store of this thread's running batch, if any.
+thread_local QSettings *batchStore = nullptr;
+
+// One use of the store: its own QSettings, or the batch's one (at the root).
+class StoreHandle
+{
+public:
+    StoreHandle()
+    {
+        if (batchStore) {
+            m_settings = batchStore;
+            toRoot();
+        } else {
+            m_owned = newStore();
+            m_settings = m_owned.get();
+        }
+    }
+    ~StoreHandle()
+    {
+        if (!m_owned)
+            toRoot();
+    }
+    StoreHandle(const StoreHandle &) = delete;
+    StoreHandle &operator=(const StoreHandle &) = delete;
+
+    QSettings *operator->() const { return m_settings; }
+    QSettings &operator*() const { return *m_settings; }
+
+private:
+    void toRoot()
+    {
+        while (!m_settings->group().isEmpty())
+            m_settings->endGroup();
+    }
+
+    std::unique_ptr<QSettings> m_owned;
+    QSettings *m_settings = nullptr;
+};
+
+StoreHandle openStore()
+{
+    return StoreHandle();
+}
+
 // The stored (encoded) name among candidates that matches wanted ignoring
 // case, or the encoded wanted name when none does.
 QString storedName(const QStringList &candidates, const QString &wanted, bool *found = nullptr)
@@ -117,6 +161,10 @@ bool enterKey(QSettings &settings, const QString &keyPath)
 
 bool finish(QSettings &settings, QString *error)
 {
+    if (&settings == batchStore) {
+        error->clear();
+        return true; // written when the batch commits
+    }
     settings.sync();
     if (settings.status() == QSettings::NoError) {
         error->clear();
@@ -235,6 +283,29 @@ bool SettingsStore::eraseSubkey(const QString &name)
     settings->endGroup();
     // remove() with the last group's name drops it with everything below.
     settings->remove(group.section(QLatin1Char('/'), -1));
+    return finish(*settings, &m_error);
+}
+
+SettingsStore::Batch::Batch()
+{
+    Q_ASSERT(!batchStore);
+    batchStore = newStore().release();
+}
+
+SettingsStore::Batch::~Batch()
+{
+    commit();
+}
+
+bool SettingsStore::Batch::commit()
+{
+    if (m_done)
+        return m_error.isEmpty();
+    m_done = true;
+    std::unique_ptr<QSettings> settings(batchStore);
+    batchStore = nullptr;
+    while (!settings->group().isEmpty())
+        settings->endGroup();
     return finish(*settings, &m_error);
 }
 

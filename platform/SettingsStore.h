@@ -46,6 +46,26 @@ public:
     // Where the INI file lives (not used on Windows).
     static QString storeFile();
 
+    // Groups many changes into one write: while a Batch lives, every
+    // SettingsStore of this thread works on one copy of the store held in
+    // memory (changes succeed there), and commit() writes it out once.
+    // Batches do not nest; the destructor commits what is left.
+    class Batch
+    {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+        // False, with errorString() set, when the store could not be written.
+        bool commit();
+        QString errorString() const { return m_error; }
+
+    private:
+        QString m_error;
+        bool m_done = false;
+    };
+
 private:
     QString m_keyPath;
     QString m_error;

@@ -76,6 +76,8 @@ bool ProfileStore::LoadProfiles(UserDialogs &dialogs)
     const SettingsStore profiles(profilesKeyPath());
     QList<qsizetype> fromKeyring;
     QString error;
+    // One reading of the store for all values.
+    std::optional<SettingsStore::Batch> batch(std::in_place);
     for (const QString &subkeyName : profiles.subkeys()) {
         const SettingsStore key = profiles.subkey(subkeyName);
         ServerData record;
@@ -114,6 +116,7 @@ bool ProfileStore::LoadProfiles(UserDialogs &dialogs)
             fromKeyring << m_records.size();
         m_records.append(record);
     }
+    batch.reset();
 
     if (!fromKeyring.isEmpty() && Keyring::available()) {
         for (qsizetype position : fromKeyring) {
@@ -138,6 +141,8 @@ bool ProfileStore::SaveProfiles(UserDialogs &dialogs)
         return false;
     }
 
+    // All values in one write of the store.
+    SettingsStore::Batch batch;
     QStringList subkeys;
     for (qsizetype i = 0; i < m_records.size(); ++i)
         subkeys << subkeyFor(m_records.at(i), i);
@@ -202,6 +207,10 @@ bool ProfileStore::SaveProfiles(UserDialogs &dialogs)
         }
         for (int index = 0; ok && index < record.Bookmarks.size(); ++index)
             ok = key.setValue(bookmarkName(index), record.Bookmarks.at(index));
+    }
+    if (!batch.commit()) {
+        dialogs.error(QStringLiteral("Error 1: Could not save the server profiles."));
+        return false;
     }
     return true;
 }

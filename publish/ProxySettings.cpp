@@ -54,11 +54,12 @@ bool ProxySettings::SaveProxySettings(UserDialogs &dialogs) const
     } else if (keyring) {
         Keyring::deletePassword(kKeyringEntry);
     }
+    SettingsStore::Batch batch;
     const bool written = key.setValue(QStringLiteral("proxyhostname"), proxyhostname)
         && key.setValue(QStringLiteral("proxylogin"), proxylogin)
         && key.setValue(QStringLiteral("proxytype"), proxytype)
         && key.setValue(QStringLiteral("proxyport"), proxyport)
-        && key.setValue(QStringLiteral("proxypassword"), storedPassword);
+        && key.setValue(QStringLiteral("proxypassword"), storedPassword) && batch.commit();
     if (!written) {
         dialogs.error(QStringLiteral("Error 2: Could not save the proxy data."));
         return false;

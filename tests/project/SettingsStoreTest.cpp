@@ -84,3 +84,28 @@ TEST_F(SettingsStoreTest, UnwritableStoreSaysSo)
     EXPECT_TRUE(key.errorString().contains(QStringLiteral("/proc/gatewright-no-such-folder"))) << key.errorString().toStdString();
     EXPECT_EQ(key.value(QStringLiteral("a"), QStringLiteral("none")), QStringLiteral("none"));
 }
+
+TEST_F(SettingsStoreTest, BatchWritesOnceAtCommit)
+{
+    SettingsStore key(kBase + QStringLiteral("\\Batch"));
+    ASSERT_TRUE(key.setValue(QStringLiteral("before"), QStringLiteral("1")));
+    {
+        SettingsStore::Batch batch;
+        ASSERT_TRUE(key.subkey(QStringLiteral("sub")).setValue(QStringLiteral("a"), QStringLiteral("2")));
+        ASSERT_TRUE(key.deleteValue(QStringLiteral("before")));
+        // Seen inside the batch, not yet on disk.
+        EXPECT_EQ(key.subkey(QStringLiteral("sub")).value(QStringLiteral("A")), QStringLiteral("2"));
+        EXPECT_FALSE(key.hasValue(QStringLiteral("before")));
+        EXPECT_TRUE(TestHome::readBytes(SettingsStore::storeFile()).contains("before"));
+        ASSERT_TRUE(batch.commit());
+    }
+    EXPECT_FALSE(TestHome::readBytes(SettingsStore::storeFile()).contains("before"));
+    EXPECT_EQ(key.subkey(QStringLiteral("sub")).value(QStringLiteral("a")), QStringLiteral("2"));
+
+    // A batch that cannot be written says so at commit.
+    qputenv("XDG_CONFIG_HOME", "/proc/gatewright-no-such-folder");
+    SettingsStore::Batch batch;
+    EXPECT_TRUE(key.setValue(QStringLiteral("x"), QStringLiteral("y")));
+    EXPECT_FALSE(batch.commit());
+    EXPECT_FALSE(batch.errorString().isEmpty());
+}
