@@ -1,0 +1,852 @@
+#include "FtpSession.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QUrl>
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+namespace {
+
+// curl_global_init once per process, before the first handle.
+void initCurl()
+{
+    static const bool done = [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        return true;
+    }();
+    (void)done;
+}
+
+int sslExDataIndex()
+{
+    static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+    return index;
+}
+
+QString hexFingerprint(const QByteArray &digest)
+{
+    return QString::fromLatin1(digest.toHex(':').toUpper());
+}
+
+// "AB:cd:..." and "abcd..." name the same certificate.
+QString normalisedHex(const QString &text)
+{
+    QString out;
+    for (QChar c : text)
+        if (c != QLatin1Char(':') && !c.isSpace())
+            out += c.toLower();
+    return out;
+}
+
+bool isConnectionFailure(int code)
+{
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_LOGIN_DENIED:
+    case CURLE_FTP_WEIRD_SERVER_REPLY:
+    case CURLE_FTP_ACCEPT_FAILED:
+    case CURLE_FTP_ACCEPT_TIMEOUT:
+    case CURLE_SSH:
+    case CURLE_PROXY:
+    case FtpSession::HostNotTrusted:
+    case FtpSession::PeerChanged:
+    case FtpSession::ProxyNotSupported:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString quotedSftpPath(const QString &path)
+{
+    QString escaped = path;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+} // namespace
+
+struct FtpSession::SocketWatch
+{
+    QSocketNotifier *read = nullptr;
+    QSocketNotifier *write = nullptr;
+};
+
+struct FtpSession::Operation
+{
+    enum Kind { Connect, List, Upload, Cleanup };
+    Kind kind = Connect;
+    FtpSession *session = nullptr;
+    CURL *easy = nullptr;
+    curl_slist *quote = nullptr;
+    curl_slist *postQuote = nullptr;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    QString folder;           // List: the folder asked for
+    QByteArray listing;
+    QString localPath;        // Upload
+    QString remoteName;
+    QString tempName;
+    QFile file;
+    qint64 lastReported = -1;
+
+    // Cleanup after a failed upload: the outcome the upload itself had.
+    int uploadCode = 0;
+    QString uploadText;
+
+    // Peer check state of this transfer.
+    bool peerRejected = false;
+    bool peerChanged = false;
+
+    ~Operation()
+    {
+        if (easy)
+            curl_easy_cleanup(easy);
+        curl_slist_free_all(quote);
+        curl_slist_free_all(postQuote);
+    }
+};
+
+namespace {
+
+// OpenSSL calls this for every certificate of the chain (leaf last) with the
+// verdict of the standard checks; a certificate the user trusts by its
+// fingerprint overrides that verdict, nothing else does.
+int verifyCertificate(int preverifyOk, X509_STORE_CTX *store)
+{
+    SSL *ssl = static_cast<SSL *>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
+    if (!ssl)
+        return preverifyOk;
+    auto *session = static_cast<FtpSession *>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), sslExDataIndex()));
+    return session ? session->checkCertificate(preverifyOk, store) : 0;
+}
+
+} // namespace
+
+FtpSession::FtpSession(QObject *parent)
+    : QObject(parent)
+    , m_timer(new QTimer(this))
+{
+    initCurl();
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, [this] { drive(CURL_SOCKET_TIMEOUT, 0); });
+}
+
+FtpSession::~FtpSession()
+{
+    m_queue.clear();
+    if (m_running && m_multi)
+        curl_multi_remove_handle(m_multi, m_running->easy);
+    m_running.reset();
+    dropMulti();
+}
+
+QString FtpSession::errorText(int code) const
+{
+    switch (code) {
+    case NoError:
+        return QString();
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return QStringLiteral("Host not found.");
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return QStringLiteral("Proxy host not found.");
+    case CURLE_COULDNT_CONNECT:
+        return QStringLiteral("Connection refused or host unreachable.");
+    case CURLE_LOGIN_DENIED:
+        return QStringLiteral("Login incorrect.");
+    case CURLE_OPERATION_TIMEDOUT:
+        return QStringLiteral("The server did not answer in time.");
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+        return QStringLiteral("The connection to the server was lost.");
+    case CURLE_UPLOAD_FAILED:
+        return QStringLiteral("The server refused the file.");
+    case CURLE_REMOTE_ACCESS_DENIED:
+        return QStringLiteral("The server refused access to the folder.");
+    case CURLE_SSL_CONNECT_ERROR:
+        return QStringLiteral("The secure connection could not be set up.");
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case HostNotTrusted:
+        return QStringLiteral("The server's identity is not trusted.");
+    case PeerChanged:
+        return QStringLiteral("The server's identity has changed since it was trusted; not connecting.");
+    case Cancelled:
+        return QStringLiteral("Transfer cancelled.");
+    case ProxyNotSupported:
+        return QStringLiteral("Relay proxies are not supported.");
+    case NotConnected:
+        return QStringLiteral("Not connected.");
+    case LocalFileError:
+        return QStringLiteral("The local file could not be read.");
+    default:
+        return QString::fromUtf8(curl_easy_strerror(static_cast<CURLcode>(code)));
+    }
+}
+
+QString FtpSession::absoluteFolder(const QString &folder) const
+{
+    if (folder.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(folder);
+    QString base = m_entryPath.isEmpty() ? QStringLiteral("/") : m_entryPath;
+    if (folder.isEmpty())
+        return base;
+    return QDir::cleanPath(base + QLatin1Char('/') + folder);
+}
+
+QString FtpSession::RemotePath() const
+{
+    return absoluteFolder(m_folder);
+}
+
+QString FtpSession::folderUrlPath(const QString &folder) const
+{
+    // Relative folders go from the login folder; curl reads "/%2F..." (FTP)
+    // and a plain "/..." (SFTP) as absolute, "/~/" as the SFTP home.
+    QString path;
+    const bool absolute = folder.startsWith(QLatin1Char('/'));
+    if (m_connection.protocol == FtpConnection::Sftp)
+        path = absolute ? QString() : QStringLiteral("/~");
+    else
+        path = absolute ? QStringLiteral("/%2F") : QString();
+    const QStringList parts = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    bool first = true;
+    for (const QString &part : parts) {
+        if (!(first && absolute && m_connection.protocol != FtpConnection::Sftp))
+            path += QLatin1Char('/');
+        path += QString::fromLatin1(QUrl::toPercentEncoding(part));
+        first = false;
+    }
+    return path + QLatin1Char('/');
+}
+
+void FtpSession::connectToServer(const FtpConnection &connection)
+{
+    disconnectFromServer();
+    m_connection = connection;
+    m_entryPath.clear();
+    m_folder.clear();
+    m_peerSubject.clear();
+    m_peerFingerprint.clear();
+    m_lastError = 0;
+    auto op = std::make_unique<Operation>();
+    op->kind = Operation::Connect;
+    enqueue(std::move(op));
+}
+
+void FtpSession::disconnectFromServer()
+{
+    m_queue.clear();
+    if (m_running && m_multi)
+        curl_multi_remove_handle(m_multi, m_running->easy);
+    m_running.reset();
+    // Cleaning the multi handle closes the connections it keeps (QUIT for FTP).
+    dropMulti();
+    if (m_connected) {
+        m_connected = false;
+        post([this] { emit Disconnected(); });
+        flushEvents();
+    }
+}
+
+void FtpSession::openFolder(const QString &path)
+{
+    auto op = std::make_unique<Operation>();
+    op->kind = Operation::List;
+    op->folder = path;
+    enqueue(std::move(op));
+}
+
+void FtpSession::sendFile(const QString &localPath, const QString &remoteName)
+{
+    auto op = std::make_unique<Operation>();
+    op->kind = Operation::Upload;
+    op->localPath = localPath;
+    op->remoteName = remoteName;
+    op->folder = m_folder;
+    enqueue(std::move(op));
+}
+
+void FtpSession::cancel()
+{
+    m_queue.clear();
+    if (!m_running || m_running->kind == Operation::Cleanup)
+        return;
+    Operation *op = m_running.get();
+    curl_multi_remove_handle(m_multi, op->easy);
+    // The aborted transfer's connection is closed by curl; nothing else ran.
+    finish(op, Cancelled);
+}
+
+void FtpSession::enqueue(std::unique_ptr<Operation> op)
+{
+    op->session = this;
+    m_queue.push_back(std::move(op));
+    if (!m_running)
+        QTimer::singleShot(0, this, [this] { startNext(); });
+}
+
+void FtpSession::ensureMulti()
+{
+    if (m_multi)
+        return;
+    m_multi = curl_multi_init();
+    curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &FtpSession::socketCallback);
+    curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &FtpSession::timerCallback);
+    curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
+    // One connection at a time: the session is one conversation.
+    curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, 1L);
+}
+
+void FtpSession::dropMulti()
+{
+    if (!m_multi)
+        return;
+    CURLM *multi = m_multi;
+    curl_multi_cleanup(multi);
+    m_multi = nullptr;
+    for (SocketWatch *watch : std::as_const(m_sockets)) {
+        delete watch->read;
+        delete watch->write;
+        delete watch;
+    }
+    m_sockets.clear();
+    m_timer->stop();
+}
+
+void *FtpSession::newEasy(Operation *op, const QString &urlPath)
+{
+    const FtpConnection &c = m_connection;
+    CURL *easy = curl_easy_init();
+    op->easy = easy;
+
+    QString scheme = QStringLiteral("ftp");
+    if (c.protocol == FtpConnection::Sftp)
+        scheme = QStringLiteral("sftp");
+    else if (c.protocol == FtpConnection::FtpsImplicit)
+        scheme = QStringLiteral("ftps");
+    QString host = c.host;
+    if (QHostAddress(host).protocol() == QAbstractSocket::IPv6Protocol)
+        host = QLatin1Char('[') + host + QLatin1Char(']');
+    const QString url = scheme + QStringLiteral("://") + host + QLatin1Char(':') + QString::number(c.port) + urlPath;
+    curl_easy_setopt(easy, CURLOPT_URL, url.toUtf8().constData());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, op);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, op->errorBuffer);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
+    // A server that stops answering ends the transfer instead of a wait forever.
+    curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, 60L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(easy, CURLOPT_DEBUGFUNCTION, &FtpSession::debugCallback);
+    curl_easy_setopt(easy, CURLOPT_DEBUGDATA, op);
+    curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);
+    if (!c.user.isEmpty())
+        curl_easy_setopt(easy, CURLOPT_USERNAME, c.user.toUtf8().constData());
+    if (!c.password.isEmpty())
+        curl_easy_setopt(easy, CURLOPT_PASSWORD, c.password.toUtf8().constData());
+
+    if (c.protocol == FtpConnection::Sftp) {
+        curl_easy_setopt(easy, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
+        if (!c.knownHostsFile.isEmpty())
+            curl_easy_setopt(easy, CURLOPT_SSH_KNOWNHOSTS, QFile::encodeName(c.knownHostsFile).constData());
+        curl_easy_setopt(easy, CURLOPT_SSH_KEYFUNCTION, &FtpSession::sshKeyCallback);
+        curl_easy_setopt(easy, CURLOPT_SSH_KEYDATA, op);
+    } else {
+        if (c.passive) {
+            curl_easy_setopt(easy, CURLOPT_FTPPORT, static_cast<char *>(nullptr));
+        } else {
+            curl_easy_setopt(easy, CURLOPT_FTPPORT, "-");
+        }
+        if (c.usesTls()) {
+            curl_easy_setopt(easy, CURLOPT_USE_SSL, long(c.protocol == FtpConnection::FtpTlsControl ? CURLUSESSL_CONTROL : CURLUSESSL_ALL));
+            curl_easy_setopt(easy, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+            curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+            // With a trusted fingerprint our own check decides; the host name
+            // is checked by OpenSSL inside the same verification.
+            curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, c.trustedFingerprint.isEmpty() ? 2L : 0L);
+            curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &FtpSession::sslContextCallback);
+            curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, op);
+        }
+    }
+
+    switch (c.proxyType) {
+    case FtpConnection::ProxyType::None:
+    case FtpConnection::ProxyType::Relay:
+        curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        break;
+    default: {
+        const char *proxyScheme = "socks5";
+        if (c.proxyType == FtpConnection::ProxyType::Socks4)
+            proxyScheme = "socks4";
+        else if (c.proxyType == FtpConnection::ProxyType::Socks4a)
+            proxyScheme = "socks4a";
+        else if (c.proxyType == FtpConnection::ProxyType::HttpTunnel)
+            proxyScheme = "http";
+        const QString proxy = QString::fromLatin1(proxyScheme) + QStringLiteral("://") + c.proxyHost + QLatin1Char(':') + QString::number(c.proxyPort);
+        curl_easy_setopt(easy, CURLOPT_PROXY, proxy.toUtf8().constData());
+        if (c.proxyType == FtpConnection::ProxyType::HttpTunnel)
+            curl_easy_setopt(easy, CURLOPT_HTTPPROXYTUNNEL, 1L);
+        if (!c.proxyUser.isEmpty()) {
+            curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, c.proxyUser.toUtf8().constData());
+            curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, c.proxyPassword.toUtf8().constData());
+        }
+        break;
+    }
+    }
+    return easy;
+}
+
+void FtpSession::startNext()
+{
+    if (m_running || m_queue.empty())
+        return;
+    m_running = std::move(m_queue.front());
+    m_queue.pop_front();
+    Operation *op = m_running.get();
+    const FtpConnection &c = m_connection;
+
+    if (op->kind != Operation::Connect && !m_connected) {
+        finish(op, NotConnected);
+        return;
+    }
+    if (c.proxyType == FtpConnection::ProxyType::Relay) {
+        finish(op, ProxyNotSupported);
+        return;
+    }
+
+    if (op->kind == Operation::Connect && !c.passive && c.encryptsData()) {
+        // libcurl 7.x before 8.0 sends active-mode data connections
+        // unencrypted even when the data is meant to be protected.
+        m_connection.passive = true;
+        post([this] {
+            emit Notice(QStringLiteral("Using passive mode: active data connections would not be encrypted by this version of the transfer library."));
+        });
+    }
+
+    ensureMulti();
+    switch (op->kind) {
+    case Operation::Connect: {
+        newEasy(op, m_connection.protocol == FtpConnection::Sftp ? QStringLiteral("/~/") : QStringLiteral("/"));
+        curl_easy_setopt(op->easy, CURLOPT_NOBODY, 1L);
+        break;
+    }
+    case Operation::List: {
+        newEasy(op, folderUrlPath(op->folder));
+        curl_easy_setopt(op->easy, CURLOPT_WRITEFUNCTION, &FtpSession::writeCallback);
+        curl_easy_setopt(op->easy, CURLOPT_WRITEDATA, op);
+        break;
+    }
+    case Operation::Upload: {
+        op->file.setFileName(op->localPath);
+        if (!op->file.open(QIODevice::ReadOnly)) {
+            finish(op, LocalFileError);
+            return;
+        }
+        op->tempName = op->remoteName + QStringLiteral(".gwupload");
+        const QString folderPath = folderUrlPath(op->folder);
+        newEasy(op, folderPath + QString::fromLatin1(QUrl::toPercentEncoding(op->tempName)));
+        curl_easy_setopt(op->easy, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(op->easy, CURLOPT_READFUNCTION, &FtpSession::readCallback);
+        curl_easy_setopt(op->easy, CURLOPT_READDATA, op);
+        curl_easy_setopt(op->easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(op->file.size()));
+        curl_easy_setopt(op->easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(op->easy, CURLOPT_XFERINFOFUNCTION, &FtpSession::progressCallback);
+        curl_easy_setopt(op->easy, CURLOPT_XFERINFODATA, op);
+        curl_easy_setopt(op->easy, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024L);
+        if (c.protocol == FtpConnection::Sftp) {
+            const QString dir = absoluteFolder(op->folder);
+            const QString temp = QDir::cleanPath(dir + QLatin1Char('/') + op->tempName);
+            const QString final = QDir::cleanPath(dir + QLatin1Char('/') + op->remoteName);
+            // SFTP's rename does not replace an existing file.
+            op->postQuote = curl_slist_append(op->postQuote, ("*rm " + quotedSftpPath(final)).toUtf8().constData());
+            op->postQuote = curl_slist_append(op->postQuote, ("rename " + quotedSftpPath(temp) + ' ' + quotedSftpPath(final)).toUtf8().constData());
+        } else {
+            op->postQuote = curl_slist_append(op->postQuote, ("RNFR " + op->tempName).toUtf8().constData());
+            op->postQuote = curl_slist_append(op->postQuote, ("RNTO " + op->remoteName).toUtf8().constData());
+        }
+        curl_easy_setopt(op->easy, CURLOPT_POSTQUOTE, op->postQuote);
+        break;
+    }
+    case Operation::Cleanup: {
+        newEasy(op, folderUrlPath(op->folder));
+        curl_easy_setopt(op->easy, CURLOPT_NOBODY, 1L);
+        if (c.protocol == FtpConnection::Sftp) {
+            const QString temp = QDir::cleanPath(absoluteFolder(op->folder) + QLatin1Char('/') + op->tempName);
+            op->quote = curl_slist_append(op->quote, ("*rm " + quotedSftpPath(temp)).toUtf8().constData());
+        } else {
+            op->quote = curl_slist_append(op->quote, ("*DELE " + op->tempName).toUtf8().constData());
+        }
+        curl_easy_setopt(op->easy, CURLOPT_QUOTE, op->quote);
+        break;
+    }
+    }
+    curl_multi_add_handle(m_multi, op->easy);
+    flushEvents();
+}
+
+void FtpSession::finish(Operation *op, int curlCode)
+{
+    int code = curlCode;
+    QString text;
+    if (op->peerRejected)
+        code = op->peerChanged ? PeerChanged : HostNotTrusted;
+    if (code == CURLE_REMOTE_FILE_NOT_FOUND && op->kind == Operation::Connect)
+        code = CURLE_REMOTE_ACCESS_DENIED;
+    if (code != 0) {
+        text = errorText(code);
+        const QString detail = QString::fromUtf8(op->errorBuffer).trimmed();
+        if (!detail.isEmpty() && code < 1000 && code != CURLE_COULDNT_RESOLVE_HOST)
+            text += QStringLiteral(" (") + detail + QLatin1Char(')');
+    }
+    if (code == CURLE_LOGIN_DENIED && m_connection.protocol == FtpConnection::Sftp) {
+        // SFTP has no reply codes; report the refused login like FTP's 530.
+        post([this] { emit FTPReply(QStringLiteral("PASS ****"), 530, QStringLiteral("530 Login incorrect.")); });
+    }
+
+    if (op->kind == Operation::Upload) {
+        op->file.close();
+        if (code != 0 && m_connected) {
+            // Remove what arrived under the temporary name before reporting,
+            // and learn on the way whether the connection still stands.
+            auto cleanup = std::make_unique<Operation>();
+            cleanup->kind = Operation::Cleanup;
+            cleanup->session = this;
+            cleanup->folder = op->folder;
+            cleanup->tempName = op->tempName;
+            cleanup->uploadCode = code;
+            cleanup->uploadText = text;
+            std::unique_ptr<Operation> done = std::move(m_running);
+            m_queue.push_front(std::move(cleanup));
+            QTimer::singleShot(0, this, [this] { startNext(); });
+            done.reset();
+            return;
+        }
+    }
+    completeOperation(op, code, text);
+}
+
+void FtpSession::completeOperation(Operation *op, int code, const QString &text)
+{
+    std::unique_ptr<Operation> done = std::move(m_running);
+    const Operation::Kind kind = op->kind;
+    int reportCode = code;
+    QString reportText = text;
+
+    switch (kind) {
+    case Operation::Connect:
+        if (code == 0) {
+            char *entry = nullptr;
+            if (curl_easy_getinfo(op->easy, CURLINFO_FTP_ENTRY_PATH, &entry) == CURLE_OK && entry)
+                m_entryPath = QString::fromUtf8(entry);
+            if (m_entryPath.isEmpty())
+                m_entryPath = QStringLiteral("/");
+            m_connected = true;
+        }
+        m_lastError = code;
+        post([this, code, text] { emit Connected(code, text); });
+        break;
+    case Operation::List:
+        if (code == 0) {
+            m_folder = op->folder;
+            const QList<FtpItem> items = FtpListing::parse(op->listing);
+            post([this, items] { emit ListItems(items); });
+        }
+        break;
+    case Operation::Upload:
+        break;
+    case Operation::Cleanup:
+        reportCode = op->uploadCode;
+        reportText = op->uploadText;
+        if (code != 0 && isConnectionFailure(code))
+            markDisconnected();
+        break;
+    }
+
+    if (kind != Operation::Connect) {
+        if (reportCode != 0)
+            m_lastError = reportCode;
+        if (isConnectionFailure(code) && kind != Operation::Cleanup)
+            markDisconnected();
+        post([this, reportCode, reportText] { emit Done(reportCode, reportText); });
+    }
+    if (!m_connected)
+        m_queue.clear();
+    done.reset();
+    if (!m_queue.empty())
+        QTimer::singleShot(0, this, [this] { startNext(); });
+    flushEvents();
+}
+
+void FtpSession::markDisconnected()
+{
+    if (!m_connected)
+        return;
+    m_connected = false;
+    post([this] { emit Disconnected(); });
+}
+
+void FtpSession::post(std::function<void()> event)
+{
+    m_events.push_back(std::move(event));
+}
+
+void FtpSession::flushEvents()
+{
+    // Signals go out only when curl is not inside a call of ours, so a slot
+    // may show a message box (which runs the event loop) or call back in.
+    if (m_flushing || m_driving)
+        return;
+    m_flushing = true;
+    QPointer<FtpSession> alive(this);
+    while (!m_events.empty()) {
+        auto event = std::move(m_events.front());
+        m_events.pop_front();
+        event();
+        if (!alive)
+            return;
+    }
+    m_flushing = false;
+}
+
+void FtpSession::drive(long fd, int events)
+{
+    if (!m_multi || m_driving)
+        return;
+    m_driving = true;
+    int running = 0;
+    curl_multi_socket_action(m_multi, static_cast<curl_socket_t>(fd), events, &running);
+    m_driving = false;
+    readMessages();
+    flushEvents();
+}
+
+void FtpSession::readMessages()
+{
+    if (!m_multi)
+        return;
+    int left = 0;
+    while (CURLMsg *msg = curl_multi_info_read(m_multi, &left)) {
+        if (msg->msg != CURLMSG_DONE)
+            continue;
+        CURL *easy = msg->easy_handle;
+        const int result = msg->data.result;
+        curl_multi_remove_handle(m_multi, easy);
+        if (m_running && m_running->easy == easy)
+            finish(m_running.get(), result);
+        if (!m_multi)
+            break;
+    }
+}
+
+int FtpSession::socketCallback(void *, long fd, int what, void *selfPtr, void *)
+{
+    auto *self = static_cast<FtpSession *>(selfPtr);
+    SocketWatch *watch = self->m_sockets.value(fd);
+    if (what == CURL_POLL_REMOVE) {
+        if (watch) {
+            for (QSocketNotifier *n : {watch->read, watch->write}) {
+                if (n) {
+                    n->setEnabled(false);
+                    n->deleteLater();
+                }
+            }
+            delete watch;
+            self->m_sockets.remove(fd);
+        }
+        return 0;
+    }
+    if (!watch) {
+        watch = new SocketWatch;
+        watch->read = new QSocketNotifier(fd, QSocketNotifier::Read, self);
+        watch->write = new QSocketNotifier(fd, QSocketNotifier::Write, self);
+        connect(watch->read, &QSocketNotifier::activated, self, [self, fd] { self->drive(fd, CURL_CSELECT_IN); });
+        connect(watch->write, &QSocketNotifier::activated, self, [self, fd] { self->drive(fd, CURL_CSELECT_OUT); });
+        self->m_sockets.insert(fd, watch);
+    }
+    watch->read->setEnabled(what == CURL_POLL_IN || what == CURL_POLL_INOUT);
+    watch->write->setEnabled(what == CURL_POLL_OUT || what == CURL_POLL_INOUT);
+    return 0;
+}
+
+int FtpSession::timerCallback(void *, long timeoutMs, void *selfPtr)
+{
+    auto *self = static_cast<FtpSession *>(selfPtr);
+    if (timeoutMs < 0)
+        self->m_timer->stop();
+    else
+        self->m_timer->start(int(timeoutMs));
+    return 0;
+}
+
+size_t FtpSession::readCallback(char *buffer, size_t size, size_t count, void *opPtr)
+{
+    auto *op = static_cast<Operation *>(opPtr);
+    const qint64 n = op->file.read(buffer, qint64(size * count));
+    return n < 0 ? CURL_READFUNC_ABORT : size_t(n);
+}
+
+size_t FtpSession::writeCallback(char *buffer, size_t size, size_t count, void *opPtr)
+{
+    auto *op = static_cast<Operation *>(opPtr);
+    op->listing.append(buffer, qsizetype(size * count));
+    return size * count;
+}
+
+int FtpSession::progressCallback(void *opPtr, long long, long long, long long ulTotal, long long ulNow)
+{
+    auto *op = static_cast<Operation *>(opPtr);
+    if (ulNow != op->lastReported) {
+        op->lastReported = ulNow;
+        FtpSession *self = op->session;
+        const qint64 total = ulTotal > 0 ? ulTotal : op->file.size();
+        self->post([self, ulNow, total] { emit self->Progress(ulNow, total); });
+    }
+    return 0;
+}
+
+int FtpSession::debugCallback(void *, int type, char *data, size_t size, void *opPtr)
+{
+    auto *op = static_cast<Operation *>(opPtr);
+    op->session->handleDebug(type, data, size);
+    return 0;
+}
+
+void FtpSession::handleDebug(int type, const char *data, size_t size)
+{
+    if (m_connection.protocol == FtpConnection::Sftp)
+        return;
+    if (type == CURLINFO_HEADER_OUT) {
+        QByteArray chunk(data, qsizetype(size));
+        // An HTTP proxy's CONNECT request comes through here too: only its
+        // first line is shown, never its authorisation header.
+        const qsizetype end = chunk.indexOf('\n');
+        QString command = QString::fromUtf8(end >= 0 ? chunk.left(end) : chunk).trimmed();
+        if (command.isEmpty())
+            return;
+        if (command.startsWith(QLatin1String("PASS"), Qt::CaseInsensitive))
+            command = QStringLiteral("PASS ****");
+        m_lastCommand = command;
+        post([this, command] { emit PreTranslateCommand(command); });
+    } else if (type == CURLINFO_HEADER_IN) {
+        m_replyBuffer.append(data, qsizetype(size));
+        qsizetype nl;
+        while ((nl = m_replyBuffer.indexOf('\n')) >= 0) {
+            QByteArray raw = m_replyBuffer.left(nl);
+            m_replyBuffer.remove(0, nl + 1);
+            if (raw.endsWith('\r'))
+                raw.chop(1);
+            const QString line = QString::fromUtf8(raw);
+            static const QRegularExpression codeLine(QStringLiteral("^(\\d{3})([ -])"));
+            const auto m = codeLine.match(line);
+            if (m_replyLines.isEmpty()) {
+                if (!m.hasMatch())
+                    continue;   // not an FTP reply (an HTTP proxy's answer)
+                m_replyCode = m.captured(1).toInt();
+            }
+            m_replyLines << line;
+            if (m.hasMatch() && m.captured(1).toInt() == m_replyCode && m.captured(2) == QLatin1String(" ")) {
+                const QString text = m_replyLines.join(QLatin1Char('\n'));
+                const int code = m_replyCode;
+                const QString command = m_lastCommand;
+                m_replyLines.clear();
+                post([this, command, code, text] { emit FTPReply(command, code, text); });
+            }
+        }
+    }
+}
+
+int FtpSession::sslContextCallback(void *, void *sslCtx, void *opPtr)
+{
+    auto *op = static_cast<Operation *>(opPtr);
+    FtpSession *self = op->session;
+    auto *ctx = static_cast<SSL_CTX *>(sslCtx);
+
+    // The host name is part of the chain check, so a trusted fingerprint can
+    // stand in for a failed name check as for any other failure.
+    X509_VERIFY_PARAM *param = SSL_CTX_get0_param(ctx);
+    const QByteArray host = self->m_connection.host.toUtf8();
+    if (QHostAddress(self->m_connection.host).isNull())
+        X509_VERIFY_PARAM_set1_host(param, host.constData(), 0);
+    else
+        X509_VERIFY_PARAM_set1_ip_asc(param, host.constData());
+
+    SSL_CTX_set_ex_data(ctx, sslExDataIndex(), self);
+    SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, &verifyCertificate);
+    return CURLE_OK;
+}
+
+int FtpSession::checkCertificate(int preverifyOk, void *storePtr)
+{
+    auto *store = static_cast<X509_STORE_CTX *>(storePtr);
+    X509 *leaf = X509_STORE_CTX_get0_cert(store);
+    if (!leaf || !m_running)
+        return 0;
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    X509_digest(leaf, EVP_sha256(), md, &len);
+    const QByteArray digest(reinterpret_cast<const char *>(md), int(len));
+    m_peerFingerprint = hexFingerprint(digest);
+    char subject[512] = {};
+    X509_NAME_oneline(X509_get_subject_name(leaf), subject, sizeof subject);
+    m_peerSubject = QString::fromUtf8(subject);
+    if (preverifyOk)
+        return 1;
+    const QString pinned = normalisedHex(m_connection.trustedFingerprint);
+    if (!pinned.isEmpty()) {
+        if (QString::fromLatin1(digest.toHex()) == pinned) {
+            X509_STORE_CTX_set_error(store, X509_V_OK);
+            return 1;
+        }
+        m_running->peerChanged = true;
+    }
+    m_running->peerRejected = true;
+    return 0;
+}
+
+int FtpSession::sshKeyCallback(void *, const void *, const void *foundKeyPtr, int match, void *opPtr)
+{
+    auto *op = static_cast<Operation *>(opPtr);
+    FtpSession *self = op->session;
+    const auto *found = static_cast<const curl_khkey *>(foundKeyPtr);
+    QByteArray blob = found->len ? QByteArray(found->key, qsizetype(found->len))
+                                 : QByteArray::fromBase64(QByteArray(found->key));
+    const QByteArray digest = QCryptographicHash::hash(blob, QCryptographicHash::Sha256).toBase64(QByteArray::OmitTrailingEquals);
+    self->m_peerFingerprint = QStringLiteral("SHA256:") + QString::fromLatin1(digest);
+    self->m_peerSubject = self->m_connection.host;
+
+    switch (match) {
+    case CURLKHMATCH_OK:
+        return CURLKHSTAT_FINE;
+    case CURLKHMATCH_MISMATCH:
+        op->peerRejected = true;
+        op->peerChanged = true;
+        return CURLKHSTAT_REJECT;
+    default:
+        if (!self->m_connection.trustedFingerprint.isEmpty() && self->m_connection.trustedFingerprint == self->m_peerFingerprint)
+            return CURLKHSTAT_FINE_ADD_TO_FILE;
+        op->peerRejected = true;
+        return CURLKHSTAT_REJECT;
+    }
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "FtpConnection.h"
+#include "FtpListing.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+class QSocketNotifier;
+class QTimer;
+
+// One conversation with an FTP, FTPS or SFTP server, on libcurl's multi
+// interface driven by the Qt event loop: every call returns at once and the
+// outcome arrives as a signal. Operations queue and run one after another
+// over the connection curl keeps open between them.
+//
+// Peer checks happen before any login is sent: a TLS certificate must chain
+// to the system's trust store and name the host, or be the one the
+// connection's trustedFingerprint names; an SSH host key must be in the
+// known-hosts file or be the trusted one (which is then added to the file).
+// A refused peer ends the connect with HostNotTrusted or PeerChanged, and
+// peerSubject()/peerFingerprint() say what was seen.
+class FtpSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Our own error codes, above curl's.
+    enum Error {
+        NoError = 0,
+        HostNotTrusted = 1001,   // unknown certificate or host key
+        PeerChanged = 1002,      // differs from the one trusted before
+        Cancelled = 1003,
+        ProxyNotSupported = 1004,
+        NotConnected = 1005,
+        LocalFileError = 1006,
+    };
+
+    explicit FtpSession(QObject *parent = nullptr);
+    ~FtpSession() override;
+
+    // Logs in and makes the login folder current; Connected reports the end.
+    void connectToServer(const FtpConnection &connection);
+    // Ends the connection; harmless when not connected.
+    void disconnectFromServer();
+    // Makes a folder current (relative to the login folder, or absolute) and
+    // lists it: ListItems, then Done.
+    void openFolder(const QString &path);
+    // Puts a local file into the current folder under remoteName. The data
+    // goes to a temporary name first and is renamed when complete, so a
+    // failed or cancelled transfer never leaves a partial file under the
+    // final name. Done reports the end, failures included.
+    void sendFile(const QString &localPath, const QString &remoteName);
+    // Stops the running transfer (Done with Cancelled) and drops what is queued.
+    void cancel();
+
+    bool isConnected() const { return m_connected; }
+    int connectionState() const { return m_connected ? 1 : 0; }
+    int LastError() const { return m_lastError; }
+    QString RemotePath() const;
+    const FtpConnection &connection() const { return m_connection; }
+    bool isBusy() const { return m_running != nullptr || !m_queue.empty(); }
+
+    QString errorText(int code) const;
+
+    // The peer seen by the last TLS handshake or SSH key exchange.
+    QString peerSubject() const { return m_peerSubject; }
+    QString peerFingerprint() const { return m_peerFingerprint; }
+
+signals:
+    void Connected(int errorCode, const QString &errorText);
+    void Disconnected();
+    void ListItems(const QList<FtpItem> &items);
+    void Done(int errorCode, const QString &errorText);
+    // One complete server reply ("230 Login successful.", several lines
+    // joined by line feeds) to the command sent before it.
+    void FTPReply(const QString &command, int replyCode, const QString &replyText);
+    // A command going to the server; a password is shown as "PASS ****".
+    void PreTranslateCommand(const QString &command);
+    // What the session itself has to say (forced passive mode, peer checks).
+    void Notice(const QString &text);
+    void Progress(qint64 sent, qint64 total);
+
+private:
+    struct Operation;
+    struct SocketWatch;
+
+    void enqueue(std::unique_ptr<Operation> op);
+    void startNext();
+    void finish(Operation *op, int curlCode);
+    void completeOperation(Operation *op, int code, const QString &text);
+    void ensureMulti();
+    void dropMulti();
+    void drive(long fd, int events);
+    void readMessages();
+    void post(std::function<void()> event);
+    void flushEvents();
+    void markDisconnected();
+    void *newEasy(Operation *op, const QString &urlPath);
+    QString folderUrlPath(const QString &folder) const;
+    QString absoluteFolder(const QString &folder) const;
+    void handleDebug(int type, const char *data, size_t size);
+
+    static int socketCallback(void *easy, long fd, int what, void *self, void *socketp);
+    static int timerCallback(void *multi, long timeoutMs, void *self);
+    static int debugCallback(void *easy, int type, char *data, size_t size, void *op);
+    static size_t readCallback(char *buffer, size_t size, size_t count, void *op);
+    static size_t writeCallback(char *buffer, size_t size, size_t count, void *op);
+    static int progressCallback(void *op, long long dlTotal, long long dlNow, long long ulTotal, long long ulNow);
+    static int sslContextCallback(void *easy, void *sslCtx, void *op);
+    static int sshKeyCallback(void *easy, const void *knownKey, const void *foundKey, int match, void *op);
+
+public:
+    // OpenSSL's verdict on the peer's certificate, overridden only by the
+    // fingerprint the user trusts (called from the TLS handshake).
+    int checkCertificate(int preverifyOk, void *store);
+
+private:
+
+    FtpConnection m_connection;
+    void *m_multi = nullptr;
+    QTimer *m_timer = nullptr;
+    QHash<long, SocketWatch *> m_sockets;
+    std::deque<std::unique_ptr<Operation>> m_queue;
+    std::unique_ptr<Operation> m_running;
+    std::deque<std::function<void()>> m_events;
+    bool m_flushing = false;
+    bool m_driving = false;
+
+    bool m_connected = false;
+    int m_lastError = 0;
+    QString m_entryPath;       // login folder as the server names it
+    QString m_folder;          // current folder, as asked (relative or absolute)
+    QString m_peerSubject;
+    QString m_peerFingerprint;
+
+    // Reply assembly from curl's debug stream.
+    QString m_lastCommand;
+    QByteArray m_replyBuffer;
+    QStringList m_replyLines;
+    int m_replyCode = 0;
+};
