@@ -1,5 +1,7 @@
 #include "FtpSession.h"
 
+#include "HostTrust.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -37,16 +39,6 @@ int sslExDataIndex()
 QString hexFingerprint(const QByteArray &digest)
 {
     return QString::fromLatin1(digest.toHex(':').toUpper());
-}
-
-// "AB:cd:..." and "abcd..." name the same certificate.
-QString normalisedHex(const QString &text)
-{
-    QString out;
-    for (QChar c : text)
-        if (c != QLatin1Char(':') && !c.isSpace())
-            out += c.toLower();
-    return out;
 }
 
 bool isConnectionFailure(int code)
@@ -146,10 +138,17 @@ int verifyCertificate(int preverifyOk, X509_STORE_CTX *store)
 FtpSession::FtpSession(QObject *parent)
     : QObject(parent)
     , m_timer(new QTimer(this))
+    , m_heartbeat(new QTimer(this))
 {
     initCurl();
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, [this] { drive(CURL_SOCKET_TIMEOUT, 0); });
+    // libcurl 7.88 can leave an FTP data connection that it set up inside
+    // one call without a socket or a near timeout to wait on (when the
+    // server's passive reply came at once); a steady tick while a transfer
+    // runs keeps it moving.
+    m_heartbeat->setInterval(20);
+    connect(m_heartbeat, &QTimer::timeout, this, [this] { drive(kRunAll, 0); });
 }
 
 FtpSession::~FtpSession()
@@ -283,7 +282,6 @@ void FtpSession::sendFile(const QString &localPath, const QString &remoteName)
     op->kind = Operation::Upload;
     op->localPath = localPath;
     op->remoteName = remoteName;
-    op->folder = m_folder;
     enqueue(std::move(op));
 }
 
@@ -333,6 +331,7 @@ void FtpSession::dropMulti()
     }
     m_sockets.clear();
     m_timer->stop();
+    m_heartbeat->stop();
 }
 
 void *FtpSession::newEasy(Operation *op, const QString &urlPath)
@@ -459,6 +458,9 @@ void FtpSession::startNext()
         break;
     }
     case Operation::Upload: {
+        // Into the folder current when the transfer starts, after any
+        // folder change queued before it.
+        op->folder = m_folder;
         op->file.setFileName(op->localPath);
         if (!op->file.open(QIODevice::ReadOnly)) {
             finish(op, LocalFileError);
@@ -503,6 +505,7 @@ void FtpSession::startNext()
     }
     }
     curl_multi_add_handle(m_multi, op->easy);
+    m_heartbeat->start();
     flushEvents();
 }
 
@@ -550,6 +553,7 @@ void FtpSession::finish(Operation *op, int curlCode)
 void FtpSession::completeOperation(Operation *op, int code, const QString &text)
 {
     std::unique_ptr<Operation> done = std::move(m_running);
+    m_heartbeat->stop();
     const Operation::Kind kind = op->kind;
     int reportCode = code;
     QString reportText = text;
@@ -636,7 +640,10 @@ void FtpSession::drive(long fd, int events)
         return;
     m_driving = true;
     int running = 0;
-    curl_multi_socket_action(m_multi, static_cast<curl_socket_t>(fd), events, &running);
+    if (fd == kRunAll)
+        curl_multi_perform(m_multi, &running);
+    else
+        curl_multi_socket_action(m_multi, static_cast<curl_socket_t>(fd), events, &running);
     m_driving = false;
     readMessages();
     flushEvents();
@@ -813,9 +820,8 @@ int FtpSession::checkCertificate(int preverifyOk, void *storePtr)
     m_peerSubject = QString::fromUtf8(subject);
     if (preverifyOk)
         return 1;
-    const QString pinned = normalisedHex(m_connection.trustedFingerprint);
-    if (!pinned.isEmpty()) {
-        if (QString::fromLatin1(digest.toHex()) == pinned) {
+    if (!m_connection.trustedFingerprint.isEmpty()) {
+        if (HostTrust::sameCertificate(m_peerFingerprint, m_connection.trustedFingerprint)) {
             X509_STORE_CTX_set_error(store, X509_V_OK);
             return 1;
         }

@@ -99,7 +99,9 @@ private:
     void completeOperation(Operation *op, int code, const QString &text);
     void ensureMulti();
     void dropMulti();
+    // fd: a socket, CURL_SOCKET_TIMEOUT, or kRunAll to let every transfer run.
     void drive(long fd, int events);
+    static constexpr long kRunAll = -2;
     void readMessages();
     void post(std::function<void()> event);
     void flushEvents();
@@ -128,6 +130,7 @@ private:
     FtpConnection m_connection;
     void *m_multi = nullptr;
     QTimer *m_timer = nullptr;
+    QTimer *m_heartbeat = nullptr;
     QHash<long, SocketWatch *> m_sockets;
     std::deque<std::unique_ptr<Operation>> m_queue;
     std::unique_ptr<Operation> m_running;

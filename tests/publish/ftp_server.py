@@ -105,19 +105,8 @@ def main():
             return super().pre_process_command(line, cmd, arg)
 
         def on_file_received(self, path):
-            secure = "no"
-            dc = getattr(self, "_last_data_secure", None)
-            if dc is not None:
-                secure = "yes" if dc else "no"
+            secure = "yes" if getattr(self, "_last_data_secure", False) else "no"
             note("STORED %s tls=%s" % (os.path.basename(path), secure))
-
-        def ftp_STOR(self, file, mode="w"):
-            r = super().ftp_STOR(file, mode)
-            return r
-
-        def _on_dtp_connection(self):
-            r = super()._on_dtp_connection()
-            return r
 
     # Record whether the data connection of each transfer used TLS.
     orig_init = LoggingHandler.dtp_handler.__init__
@@ -134,6 +123,7 @@ def main():
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
     LoggingHandler.authorizer = authorizer
+    LoggingHandler.auth_failed_timeout = 0.1
     LoggingHandler.passive_ports = None
     LoggingHandler.permit_foreign_addresses = False
 

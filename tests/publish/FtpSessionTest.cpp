@@ -1,0 +1,264 @@
+// The FTP session against real servers on 127.0.0.1: pyftpdlib for FTP and
+// the FTPS kinds, OpenSSH's sshd for SFTP.
+#include "FtpSession.h"
+#include "HostTrust.h"
+#include "SessionRecorder.h"
+#include "TestServers.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <curl/curl.h>
+
+namespace {
+
+QByteArray randomBytes(qsizetype size)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    QRandomGenerator rng(1234);
+    rng.fillRange(reinterpret_cast<quint32 *>(data.data()), size / 4);
+    return data;
+}
+
+QString writeLocalFile(const QTemporaryDir &dir, const QString &name, const QByteArray &data)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(data);
+    return path;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+FtpConnection connectionTo(const FtpTestServer &server, int protocol, bool passive = true)
+{
+    FtpConnection c;
+    c.host = QStringLiteral("127.0.0.1");
+    c.port = server.port();
+    c.user = server.user();
+    c.password = server.password();
+    c.protocol = protocol;
+    c.passive = passive;
+    return c;
+}
+
+bool serverSawLogin(const FtpTestServer &server)
+{
+    for (const QString &line : server.log())
+        if (line.startsWith(QLatin1String("CMD USER")) || line.startsWith(QLatin1String("CMD PASS")))
+            return true;
+    return false;
+}
+
+struct FtpKind
+{
+    const char *name;
+    FtpTestServer::Mode mode;
+    int protocol;
+    bool passive;
+    bool dataEncrypted;
+    bool passiveForced;   // asked for active mode where that would leak
+};
+
+class FtpKinds : public ::testing::TestWithParam<FtpKind> {};
+
+TEST_P(FtpKinds, LogsInOpensTheFolderAndUploadsTheFileWhole)
+{
+    const FtpKind kind = GetParam();
+    QTemporaryDir local;
+    const QString cert = testCertificate();
+    FtpTestServer server(kind.mode, cert);
+    ASSERT_TRUE(server.isRunning());
+    QDir(server.root()).mkdir(QStringLiteral("site"));
+
+    FtpSession session;
+    SessionRecorder rec(session);
+    FtpConnection c = connectionTo(server, kind.protocol, kind.passive);
+    if (kind.mode != FtpTestServer::Mode::Plain)
+        c.trustedFingerprint = certificateFingerprint(cert);
+    session.connectToServer(c);
+    ASSERT_TRUE(rec.waitConnected()) << rec.all().toStdString();
+    ASSERT_EQ(rec.connectCode, 0) << rec.all().toStdString();
+    EXPECT_EQ(session.RemotePath(), QStringLiteral("/"));
+
+    session.openFolder(QStringLiteral("site"));
+    const QByteArray data = randomBytes(300 * 1024 + 7);
+    session.sendFile(writeLocalFile(local, QStringLiteral("movie.swf"), data), QStringLiteral("movie.swf"));
+    session.openFolder(QStringLiteral("site"));
+    ASSERT_TRUE(rec.waitDone(3)) << rec.all().toStdString();
+    EXPECT_EQ(rec.lastDoneCode, 0) << rec.all().toStdString();
+    EXPECT_EQ(session.RemotePath(), QStringLiteral("/site"));
+
+    EXPECT_EQ(readFile(server.root() + QStringLiteral("/site/movie.swf")), data);
+    EXPECT_EQ(QDir(server.root() + QStringLiteral("/site")).entryList(QDir::Files), QStringList{QStringLiteral("movie.swf")});
+    ASSERT_EQ(rec.items.size(), 1);
+    EXPECT_EQ(rec.items[0].name, QStringLiteral("movie.swf"));
+    EXPECT_EQ(rec.items[0].size, data.size());
+
+    // What the user sees never holds the password.
+    EXPECT_TRUE(rec.events.contains(QStringLiteral("CMD PASS ****"))) << rec.all().toStdString();
+    EXPECT_FALSE(rec.all().contains(server.password()));
+
+    const QStringList log = server.log();
+    EXPECT_TRUE(log.contains(QStringLiteral("STORED movie.swf.gwupload tls=%1").arg(kind.dataEncrypted ? "yes" : "no")))
+        << log.join('\n').toStdString();
+    const bool sawActive = log.filter(QRegularExpression(QStringLiteral("^CMD (PORT|EPRT)"))).size() > 0;
+    EXPECT_EQ(sawActive, !kind.passive && !kind.passiveForced);
+    EXPECT_EQ(rec.all().contains(QStringLiteral("NOTICE Using passive mode")), kind.passiveForced);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, FtpKinds,
+    ::testing::Values(
+        FtpKind{"PlainPassive", FtpTestServer::Mode::Plain, FtpConnection::Ftp, true, false, false},
+        FtpKind{"PlainActive", FtpTestServer::Mode::Plain, FtpConnection::Ftp, false, false, false},
+        FtpKind{"TlsControlPassive", FtpTestServer::Mode::Explicit, FtpConnection::FtpTlsControl, true, false, false},
+        FtpKind{"TlsControlActive", FtpTestServer::Mode::Explicit, FtpConnection::FtpTlsControl, false, false, false},
+        FtpKind{"TlsDataPassive", FtpTestServer::Mode::ExplicitData, FtpConnection::FtpTlsData, true, true, false},
+        FtpKind{"TlsDataActive", FtpTestServer::Mode::ExplicitData, FtpConnection::FtpTlsData, false, true, true},
+        FtpKind{"ImplicitActive", FtpTestServer::Mode::Implicit, FtpConnection::FtpsImplicit, false, true, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// An unknown or changed certificate ends the connect before the login: the
+// server never sees the user name or the password.
+TEST(FtpSessionTrust, UntrustedOrChangedCertificateIsRefusedBeforeLogin)
+{
+    for (auto mode : {FtpTestServer::Mode::Explicit, FtpTestServer::Mode::Implicit}) {
+        SCOPED_TRACE(int(mode));
+        const QString cert = testCertificate();
+        FtpTestServer server(mode, cert);
+        ASSERT_TRUE(server.isRunning());
+        const int protocol = mode == FtpTestServer::Mode::Implicit ? FtpConnection::FtpsImplicit : FtpConnection::FtpTlsControl;
+
+        FtpSession session;
+        SessionRecorder unknown(session);
+        session.connectToServer(connectionTo(server, protocol));
+        ASSERT_TRUE(unknown.waitConnected());
+        EXPECT_EQ(unknown.connectCode, FtpSession::HostNotTrusted);
+        EXPECT_EQ(session.peerFingerprint(), certificateFingerprint(cert));
+        EXPECT_TRUE(session.peerSubject().contains(QStringLiteral("gatewright test server"))) << session.peerSubject().toStdString();
+        EXPECT_FALSE(session.isConnected());
+
+        const QString other = testCertificate(QStringLiteral("someone else"));
+        FtpConnection pinned = connectionTo(server, protocol);
+        pinned.trustedFingerprint = certificateFingerprint(other);
+        FtpSession session2;
+        SessionRecorder changed(session2);
+        session2.connectToServer(pinned);
+        ASSERT_TRUE(changed.waitConnected());
+        EXPECT_EQ(changed.connectCode, FtpSession::PeerChanged);
+
+        EXPECT_FALSE(serverSawLogin(server)) << server.log().join('\n').toStdString();
+    }
+}
+
+TEST(FtpSessionFailures, ConnectFailuresAreReportedWithTheirText)
+{
+    FtpTestServer server(FtpTestServer::Mode::Plain);
+    ASSERT_TRUE(server.isRunning());
+    struct Case
+    {
+        const char *name;
+        QString host;
+        int port;
+        QString password;
+        int code;
+    } cases[] = {
+        {"unknown host", QStringLiteral("no-such-host.invalid"), 21, server.password(), CURLE_COULDNT_RESOLVE_HOST},
+        {"refused port", QStringLiteral("127.0.0.1"), freeLocalPort(), server.password(), CURLE_COULDNT_CONNECT},
+        {"wrong password", QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("wrong"), CURLE_LOGIN_DENIED},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FtpSession session;
+        SessionRecorder rec(session);
+        FtpConnection conn = connectionTo(server, FtpConnection::Ftp);
+        conn.host = c.host;
+        conn.port = c.port;
+        conn.password = c.password;
+        session.connectToServer(conn);
+        ASSERT_TRUE(rec.waitConnected());
+        EXPECT_EQ(rec.connectCode, c.code) << rec.all().toStdString();
+        EXPECT_EQ(session.LastError(), c.code);
+        EXPECT_FALSE(session.isConnected());
+        if (c.code == CURLE_COULDNT_RESOLVE_HOST) {
+            EXPECT_EQ(session.errorText(session.LastError()), QStringLiteral("Host not found."));
+        }
+        if (c.code == CURLE_LOGIN_DENIED) {
+            EXPECT_TRUE(rec.replyCodes.contains(530));
+        }
+    }
+}
+
+// A transfer that ends early, by the user or by the server going away,
+// reports a failure and leaves nothing under the final name.
+TEST(FtpSessionFailures, CancelAndDroppedConnectionEndTheTransferCleanly)
+{
+    QTemporaryDir local;
+    const QByteArray data = randomBytes(2 * 1024 * 1024);
+    const QString file = writeLocalFile(local, QStringLiteral("big.swf"), data);
+    FtpTestServer server(FtpTestServer::Mode::Plain, QString(), 256 * 1024);
+    ASSERT_TRUE(server.isRunning());
+
+    FtpSession session;
+    SessionRecorder rec(session);
+    session.connectToServer(connectionTo(server, FtpConnection::Ftp));
+    ASSERT_TRUE(rec.waitConnected());
+    ASSERT_EQ(rec.connectCode, 0);
+
+    session.sendFile(file, QStringLiteral("big.swf"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.lastProgress > 0; }, 10000));
+    session.cancel();
+    ASSERT_TRUE(rec.waitDone(1));
+    EXPECT_EQ(rec.lastDoneCode, FtpSession::Cancelled);
+    EXPECT_TRUE(session.isConnected());
+    EXPECT_EQ(QDir(server.root()).entryList(QDir::Files), QStringList()) << rec.all().toStdString();
+
+    rec.lastProgress = 0;
+    session.sendFile(file, QStringLiteral("big.swf"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.lastProgress > 0; }, 10000));
+    server.kill();
+    ASSERT_TRUE(rec.waitDone(2, 30000)) << rec.all().toStdString();
+    EXPECT_NE(rec.lastDoneCode, 0);
+    EXPECT_EQ(rec.disconnects, 1);
+    EXPECT_FALSE(session.isConnected());
+    EXPECT_FALSE(QFile::exists(server.root() + QStringLiteral("/big.swf")));
+}
+
+TEST(FtpListingTest, ReadsUnixAndDosListings)
+{
+    const QByteArray listing =
+        "drwxr-xr-x   2 owner    group        4096 Mar 14 09:26 images\r\n"
+        "-rw-r--r--   1 owner    group      123456 Dec 31  2023 login movie.swf\r\n"
+        "lrwxrwxrwx   1 owner    group          11 Jan  2 10:00 current -> images\r\n"
+        "-rw-r--r--   1 1000 1000 42 Mar 14 09:26 .\r\n"
+        "03-14-24  09:26PM       <DIR>          Old Site\r\n"
+        "03-14-24  12:05AM                  512 index.html\r\n"
+        "total 12\r\n";
+    const QList<FtpItem> items = FtpListing::parse(listing, QDate(2024, 3, 20));
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_TRUE(items[0].isFolder);
+    EXPECT_EQ(items[0].modified, QDateTime(QDate(2024, 3, 14), QTime(9, 26)));
+    EXPECT_EQ(items[1].name, QStringLiteral("login movie.swf"));
+    EXPECT_EQ(items[1].size, 123456);
+    EXPECT_EQ(items[1].modified.date(), QDate(2023, 12, 31));
+    EXPECT_EQ(items[2].name, QStringLiteral("current"));
+    EXPECT_TRUE(items[2].isLink);
+    EXPECT_EQ(items[3].name, QStringLiteral("Old Site"));
+    EXPECT_EQ(items[3].modified, QDateTime(QDate(2024, 3, 14), QTime(21, 26)));
+    EXPECT_EQ(items[4].modified.time(), QTime(0, 5));
+    EXPECT_EQ(items[4].size, 512);
+    // A date later than tomorrow without a year is last year's.
+    EXPECT_EQ(FtpListing::parse("-rw-r--r-- 1 a b 1 Dec 24 10:00 x\n", QDate(2024, 3, 20)).value(0).modified.date(), QDate(2023, 12, 24));
+}
+
+} // namespace

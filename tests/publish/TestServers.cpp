@@ -1,0 +1,207 @@
+#include "TestServers.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSslCertificate>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <unistd.h>
+
+namespace {
+
+const char kPython[] = "/usr/bin/python3";
+
+QString serverScript()
+{
+    return QStringLiteral(GW_PUBLISH_TEST_DIR "/ftp_server.py");
+}
+
+bool run(const QString &program, const QStringList &args, const QByteArray &input = QByteArray(), QByteArray *out = nullptr)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForStarted())
+        return false;
+    if (!input.isEmpty())
+        p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(30000);
+    if (out)
+        *out = p.readAllStandardOutput();
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+} // namespace
+
+int freeLocalPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
+}
+
+QString certificateFingerprint(const QString &pemFile)
+{
+    const auto certs = QSslCertificate::fromPath(pemFile);
+    if (certs.isEmpty())
+        return QString();
+    return QString::fromLatin1(certs.first().digest(QCryptographicHash::Sha256).toHex(':').toUpper());
+}
+
+QString testCertificate(const QString &commonName)
+{
+    static QTemporaryDir dir;
+    const QString pemFile = dir.filePath(QString::fromLatin1(commonName.toUtf8().toHex()) + QStringLiteral(".pem"));
+    if (QFile::exists(pemFile))
+        return pemFile;
+    run(QString::fromLatin1(kPython), {QStringLiteral("-c"), QStringLiteral(
+        "import sys, importlib.util\n"
+        "spec = importlib.util.spec_from_file_location('s', sys.argv[1])\n"
+        "m = importlib.util.module_from_spec(spec); spec.loader.exec_module(m)\n"
+        "m.make_certificate(sys.argv[2], sys.argv[3])\n"), serverScript(), pemFile, commonName});
+    return pemFile;
+}
+
+FtpTestServer::FtpTestServer(Mode mode, const QString &certFile, int rate)
+{
+    static const char *modes[] = {"plain", "explicit", "explicit-data", "implicit"};
+    QStringList args{serverScript(), QStringLiteral("--mode"), QString::fromLatin1(modes[int(mode)]),
+                     QStringLiteral("--root"), m_root.path(), QStringLiteral("--user"), user(),
+                     QStringLiteral("--password"), password(), QStringLiteral("--log"), m_work.filePath(QStringLiteral("log"))};
+    if (mode != Mode::Plain)
+        args << QStringLiteral("--cert") << (certFile.isEmpty() ? testCertificate() : certFile);
+    if (rate)
+        args << QStringLiteral("--rate") << QString::number(rate);
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    m_process.setStandardErrorFile(m_work.filePath(QStringLiteral("stderr")));
+    m_process.start(QString::fromLatin1(kPython), args);
+    if (!m_process.waitForStarted())
+        return;
+    QByteArray out;
+    while (!out.contains('\n') && m_process.waitForReadyRead(15000))
+        out += m_process.readAllStandardOutput();
+    const auto m = QRegularExpression(QStringLiteral("PORT (\\d+)")).match(QString::fromLatin1(out));
+    if (m.hasMatch())
+        m_port = m.captured(1).toInt();
+}
+
+FtpTestServer::~FtpTestServer()
+{
+    kill();
+}
+
+void FtpTestServer::kill()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+QStringList FtpTestServer::log() const
+{
+    QFile f(m_work.filePath(QStringLiteral("log")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+SftpTestServer::SftpTestServer(const QString &hostKeyType)
+{
+    if (geteuid() != 0) {
+        m_reason = QStringLiteral("sshd with password login needs root to create the test user");
+        return;
+    }
+    if (!QFile::exists(QStringLiteral("/usr/sbin/sshd"))) {
+        m_reason = QStringLiteral("/usr/sbin/sshd is not installed");
+        return;
+    }
+    QByteArray out;
+    if (!run(QStringLiteral("id"), {user()}, {}, &out)
+        && !run(QStringLiteral("useradd"), {QStringLiteral("--create-home"), QStringLiteral("--shell"), QStringLiteral("/bin/sh"), user()})) {
+        m_reason = QStringLiteral("could not create the test user");
+        return;
+    }
+    // A new random password each run: the account is never usable beyond it.
+    m_password = QString::fromLatin1(QByteArray::number(quint64(QRandomGenerator::global()->generate64()), 36));
+    if (!run(QStringLiteral("chpasswd"), {}, (user() + QLatin1Char(':') + m_password + QLatin1Char('\n')).toUtf8())) {
+        m_reason = QStringLiteral("could not set the test user's password");
+        return;
+    }
+    run(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("getent passwd %1 | cut -d: -f6").arg(user())}, {}, &out);
+    m_home = QString::fromLocal8Bit(out).trimmed();
+    QDir().mkpath(QStringLiteral("/run/sshd"));
+
+    const QString key = m_work.filePath(QStringLiteral("host_key"));
+    if (!run(QStringLiteral("ssh-keygen"), {QStringLiteral("-q"), QStringLiteral("-t"), hostKeyType, QStringLiteral("-N"), QString(), QStringLiteral("-f"), key})) {
+        m_reason = QStringLiteral("ssh-keygen failed");
+        return;
+    }
+    run(QStringLiteral("ssh-keygen"), {QStringLiteral("-l"), QStringLiteral("-E"), QStringLiteral("sha256"), QStringLiteral("-f"), key + QStringLiteral(".pub")}, {}, &out);
+    m_fingerprint = QString::fromLatin1(out).section(QLatin1Char(' '), 1, 1);
+
+    const int port = freeLocalPort();
+    const QString config = m_work.filePath(QStringLiteral("sshd_config"));
+    QFile f(config);
+    f.open(QIODevice::WriteOnly);
+    f.write(QStringLiteral(
+        "Port %1\nListenAddress 127.0.0.1\nHostKey %2\nPidFile %3\n"
+        "UsePAM no\nPasswordAuthentication yes\nKbdInteractiveAuthentication no\n"
+        "PubkeyAuthentication no\nAuthorizedKeysFile none\nPermitRootLogin no\n"
+        "StrictModes no\nAllowUsers %4\nSubsystem sftp internal-sftp\nLogLevel ERROR\n")
+                .arg(port).arg(key, m_work.filePath(QStringLiteral("sshd.pid")), user())
+                .toUtf8());
+    f.close();
+    m_process.setStandardOutputFile(m_work.filePath(QStringLiteral("sshd.log")));
+    m_process.setStandardErrorFile(m_work.filePath(QStringLiteral("sshd.log")));
+    m_process.start(QStringLiteral("/usr/sbin/sshd"), {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"), config});
+    if (!m_process.waitForStarted()) {
+        m_reason = QStringLiteral("sshd did not start");
+        return;
+    }
+    // Ready once it accepts connections.
+    for (int i = 0; i < 100; ++i) {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, quint16(port));
+        if (probe.waitForConnected(100)) {
+            m_port = port;
+            return;
+        }
+        if (m_process.state() == QProcess::NotRunning)
+            break;
+        QThread::msleep(50);
+    }
+    QFile log(m_work.filePath(QStringLiteral("sshd.log")));
+    log.open(QIODevice::ReadOnly);
+    m_reason = QStringLiteral("sshd did not listen: ") + QString::fromLocal8Bit(log.readAll());
+}
+
+SftpTestServer::~SftpTestServer()
+{
+    kill();
+}
+
+void SftpTestServer::kill()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(3000)) {
+            m_process.kill();
+            m_process.waitForFinished(3000);
+        }
+    }
+}
+
+QString SftpTestServer::makeFolder(const QString &name) const
+{
+    const QString path = m_home + QLatin1Char('/') + name;
+    QDir(path).removeRecursively();
+    QDir().mkpath(path);
+    run(QStringLiteral("chown"), {user() + QLatin1Char(':') + user(), path});
+    return path;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Real servers for the upload tests, on free ports of 127.0.0.1, stopped
+// when the object goes.
+
+// pyftpdlib: plain FTP and the FTPS kinds. Logs each command it receives
+// and whether each stored file came over TLS.
+class FtpTestServer
+{
+public:
+    enum class Mode { Plain, Explicit, ExplicitData, Implicit };
+
+    // certFile: the certificate to serve (made when missing); rate: receive
+    // limit in bytes per second (0: none).
+    explicit FtpTestServer(Mode mode, const QString &certFile = QString(), int rate = 0);
+    ~FtpTestServer();
+
+    bool isRunning() const { return m_port > 0; }
+    int port() const { return m_port; }
+    QString root() const { return m_root.path(); }
+    QString user() const { return QStringLiteral("tester"); }
+    QString password() const { return QStringLiteral("s3cret-pw"); }
+    QStringList log() const;   // "CMD ..." and "STORED ..." lines so far
+    void kill();
+
+private:
+    QTemporaryDir m_root;
+    QTemporaryDir m_work;
+    QProcess m_process;
+    int m_port = 0;
+};
+
+// OpenSSH's sshd with a throw-away host key, password login for a test user
+// that the fixture creates (root only; otherwise the server is unavailable
+// and reason() says why).
+class SftpTestServer
+{
+public:
+    // hostKeyType: "ed25519" or "ecdsa" (a second type stands for a changed key).
+    explicit SftpTestServer(const QString &hostKeyType = QStringLiteral("ed25519"));
+    ~SftpTestServer();
+
+    bool isRunning() const { return m_port > 0; }
+    QString reason() const { return m_reason; }
+    int port() const { return m_port; }
+    QString user() const { return QStringLiteral("gwsftp"); }
+    QString password() const { return m_password; }
+    QString home() const { return m_home; }
+    // A fresh empty folder in the user's home, owned by the user.
+    QString makeFolder(const QString &name) const;
+    // "SHA256:..." of the host key, as OpenSSH prints it.
+    QString fingerprint() const { return m_fingerprint; }
+    void kill();
+
+private:
+    QTemporaryDir m_work;
+    QProcess m_process;
+    int m_port = 0;
+    QString m_password;
+    QString m_home;
+    QString m_fingerprint;
+    QString m_reason;
+};
+
+// A free TCP port on 127.0.0.1 with nothing listening.
+int freeLocalPort();
+// The hex SHA-256 of the certificate in a PEM file, colon-separated.
+QString certificateFingerprint(const QString &pemFile);
+// A self-signed certificate (key and certificate in one PEM file) made once
+// per test run for each name; "gatewright test server" is the servers' own.
+QString testCertificate(const QString &commonName = QStringLiteral("gatewright test server"));
