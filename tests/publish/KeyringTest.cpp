@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QProcess>
 
 namespace {
@@ -134,4 +135,73 @@ TEST_F(KeyringTest, ProxyPasswordLivesInTheKeyring)
     ProxySettings back;
     ASSERT_TRUE(back.LoadProxySettings(dialogs));
     EXPECT_EQ(back.proxypassword, QStringLiteral("pr0xy-pass"));
+}
+
+namespace {
+
+class KeyringFallbackTest : public SettingsSandbox
+{
+protected:
+    ScriptedDialogs dialogs;
+};
+
+class NoKeyringDaemon : public KeyringFallbackTest
+{
+};
+
+class StuckKeyring : public KeyringFallbackTest
+{
+};
+
+} // namespace
+
+// A session bus without a Secret Service: nothing is started on demand and
+// the password stays scrambled in the settings.
+TEST_F(NoKeyringDaemon, PasswordStaysInTheSettings)
+{
+    EXPECT_FALSE(Keyring::available());
+    ProfileStore store;
+    store.append(site(QStringLiteral("Home"), QStringLiteral("no-daemon-pass")));
+    ASSERT_TRUE(store.SaveProfiles(dialogs));
+    EXPECT_EQ(SettingsStore(ProfileStore::profilesKeyPath()).subkey("Home").value("Password"),
+              ScramblePassword(QStringLiteral("no-daemon-pass")));
+    EXPECT_FALSE(Keyring::available()) << "a keyring daemon was started";
+
+    ProfileStore loaded;
+    ASSERT_TRUE(loaded.LoadProfiles(dialogs));
+    EXPECT_EQ(loaded[0].Password, QStringLiteral("no-daemon-pass"));
+}
+
+// The daemon holds the name but never answers: loading and saving go on
+// after the bounded wait, and no password is lost.
+TEST_F(StuckKeyring, LoadAndSaveDoNotHang)
+{
+    Keyring::setTimeout(300);
+    ASSERT_TRUE(Keyring::available());
+    QElapsedTimer clock;
+    clock.start();
+
+    // As left by a run that kept the password in the keyring.
+    SettingsStore stored = SettingsStore(ProfileStore::profilesKeyPath()).subkey("Home");
+    ASSERT_TRUE(stored.setValue("ItemName", "Home"));
+    ASSERT_TRUE(stored.setValue("SavePassword", "1"));
+    ASSERT_TRUE(stored.setValue("Password", ""));
+    ProfileStore store;
+    ASSERT_TRUE(store.LoadProfiles(dialogs));
+    ASSERT_EQ(store.size(), 1);
+    EXPECT_EQ(store[0].Password, QString());
+    EXPECT_FALSE(Keyring::available()); // left alone for the rest of the run
+
+    store[0].Password = QStringLiteral("typed-again");
+    ASSERT_TRUE(store.SaveProfiles(dialogs));
+    EXPECT_EQ(stored.value("Password"), ScramblePassword(QStringLiteral("typed-again")));
+
+    ProxySettings proxy;
+    proxy.proxypassword = QStringLiteral("proxy-pass");
+    ASSERT_TRUE(proxy.SaveProxySettings(dialogs));
+    ASSERT_TRUE(proxy.LoadProxySettings(dialogs));
+    EXPECT_EQ(proxy.proxypassword, QStringLiteral("proxy-pass"));
+
+    // Far below the bus's own 25-second call timeout.
+    EXPECT_LT(clock.elapsed(), 10000);
 }

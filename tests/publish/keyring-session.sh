@@ -1,8 +1,17 @@
 #!/bin/bash
 # Runs a test inside a private D-Bus session with an unlocked gnome-keyring
 # (the Secret Service), so the test never sees the user's own keyring.
-# Usage: keyring-session.sh <test program> [arguments...]
+# Usage: keyring-session.sh [--no-daemon | --stuck-daemon] <test program> [arguments...]
+#   --no-daemon     the session bus only: nobody owns the Secret Service name
+#   --stuck-daemon  the daemon owns the name but is stopped and never answers
 set -euo pipefail
+
+mode=unlocked
+case "${1:-}" in
+  --no-daemon) mode=none; shift ;;
+  --stuck-daemon) mode=stuck; shift ;;
+esac
+export GW_KEYRING_MODE=$mode
 
 sandbox=$(mktemp -d "${TMPDIR:-/tmp}/gatewright-keyring.XXXXXX")
 trap 'rm -rf "$sandbox"' EXIT
@@ -16,6 +25,9 @@ unset DBUS_SESSION_BUS_ADDRESS
 # stopped by its process id before that.
 exec dbus-run-session -- bash -c '
 set -u
+if [ "$GW_KEYRING_MODE" = none ]; then
+  exec "$@"
+fi
 # --unlock reads the login keyring password from stdin and creates the
 # keyring with it, so nothing ever prompts.
 printf "gatewright-test" | gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
@@ -27,8 +39,12 @@ for _ in $(seq 100); do
   fi
   sleep 0.1
 done
+if [ "$GW_KEYRING_MODE" = stuck ]; then
+  kill -STOP "$daemon"
+fi
 "$@"
 status=$?
+kill -CONT "$daemon" 2>/dev/null
 kill "$daemon" 2>/dev/null
 wait "$daemon" 2>/dev/null
 exit $status
