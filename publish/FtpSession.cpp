@@ -76,6 +76,31 @@ QString quotedSftpPath(const QString &path)
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
+// Adds a trusted host key to the known-hosts file as OpenSSH writes it:
+// "[host]:port" for ports other than 22 (libcurl's own writer drops the port).
+void appendKnownHost(const FtpConnection &c, const QByteArray &blob)
+{
+    if (c.knownHostsFile.isEmpty() || blob.size() < 4)
+        return;
+    // A key blob starts with its type name as an SSH string.
+    const quint32 len = (quint8(blob[0]) << 24) | (quint8(blob[1]) << 16) | (quint8(blob[2]) << 8) | quint8(blob[3]);
+    if (len == 0 || len > quint32(blob.size() - 4))
+        return;
+    const QByteArray type = blob.mid(4, len);
+    const QString host = c.port == 22 ? c.host : QStringLiteral("[%1]:%2").arg(c.host).arg(c.port);
+    QDir().mkpath(QFileInfo(c.knownHostsFile).absolutePath());
+    QFile file(c.knownHostsFile);
+    if (!file.open(QIODevice::Append))
+        return;
+    if (file.size() > 0) {
+        // Start on a line of our own even when the file lacks a final line feed.
+        QFile check(c.knownHostsFile);
+        if (check.open(QIODevice::ReadOnly) && check.seek(check.size() - 1) && check.read(1) != "\n")
+            file.write("\n");
+    }
+    file.write(host.toUtf8() + ' ' + type + ' ' + blob.toBase64() + '\n');
+}
+
 } // namespace
 
 struct FtpSession::SocketWatch
@@ -850,8 +875,10 @@ int FtpSession::sshKeyCallback(void *, const void *, const void *foundKeyPtr, in
         op->peerChanged = true;
         return CURLKHSTAT_REJECT;
     default:
-        if (!self->m_connection.trustedFingerprint.isEmpty() && self->m_connection.trustedFingerprint == self->m_peerFingerprint)
-            return CURLKHSTAT_FINE_ADD_TO_FILE;
+        if (!self->m_connection.trustedFingerprint.isEmpty() && self->m_connection.trustedFingerprint == self->m_peerFingerprint) {
+            appendKnownHost(self->m_connection, blob);
+            return CURLKHSTAT_FINE;
+        }
         op->peerRejected = true;
         return CURLKHSTAT_REJECT;
     }

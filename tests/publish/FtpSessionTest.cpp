@@ -234,6 +234,101 @@ TEST(FtpSessionFailures, CancelAndDroppedConnectionEndTheTransferCleanly)
     EXPECT_FALSE(QFile::exists(server.root() + QStringLiteral("/big.swf")));
 }
 
+FtpConnection connectionTo(const SftpTestServer &server, const QString &knownHosts)
+{
+    FtpConnection c;
+    c.host = QStringLiteral("127.0.0.1");
+    c.port = server.port();
+    c.user = server.user();
+    c.password = server.password();
+    c.protocol = FtpConnection::Sftp;
+    c.knownHostsFile = knownHosts;
+    return c;
+}
+
+// Host keys: an unknown one is refused with its fingerprint until trusted,
+// then remembered; a changed one is refused. Neither refusal sends the
+// password.
+TEST(FtpSessionSftp, HostKeysAreCheckedBeforeLoginAndTheUploadArrivesWhole)
+{
+    SftpTestServer server;
+    if (!server.isRunning())
+        GTEST_SKIP() << server.reason().toStdString();
+    QTemporaryDir local;
+    const QString knownHosts = local.filePath(QStringLiteral("known_hosts"));
+
+    {
+        FtpSession session;
+        SessionRecorder rec(session);
+        session.connectToServer(connectionTo(server, knownHosts));
+        ASSERT_TRUE(rec.waitConnected());
+        EXPECT_EQ(rec.connectCode, FtpSession::HostNotTrusted) << rec.all().toStdString();
+        EXPECT_EQ(session.peerFingerprint(), server.fingerprint());
+    }
+
+    const QString site = server.makeFolder(QStringLiteral("site"));
+    FtpSession session;
+    SessionRecorder rec(session);
+    FtpConnection trusted = connectionTo(server, knownHosts);
+    trusted.trustedFingerprint = server.fingerprint();
+    session.connectToServer(trusted);
+    ASSERT_TRUE(rec.waitConnected());
+    ASSERT_EQ(rec.connectCode, 0) << rec.all().toStdString();
+    EXPECT_EQ(session.RemotePath(), server.home());
+    EXPECT_TRUE(readFile(knownHosts).contains(QStringLiteral("[127.0.0.1]:%1").arg(server.port()).toLatin1())) << readFile(knownHosts).toStdString();
+
+    // The second upload replaces the first.
+    session.openFolder(QStringLiteral("site"));
+    const QByteArray first = randomBytes(100 * 1024);
+    const QByteArray second = randomBytes(200 * 1024 + 3);
+    session.sendFile(writeLocalFile(local, QStringLiteral("a.swf"), first), QStringLiteral("movie.swf"));
+    session.sendFile(writeLocalFile(local, QStringLiteral("b.swf"), second), QStringLiteral("movie.swf"));
+    session.openFolder(QStringLiteral("site"));
+    ASSERT_TRUE(rec.waitDone(4)) << rec.all().toStdString();
+    EXPECT_EQ(rec.lastDoneCode, 0) << rec.all().toStdString();
+    EXPECT_EQ(session.RemotePath(), site);
+    EXPECT_EQ(readFile(site + QStringLiteral("/movie.swf")), second);
+    EXPECT_EQ(QDir(site).entryList(QDir::Files), QStringList{QStringLiteral("movie.swf")});
+    ASSERT_EQ(rec.items.size(), 1);
+    EXPECT_EQ(rec.items[0].size, second.size());
+    session.disconnectFromServer();
+
+    // Another key at the address the known-hosts file names.
+    SftpTestServer other;
+    ASSERT_TRUE(other.isRunning());
+    QByteArray hosts = readFile(knownHosts);
+    hosts.replace(QStringLiteral("]:%1 ").arg(server.port()).toLatin1(), QStringLiteral("]:%1 ").arg(other.port()).toLatin1());
+    QFile f(knownHosts);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(hosts);
+    f.close();
+    FtpSession changedSession;
+    SessionRecorder changed(changedSession);
+    FtpConnection toOther = connectionTo(other, knownHosts);
+    toOther.trustedFingerprint = server.fingerprint();
+    changedSession.connectToServer(toOther);
+    ASSERT_TRUE(changed.waitConnected());
+    EXPECT_EQ(changed.connectCode, FtpSession::PeerChanged) << changed.all().toStdString();
+    EXPECT_FALSE(other.log().contains(QStringLiteral("password"))) << other.log().toStdString();
+}
+
+TEST(FtpSessionSftp, WrongPasswordIsALoginFailureWithA530)
+{
+    SftpTestServer server;
+    if (!server.isRunning())
+        GTEST_SKIP() << server.reason().toStdString();
+    QTemporaryDir local;
+    FtpSession session;
+    SessionRecorder rec(session);
+    FtpConnection c = connectionTo(server, local.filePath(QStringLiteral("known_hosts")));
+    c.trustedFingerprint = server.fingerprint();
+    c.password = QStringLiteral("wrong");
+    session.connectToServer(c);
+    ASSERT_TRUE(rec.waitConnected());
+    EXPECT_EQ(rec.connectCode, CURLE_LOGIN_DENIED) << rec.all().toStdString();
+    EXPECT_TRUE(rec.replyCodes.contains(530));
+}
+
 TEST(FtpListingTest, ReadsUnixAndDosListings)
 {
     const QByteArray listing =

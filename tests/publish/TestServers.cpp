@@ -153,7 +153,7 @@ SftpTestServer::SftpTestServer(const QString &hostKeyType)
         "Port %1\nListenAddress 127.0.0.1\nHostKey %2\nPidFile %3\n"
         "UsePAM no\nPasswordAuthentication yes\nKbdInteractiveAuthentication no\n"
         "PubkeyAuthentication no\nAuthorizedKeysFile none\nPermitRootLogin no\n"
-        "StrictModes no\nAllowUsers %4\nSubsystem sftp internal-sftp\nLogLevel ERROR\n")
+        "StrictModes no\nAllowUsers %4\nSubsystem sftp internal-sftp\nLogLevel VERBOSE\n")
                 .arg(port).arg(key, m_work.filePath(QStringLiteral("sshd.pid")), user())
                 .toUtf8());
     f.close();
@@ -204,4 +204,10 @@ QString SftpTestServer::makeFolder(const QString &name) const
     QDir().mkpath(path);
     run(QStringLiteral("chown"), {user() + QLatin1Char(':') + user(), path});
     return path;
+}
+
+QString SftpTestServer::log() const
+{
+    QFile f(m_work.filePath(QStringLiteral("sshd.log")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
 }

@@ -57,6 +57,7 @@ public:
     QString makeFolder(const QString &name) const;
     // "SHA256:..." of the host key, as OpenSSH prints it.
     QString fingerprint() const { return m_fingerprint; }
+    QString log() const;
     void kill();
 
 private:
