@@ -111,6 +111,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsSet("GW_STARTUP_REPORT") || qEnvironmentVariableIsSet("GW_SCREENSHOT"))
         probe = std::make_unique<FirstPaintProbe>(window.get());
     window->show();
+    // A project given on the command line opens once the window is up.
+    QTimer::singleShot(0, window.get(), [&window] {
+        EditorStart::OpenGivenProject(*window, QCoreApplication::arguments());
+    });
     const int result = app.exec();
     probe.reset();
     window.reset();

@@ -7,6 +7,8 @@
 #include "UserDialogs.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <QGuiApplication>
 
 const char *const EditorStart::kTitle = "Vellumark Flash Gatewright";
@@ -23,4 +25,17 @@ TmainWindow *EditorStart::CreateWindows(UserDialogs &dialogs)
     auto *mainWindow = new TmainWindow(&dialogs);
     mainWindow->htmlWindow = new ThtmlWindow(mainWindow);
     return mainWindow;
+}
+
+bool EditorStart::OpenGivenProject(TmainWindow &window, const QStringList &arguments)
+{
+    QString path = arguments.value(1);
+    if (path.isEmpty())
+        return false;
+    // Some file managers hand over a file URL rather than a path.
+    if (path.startsWith(QLatin1String("file:")))
+        path = QUrl(path).toLocalFile();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    window.runCommand([&window, absolute] { window.OpenProject(absolute); });
+    return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class TmainWindow;
 class UserDialogs;
 
@@ -13,4 +15,9 @@ public:
     // order (the main window runs New). Returns the main window, not yet
     // shown, or nullptr after telling the user why the program cannot start.
     static TmainWindow *CreateWindows(UserDialogs &dialogs);
+
+    // Opens the project named on the command line (the first argument after
+    // the program's name; the desktop passes the file a user opened), as
+    // the Open command does. Returns whether one was given.
+    static bool OpenGivenProject(TmainWindow &window, const QStringList &arguments);
 };

@@ -21,6 +21,8 @@ protected:
     {
         ASSERT_TRUE(appDir.isValid());
         AppPaths::setAppFolder(appDir.path());
+        // The program's data (help, player) only where a test puts it.
+        AppPaths::setDataFolder(appDir.path());
         ASSERT_TRUE(AppPaths::ensureProjectsFolder());
         window = std::make_unique<TmainWindow>(&dialogs);
         window->setShellHandler([this](const QString &target) { opened << target; });
@@ -31,6 +33,7 @@ protected:
         window.reset();
         dialogs.verifyDone();
         AppPaths::setAppFolder(QString());
+        AppPaths::setDataFolder(QString());
     }
 
     // A fresh default document, without the save prompt.

@@ -1,6 +1,7 @@
 #include "DesignSurface.h"
 #include "EditorFixture.h"
 #include "EditorStart.h"
+#include "ProjectFile.h"
 #include "ThtmlWindow.h"
 #include "TwinAbout.h"
 
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -184,6 +186,41 @@ TEST_F(MainWindowTest, HelpOpensTheHelpFileThatIsThere)
     EXPECT_EQ(opened, QStringList({AppPaths::appFolder() + QStringLiteral("help/index.html"),
                                    AppPaths::appFolder() + QStringLiteral("HELP.CHM"), TmainWindow::onlineHelpUrl,
                                    TmainWindow::contactUrl}));
+}
+
+TEST_F(MainWindowTest, HelpShippedWithTheProgramOpensWhenTheUsersFolderHasNone)
+{
+    QTemporaryDir data;
+    QDir(data.path()).mkdir(QStringLiteral("help"));
+    touch(data.filePath(QStringLiteral("help/index.html")));
+    AppPaths::setDataFolder(data.path());
+    window->Help2Click();
+    EXPECT_EQ(opened, QStringList{AppPaths::dataFolder() + QStringLiteral("help/index.html")});
+}
+
+// What a desktop does when the user opens a project file: the editor starts
+// with the file's path (or a file URL) as its argument.
+TEST_F(MainWindowTest, OpensTheProjectGivenOnTheCommandLine)
+{
+    Bmovie source;
+    source.SetSize(200, 120);
+    const QString path = projects() + QStringLiteral("given project.gtw");
+    ASSERT_TRUE(ProjectFile::SaveProject(source, path, nullptr));
+
+    EXPECT_FALSE(EditorStart::OpenGivenProject(*window, {QStringLiteral("gatewright")}));
+    EXPECT_EQ(movie()->width, 120);
+    EXPECT_TRUE(EditorStart::OpenGivenProject(*window, {QStringLiteral("gatewright"), path}));
+    EXPECT_EQ(movie()->projectPath, path);
+    EXPECT_EQ(movie()->width, 200);
+
+    newDocument();
+    EXPECT_TRUE(EditorStart::OpenGivenProject(*window, {QStringLiteral("gatewright"), QUrl::fromLocalFile(path).toString()}));
+    EXPECT_EQ(movie()->projectPath, path);
+
+    dialogs.expectInformation();
+    EXPECT_TRUE(EditorStart::OpenGivenProject(*window, {QStringLiteral("gatewright"), projects() + QStringLiteral("none.gtw")}));
+    EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("Cannot find the file "))) << dialogs.last().text.toStdString();
+    EXPECT_EQ(movie()->projectPath, path);
 }
 
 TEST_F(MainWindowTest, ShowTipsMarkFollowsTheTipsFileAndIgnoresChoosing)
