@@ -1,12 +1,15 @@
 # make run  - installs what is missing, builds and starts the program
 # make test - installs what is missing, builds with sanitizers and runs every test
 # make bench - builds optimised and runs the benchmarks
+# make package - builds the Debian package (build/package/gatewright_*.deb)
 
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 
-.PHONY: all setup release run test bench clean
+PACKAGE_DIR := build/package
+
+.PHONY: all setup release run test bench package clean
 
 all: release
 
@@ -27,6 +30,11 @@ test: setup
 
 bench: release
 	@bash scripts/bench.sh $(RELEASE_DIR)
+
+package: setup
+	@cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DGW_TESTS=OFF -DGW_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	@cd $(PACKAGE_DIR) && cpack -G DEB
 
 clean:
 	rm -rf build
