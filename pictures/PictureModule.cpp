@@ -21,8 +21,13 @@ const Loaded &loaded()
         // Never unloaded (QLibrary's destructor leaves it loaded): decoders
         // keep global state until the process ends.
         static QLibrary module(QDir(folder).filePath(QLatin1String(PictureModule::kBaseName)));
+        // An installed program keeps it in <prefix>/lib/gatewright.
+        static QLibrary installed(QDir(folder).filePath(QStringLiteral("../lib/gatewright/")
+                                                        + QLatin1String(PictureModule::kBaseName)));
         QLibrary *library = &module;
-        if (!library->load()) {
+        if (!library->load() && installed.load())
+            library = &installed;
+        if (!library->isLoaded()) {
             r.error = library->errorString();
             return r;
         }

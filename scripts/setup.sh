@@ -22,7 +22,7 @@ apt_packages=(
   python3 python3-pyftpdlib python3-openssl openssh-server openssh-client
   gnome-keyring dbus dbus-bin libsecret-tools curl
   # install tree checks and the .deb
-  desktop-file-utils dpkg-dev file
+  desktop-file-utils shared-mime-info dpkg-dev file
 )
 command -v node >/dev/null 2>&1 || apt_packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || apt_packages+=(npm)
