@@ -1,5 +1,6 @@
 #include "TForm4.h"
 
+#include "NoKeyringLabel.h"
 #include "ProfileStore.h"
 #include "UserDialogs.h"
 
@@ -78,7 +79,9 @@ TForm4::TForm4(const ProfileStore &profiles, UserDialogs &dialogs, QDialog *prox
     cSavePass = new QCheckBox(QStringLiteral("Save Password"), page);
     cSavePass->setChecked(true);
     grid->addWidget(cSavePass, 3, 1);
-    grid->setRowStretch(4, 1);
+    if (auto *notice = NoKeyringLabel::createIfNoKeyring(page))
+        grid->addWidget(notice, 4, 1);
+    grid->setRowStretch(5, 1);
     connect(cAnon, &QCheckBox::clicked, this, &TForm4::anonymousClicked);
 
     page = addPage(3, QStringLiteral("Hostname"), QStringLiteral("What is the default Hostname for this server?"));

@@ -2,6 +2,7 @@
 
 #include "TForm4.h"
 
+#include "NoKeyringLabel.h"
 #include "SettingsStore.h"
 #include "UserDialogs.h"
 
@@ -172,6 +173,8 @@ QWidget *TserversWindow::buildGeneralPage()
     txtPassword = new QLineEdit(page);
     txtPassword->setEchoMode(QLineEdit::Password);
     addField(QStringLiteral("Password"), txtPassword, 2);
+    if (auto *notice = NoKeyringLabel::createIfNoKeyring(page))
+        grid->addWidget(notice, row++, 1, 1, 2);
 
     chkAnonymous = new QCheckBox(QStringLiteral("Anonymous"), page);
     chkPassiveMode = new QCheckBox(QStringLiteral("Passive Mode"), page);

@@ -1,6 +1,6 @@
 #include "TwProxy.h"
 
-#include "Keyring.h"
+#include "NoKeyringLabel.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -39,14 +39,8 @@ TwProxy::TwProxy(QWidget *parent, UserDialogs &dialogs)
     form->addRow(QStringLiteral("Proxy Hostname:"), hostNameEdit);
     form->addRow(QStringLiteral("Proxy Login:"), loginEdit);
     form->addRow(QStringLiteral("Proxy Password:"), passwordEdit);
-    if (!Keyring::available()) {
-        noKeyringLabel = new QLabel(Keyring::noKeyringNotice(), this);
-        noKeyringLabel->setWordWrap(true);
-        QFont small = noKeyringLabel->font();
-        small.setPointSizeF(small.pointSizeF() * 0.9);
-        noKeyringLabel->setFont(small);
-        form->addRow(QString(), noKeyringLabel);
-    }
+    if (auto *notice = NoKeyringLabel::createIfNoKeyring(this))
+        form->addRow(QString(), notice);
     form->addRow(QStringLiteral("Port:"), portBox);
     form->addRow(QStringLiteral("Type:"), typeList);
 

@@ -5,7 +5,6 @@
 #include <QDialog>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -27,7 +26,6 @@ public:
     QLineEdit *hostNameEdit = nullptr;
     QLineEdit *loginEdit = nullptr;
     QLineEdit *passwordEdit = nullptr;
-    QLabel *noKeyringLabel = nullptr; // shown when the password cannot go to a keyring
     QSpinBox *portBox = nullptr;
     QComboBox *typeList = nullptr;
     QPushButton *okButton = nullptr;

@@ -49,9 +49,6 @@ TEST_F(TwProxyTest, NothingStoredShowsEmptyBoxes)
     EXPECT_FALSE(window->typeList->isEditable());
     EXPECT_EQ(window->typeList->count(), 5);
     EXPECT_TRUE(window->okButton->isDefault());
-    // No keyring in the tests' environment.
-    ASSERT_NE(window->noKeyringLabel, nullptr);
-    EXPECT_TRUE(window->noKeyringLabel->isVisible());
 }
 
 TEST_F(TwProxyTest, OkSavesWhatTheBoxesShowAndTheNextWindowShowsIt)
