@@ -58,9 +58,11 @@ bool Pbutton::ReloadImage(QString *errorText)
 {
     if (!imagePath.isEmpty()) {
         try {
-            image = PictureLoader::load(imagePath).convertToFormat(QImage::Format_RGB888);
+            image = opaqueCopy(PictureLoader::load(imagePath));
         } catch (const GatewrightError &e) {
-            // Nothing changes: not the picture, the layout or modified.
+            // The picture, the layout and modified stay; only a size read
+            // from a project file is brought back to the picture's.
+            TakeImageSize();
             if (errorText)
                 *errorText = e.message();
             return false;
@@ -76,20 +78,25 @@ bool Pbutton::ReloadImage(QString *errorText)
 
 void Pbutton::SetImage(const QImage &picture, const QString &path)
 {
-    // Any alpha channel is dropped: the picture is drawn onto an opaque
-    // 24-bit bitmap of its own size (black behind transparent parts).
-    QImage opaque(picture.size(), QImage::Format_RGB888);
-    opaque.fill(Qt::black);
-    {
-        QPainter painter(&opaque);
-        painter.drawImage(0, 0, picture);
-    }
-    image = opaque;
+    image = opaqueCopy(picture);
     TakeImageSize();
     SetTransparentPoint(-1, -1);
     imagePath = path;
     if (m_owner)
         m_owner->NotifyAppearance();
+}
+
+QImage Pbutton::opaqueCopy(const QImage &picture)
+{
+    // Any alpha channel is dropped: the picture is drawn onto an opaque
+    // 24-bit bitmap of its own size (black behind transparent parts), the
+    // same whether it was just chosen or reloaded with a project.
+    QImage opaque(picture.size(), QImage::Format_RGB888);
+    opaque.fill(Qt::black);
+    QPainter painter(&opaque);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    return opaque;
 }
 
 void Pbutton::TakeImageSize()

@@ -50,6 +50,7 @@ public:
     bool isBuiltinImage() const { return imagePath.isEmpty(); }
 
 private:
+    static QImage opaqueCopy(const QImage &picture);
     void TakeImageSize();
 
     Bmovie *m_owner;

@@ -64,6 +64,23 @@ TEST_F(PictureLoaderTest, ContentWinsOverSuffix)
     EXPECT_EQ(PictureLoader::load(dib).size(), QSize(4, 3));
 }
 
+// A picture with transparent parts looks the same on the button whether it
+// was just chosen or reloaded with its project.
+TEST_F(PictureLoaderTest, AReloadedPictureLooksAsWhenChosen)
+{
+    QImage translucent(4, 4, QImage::Format_ARGB32);
+    translucent.fill(Qt::transparent);
+    translucent.setPixelColor(1, 1, QColor(255, 0, 0, 128));
+    const QString file = path(QStringLiteral("alpha.png"));
+    ASSERT_TRUE(translucent.save(file));
+    Bmovie chosen;
+    chosen.submitButton.SetImage(PictureLoader::load(file), file);
+    Bmovie reloaded;
+    reloaded.submitButton.imagePath = file;
+    ASSERT_TRUE(reloaded.submitButton.ReloadImage());
+    EXPECT_EQ(reloaded.submitButton.image, chosen.submitButton.image);
+}
+
 // A file that cannot serve as the button's picture gives one message naming
 // the file and the reason, and the document keeps its picture, size and
 // modified flag.
