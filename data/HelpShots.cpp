@@ -1,0 +1,153 @@
+// Takes the help's pictures from the real windows: each window is built as
+// the program builds it, filled with a small sample, shown and grabbed.
+// scripts/help-screenshots.sh runs it under Xvfb, so the pictures show the
+// desktop style users see.
+//
+// usage: gw_help_shots IMAGE_FOLDER BUTTON_FOLDER
+#include "AppPaths.h"
+#include "Bmovie.h"
+#include "EditorStart.h"
+#include "MovieColor.h"
+#include "ProfileStore.h"
+#include "TForm4.h"
+#include "ThtmlWindow.h"
+#include "TmainWindow.h"
+#include "TserversWindow.h"
+#include "TwProxy.h"
+#include "TwinAbout.h"
+#include "WidgetDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QString g_folder;
+int g_failures = 0;
+
+// Lets the window lay itself out and paint, then saves it.
+void shoot(QWidget *window, const QString &name)
+{
+    window->show();
+    window->raise();
+    for (int i = 0; i < 10; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(20);
+    }
+    const QString file = g_folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    if (!window->grab().save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        ++g_failures;
+        return;
+    }
+    std::printf("%s\n", qPrintable(file));
+}
+
+void sampleDocument(Bmovie &movie, const QString &buttonPicture)
+{
+    movie.SetBackColor(MovieColor::fromRgb(29, 59, 120));
+    movie.userBox.SetCaptionColor(MovieColor::fromRgb(255, 215, 90));
+    movie.passwordBox.SetCaptionColor(MovieColor::fromRgb(255, 215, 90));
+    QImage picture(buttonPicture);
+    if (!picture.isNull())
+        movie.submitButton.SetImage(picture.convertToFormat(QImage::Format_RGB888), buttonPicture);
+    movie.SetVertical(true);
+    movie.defaultUrl = QStringLiteral("members/welcome.html");
+    movie.defaultFrame = QStringLiteral("_self");
+    movie.AddUser(QStringLiteral("alice"), QStringLiteral("wonderland"), QString(), QString(), true);
+    movie.AddUser(QStringLiteral("bob"), QStringLiteral("builder"), QStringLiteral("members/bob.html"),
+                  QStringLiteral("_blank"), false);
+    movie.AddUser(QStringLiteral("carol"), QStringLiteral("singer"), QString(), QString(), true);
+    movie.SetSwfLocation(AppPaths::projectsFolder(), QStringLiteral("members.swf"));
+    movie.modified = false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setFont(QFont(QStringLiteral("Tahoma"), 8));
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: gw_help_shots IMAGE_FOLDER BUTTON_FOLDER\n");
+        return 2;
+    }
+    g_folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const QString buttons = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
+    QDir().mkpath(g_folder);
+    QTemporaryDir home;
+    AppPaths::setAppFolder(home.path());
+
+    WidgetDialogs dialogs;
+    std::unique_ptr<TmainWindow> window(EditorStart::CreateWindows(dialogs));
+    if (!window)
+        return 1;
+    dialogs.setParent(window.get());
+    window->setShellHandler([](const QString &) {});
+    window->resize(760, 540);
+    sampleDocument(*window->currentMovie, buttons + QStringLiteral("login-blue.png"));
+    window->RefreshControls();
+    window->show();
+    window->FormResize();
+    shoot(window.get(), QStringLiteral("main-window"));
+    shoot(window->appearanceTabs, QStringLiteral("appearance"));
+    shoot(window->usersTabs, QStringLiteral("users"));
+
+    // The code window as Get Code shows it, without waiting in its modal run.
+    QTimer::singleShot(0, window->htmlWindow, [&] {
+        shoot(window->htmlWindow, QStringLiteral("code-window"));
+        window->htmlWindow->close();
+    });
+    window->htmlWindow->ShowCode(window->currentMovie, true);
+
+    // The about box frees itself when closed.
+    auto *about = new TwinAbout(window.get(), [](const QString &) {});
+    shoot(about, QStringLiteral("about"));
+    about->close();
+
+    TwProxy proxy(window.get(), dialogs);
+    shoot(&proxy, QStringLiteral("proxy"));
+    proxy.close();
+
+    ServerData site;
+    site.ItemName = QStringLiteral("My Home Site");
+    site.HostName = QStringLiteral("ftp.example.com");
+    site.Username = QStringLiteral("webmaster");
+    site.HostDirName = QStringLiteral("/public_html/members");
+    site.Port = 21;
+    site.Timeout = 60;
+    {
+        // The window loads the stored profiles when it shows.
+        ProfileStore store;
+        store.append(site);
+        store.SaveProfiles(dialogs);
+    }
+    TserversWindow sites(dialogs, &proxy, window.get());
+    shoot(&sites, QStringLiteral("site-manager"));
+    if (sites.tvServers->topLevelItemCount() > 0) {
+        sites.tvServers->setCurrentItem(sites.tvServers->topLevelItem(0));
+        shoot(&sites, QStringLiteral("site-manager"));
+    }
+    sites.close();
+
+    TForm4 wizard(sites.profiles, dialogs, &proxy, window.get());
+    wizard.eNickname->setText(QStringLiteral("My Home Site"));
+    shoot(&wizard, QStringLiteral("site-wizard"));
+    wizard.close();
+
+    window->currentMovie->modified = false;
+    window->close();
+    AppPaths::setAppFolder(QString());
+    return g_failures == 0 ? 0 : 1;
+}
