@@ -59,9 +59,11 @@ QString appFolder()
     const QString exeDir = QCoreApplication::applicationDirPath();
     if (!exeDir.isEmpty() && !isInstalled() && QFileInfo(exeDir).isWritable())
         return withSeparator(exeDir);
-    QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    // One folder for the editor and the command-line tool alike.
+    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty())
-        data = QDir::homePath() + QStringLiteral("/.local/share/gatewright");
+        data = QDir::homePath() + QStringLiteral("/.local/share");
+    data += QStringLiteral("/gatewright");
     QDir().mkpath(data);
     return withSeparator(data);
 }

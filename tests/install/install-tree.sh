@@ -45,6 +45,10 @@ export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
 XDG_CONFIG_HOME=$work/cli-config XDG_DATA_HOME=$work/cli-data \
   "$prefix/bin/gatewright-cli" convert "$project" "$work/given.gtw" || fail "installed gatewright-cli convert"
 "$prefix/bin/gatewright-cli" page --ruffle "$work/given.gtw" | grep -q 'ruffle/ruffle.js' || fail "page --ruffle"
+# Its export writes its pictures into the same per-user folder as the editor.
+XDG_CONFIG_HOME=$work/cli-config "$prefix/bin/gatewright-cli" export "$work/given.gtw" -o "$work/given.swf" \
+  || fail "installed gatewright-cli export"
+[ -f "$XDG_DATA_HOME/gatewright/tempButton.jpg" ] || fail "the tool did not work in the user's data folder"
 
 GW_SCREENSHOT=$work/shot.png timeout 120 "$prefix/bin/gatewright" "$work/given.gtw" \
   || fail "installed editor did not start and stop cleanly"
