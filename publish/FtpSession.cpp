@@ -123,6 +123,7 @@ struct FtpSession::Operation
     QByteArray listing;
     QString localPath;        // Upload
     QString remoteName;
+    QString subFolder;        // folders of remoteName below the current one
     QString tempName;
     QFile file;
     qint64 lastReported = -1;
@@ -281,16 +282,25 @@ void FtpSession::connectToServer(const FtpConnection &connection)
 void FtpSession::disconnectFromServer()
 {
     m_queue.clear();
-    if (m_running && m_multi)
-        curl_multi_remove_handle(m_multi, m_running->easy);
-    m_running.reset();
+    if (m_running) {
+        if (m_multi)
+            curl_multi_remove_handle(m_multi, m_running->easy);
+        // Whoever waits for the running operation learns that it ended.
+        if (m_running->kind == Operation::Connect)
+            post([this] { emit Connected(Cancelled, errorText(Cancelled)); });
+        else if (m_running->kind != Operation::Cleanup)
+            post([this] { emit Done(Cancelled, errorText(Cancelled)); });
+        else
+            post([this, code = m_running->uploadCode, text = m_running->uploadText] { emit Done(code, text); });
+        m_running.reset();
+    }
     // Cleaning the multi handle closes the connections it keeps (QUIT for FTP).
     dropMulti();
     if (m_connected) {
         m_connected = false;
         post([this] { emit Disconnected(); });
-        flushEvents();
     }
+    flushEvents();
 }
 
 void FtpSession::openFolder(const QString &path)
@@ -491,9 +501,17 @@ void FtpSession::startNext()
             finish(op, LocalFileError);
             return;
         }
-        op->tempName = op->remoteName + QStringLiteral(".gwupload");
-        const QString folderPath = folderUrlPath(op->folder);
+        // "sub/folder/name": the folders are made when missing.
+        const qsizetype slash = op->remoteName.lastIndexOf(QLatin1Char('/'));
+        op->subFolder = slash > 0 ? op->remoteName.left(slash) : QString();
+        const QString baseName = op->remoteName.mid(slash + 1);
+        op->tempName = baseName + QStringLiteral(".gwupload");
+        QString folderPath = folderUrlPath(op->folder);
+        for (const QString &part : op->subFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+            folderPath += QString::fromLatin1(QUrl::toPercentEncoding(part)) + QLatin1Char('/');
         newEasy(op, folderPath + QString::fromLatin1(QUrl::toPercentEncoding(op->tempName)));
+        if (!op->subFolder.isEmpty())
+            curl_easy_setopt(op->easy, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
         curl_easy_setopt(op->easy, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(op->easy, CURLOPT_READFUNCTION, &FtpSession::readCallback);
         curl_easy_setopt(op->easy, CURLOPT_READDATA, op);
@@ -503,24 +521,27 @@ void FtpSession::startNext()
         curl_easy_setopt(op->easy, CURLOPT_XFERINFODATA, op);
         curl_easy_setopt(op->easy, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024L);
         if (c.protocol == FtpConnection::Sftp) {
-            const QString dir = absoluteFolder(op->folder);
+            const QString dir = absoluteFolder(op->folder) + QLatin1Char('/') + op->subFolder;
             const QString temp = QDir::cleanPath(dir + QLatin1Char('/') + op->tempName);
-            const QString final = QDir::cleanPath(dir + QLatin1Char('/') + op->remoteName);
+            const QString final = QDir::cleanPath(dir + QLatin1Char('/') + baseName);
             // SFTP's rename does not replace an existing file.
             op->postQuote = curl_slist_append(op->postQuote, ("*rm " + quotedSftpPath(final)).toUtf8().constData());
             op->postQuote = curl_slist_append(op->postQuote, ("rename " + quotedSftpPath(temp) + ' ' + quotedSftpPath(final)).toUtf8().constData());
         } else {
             op->postQuote = curl_slist_append(op->postQuote, ("RNFR " + op->tempName).toUtf8().constData());
-            op->postQuote = curl_slist_append(op->postQuote, ("RNTO " + op->remoteName).toUtf8().constData());
+            op->postQuote = curl_slist_append(op->postQuote, ("RNTO " + baseName).toUtf8().constData());
         }
         curl_easy_setopt(op->easy, CURLOPT_POSTQUOTE, op->postQuote);
         break;
     }
     case Operation::Cleanup: {
-        newEasy(op, folderUrlPath(op->folder));
+        QString folderPath = folderUrlPath(op->folder);
+        for (const QString &part : op->subFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+            folderPath += QString::fromLatin1(QUrl::toPercentEncoding(part)) + QLatin1Char('/');
+        newEasy(op, folderPath);
         curl_easy_setopt(op->easy, CURLOPT_NOBODY, 1L);
         if (c.protocol == FtpConnection::Sftp) {
-            const QString temp = QDir::cleanPath(absoluteFolder(op->folder) + QLatin1Char('/') + op->tempName);
+            const QString temp = QDir::cleanPath(absoluteFolder(op->folder) + QLatin1Char('/') + op->subFolder + QLatin1Char('/') + op->tempName);
             op->quote = curl_slist_append(op->quote, ("*rm " + quotedSftpPath(temp)).toUtf8().constData());
         } else {
             op->quote = curl_slist_append(op->quote, ("*DELE " + op->tempName).toUtf8().constData());
@@ -562,6 +583,7 @@ void FtpSession::finish(Operation *op, int curlCode)
             cleanup->kind = Operation::Cleanup;
             cleanup->session = this;
             cleanup->folder = op->folder;
+            cleanup->subFolder = op->subFolder;
             cleanup->tempName = op->tempName;
             cleanup->uploadCode = code;
             cleanup->uploadText = text;

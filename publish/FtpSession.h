@@ -54,7 +54,8 @@ public:
     // Makes a folder current (relative to the login folder, or absolute) and
     // lists it: ListItems, then Done.
     void openFolder(const QString &path);
-    // Puts a local file into the current folder under remoteName. The data
+    // Puts a local file into the current folder under remoteName, which may
+    // name subfolders ("ruffle/core.wasm"; made when missing). The data
     // goes to a temporary name first and is renamed when complete, so a
     // failed or cancelled transfer never leaves a partial file under the
     // final name. Done reports the end, failures included.

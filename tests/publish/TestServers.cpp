@@ -67,7 +67,7 @@ QString testCertificate(const QString &commonName)
     return pemFile;
 }
 
-FtpTestServer::FtpTestServer(Mode mode, const QString &certFile, int rate)
+FtpTestServer::FtpTestServer(Mode mode, const QString &certFile, int rate, bool anonymous)
 {
     static const char *modes[] = {"plain", "explicit", "explicit-data", "implicit"};
     QStringList args{serverScript(), QStringLiteral("--mode"), QString::fromLatin1(modes[int(mode)]),
@@ -75,6 +75,8 @@ FtpTestServer::FtpTestServer(Mode mode, const QString &certFile, int rate)
                      QStringLiteral("--password"), password(), QStringLiteral("--log"), m_work.filePath(QStringLiteral("log"))};
     if (mode != Mode::Plain)
         args << QStringLiteral("--cert") << (certFile.isEmpty() ? testCertificate() : certFile);
+    if (anonymous)
+        args << QStringLiteral("--anonymous");
     if (rate)
         args << QStringLiteral("--rate") << QString::number(rate);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);

@@ -19,7 +19,7 @@ public:
 
     // certFile: the certificate to serve (made when missing); rate: receive
     // limit in bytes per second (0: none).
-    explicit FtpTestServer(Mode mode, const QString &certFile = QString(), int rate = 0);
+    explicit FtpTestServer(Mode mode, const QString &certFile = QString(), int rate = 0, bool anonymous = false);
     ~FtpTestServer();
 
     bool isRunning() const { return m_port > 0; }

@@ -41,6 +41,7 @@ def main():
     p.add_argument("--cert")
     p.add_argument("--cn", default="gatewright test server")
     p.add_argument("--log")
+    p.add_argument("--anonymous", action="store_true", help="also accept anonymous logins")
     p.add_argument("--rate", type=int, default=0, help="receive limit in bytes per second")
     args = p.parse_args()
 
@@ -122,6 +123,8 @@ def main():
 
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
+    if args.anonymous:
+        authorizer.add_anonymous(args.root, perm="elradfmwMT")
     LoggingHandler.authorizer = authorizer
     LoggingHandler.auth_failed_timeout = 0.1
     LoggingHandler.passive_ports = None

@@ -1,0 +1,279 @@
+// The upload window against real servers on 127.0.0.1, offscreen, with the
+// message boxes answered through the dialog interface.
+#include "Bmovie.h"
+#include "HostTrust.h"
+#include "ScriptedDialogs.h"
+#include "TestServers.h"
+#include "TwFTP.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+namespace {
+
+class TwFTPTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        movie.SetSwfLocation(local.path() + QLatin1Char('/'), QStringLiteral("login.swf"));
+        swfData = QByteArray(150 * 1024, 'x') + QByteArray("end");
+        writeSwf(swfData);
+    }
+    void TearDown() override { dialogs.verifyDone(); }
+
+    void writeSwf(const QByteArray &data)
+    {
+        QFile f(local.filePath(QStringLiteral("login.swf")));
+        f.open(QIODevice::WriteOnly);
+        f.write(data);
+    }
+
+    std::unique_ptr<TwFTP> window()
+    {
+        auto w = std::make_unique<TwFTP>(nullptr, dialogs, [this] { return &movie; });
+        w->show();
+        return w;
+    }
+
+    static ServerData profile(int protocol, const QString &folder = QString())
+    {
+        ServerData p;
+        p.ItemName = QStringLiteral("My Site");
+        p.HostDirName = folder;
+        p.Protocol = protocol;
+        p.PassiveMode = true;
+        return p;
+    }
+
+    // Connects as the site manager does and waits for the outcome.
+    static bool connectTo(TwFTP &w, const QString &host, const QString &user, const QString &password,
+                          const ServerData &p, int port)
+    {
+        bool finished = false;
+        bool result = false;
+        QObject::connect(&w, &TwFTP::siteConnected, &w, [&](bool ok) {
+            finished = true;
+            result = ok;
+        });
+        w.ConnectToSite(host, user, password, p, port);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 20000));
+        // The folder listing follows the connect.
+        if (result) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !w.session->isBusy(); }, 20000));
+        }
+        return result;
+    }
+
+    static QString logText(const TwFTP &w) { return w.loglistview->toPlainText(); }
+
+    // The colour of the first log line that starts with text.
+    static QColor lineColor(const TwFTP &w, const QString &text)
+    {
+        for (QTextBlock b = w.loglistview->document()->begin(); b.isValid(); b = b.next())
+            if (b.text().startsWith(text))
+                return b.begin().fragment().charFormat().foreground().color();
+        return QColor();
+    }
+
+    QTemporaryDir local;
+    Bmovie movie;
+    QByteArray swfData;
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(TwFTPTest, ConnectsToTheProfileFolderUploadsTheMovieAndCloses)
+{
+    FtpTestServer server(FtpTestServer::Mode::Plain);
+    ASSERT_TRUE(server.isRunning());
+    QDir(server.root()).mkpath(QStringLiteral("www/members"));
+    auto w = window();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Remote Server"));
+    EXPECT_GE(w->minimumWidth(), 400);
+    EXPECT_GE(w->minimumHeight(), 300);
+
+    // Blanks around the host name are not part of it.
+    ASSERT_TRUE(connectTo(*w, QStringLiteral("  127.0.0.1 \t"), server.user(), server.password(),
+                          profile(0, QStringLiteral("www/members")), server.port()));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Remote Server - My Site"));
+    EXPECT_EQ(w->statusLine->text(), QStringLiteral("Connected"));
+    EXPECT_EQ(w->pathLine->text(), QStringLiteral("Remote Path: /www/members"));
+    EXPECT_TRUE(logText(*w).startsWith(QStringLiteral("Connecting to   127.0.0.1 \t         ")));
+
+    w->uploadButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isHidden(); }, 20000)) << logText(*w).toStdString();
+    EXPECT_EQ(w->statusLine->text(), QStringLiteral("Disconnected"));
+    QFile remote(server.root() + QStringLiteral("/www/members/login.swf"));
+    ASSERT_TRUE(remote.open(QIODevice::ReadOnly));
+    EXPECT_EQ(remote.readAll(), swfData);
+
+    const QString log = logText(*w);
+    EXPECT_TRUE(log.contains(QStringLiteral("\nPASS ****\n")));
+    EXPECT_FALSE(log.contains(server.password()));
+    EXPECT_EQ(lineColor(*w, QStringLiteral("PASS ****")), QColor(0, 0, 255));
+    EXPECT_EQ(lineColor(*w, QStringLiteral("230 ")), QColor(0, 0, 0));
+    EXPECT_EQ(lineColor(*w, QStringLiteral("UPLOADING: ") + movie.UploadFileList().first()), QColor(0, 128, 0));
+}
+
+// Anonymous profiles log in as "anonymous" with our own address; a user
+// name without a password sets neither, so the server's default login is used.
+TEST_F(TwFTPTest, LoginNameAndPasswordFollowTheProfile)
+{
+    FtpTestServer server(FtpTestServer::Mode::Plain, QString(), 0, true);
+    ASSERT_TRUE(server.isRunning());
+    struct Case
+    {
+        bool anonymous;
+        QString user;
+        QString password;
+        QString expectedUser;
+    } cases[] = {
+        {true, QStringLiteral("tester"), QStringLiteral("s3cret-pw"), QStringLiteral("CMD USER anonymous")},
+        {false, QStringLiteral("tester"), QString(), QStringLiteral("CMD USER anonymous")},
+        {false, QStringLiteral(" tester "), QStringLiteral(" s3cret-pw "), QStringLiteral("CMD USER tester")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.user.toStdString());
+        const qsizetype before = server.log().size();
+        auto w = window();
+        ServerData p = profile(0);
+        p.Anonymous = c.anonymous;
+        ASSERT_TRUE(connectTo(*w, QStringLiteral("127.0.0.1"), c.user, c.password, p, server.port())) << logText(*w).toStdString();
+        const QStringList seen = server.log().mid(before);
+        EXPECT_TRUE(seen.contains(c.expectedUser)) << seen.join('\n').toStdString();
+        if (c.anonymous) {
+            EXPECT_TRUE(seen.contains(QStringLiteral("CMD PASS ") + TwFTP::anonymousAddress()));
+        }
+        EXPECT_EQ(w->pathLine->text(), QStringLiteral("Remote Path: /"));
+        w->closeButton->click();
+        EXPECT_TRUE(w->isHidden());
+    }
+}
+
+TEST_F(TwFTPTest, ConnectFailuresShowTheirMessages)
+{
+    FtpTestServer server(FtpTestServer::Mode::Plain);
+    ASSERT_TRUE(server.isRunning());
+    {
+        auto w = window();
+        dialogs.expectError();
+        EXPECT_FALSE(connectTo(*w, QStringLiteral("no-such-host.invalid"), server.user(), server.password(), profile(0), 21));
+        EXPECT_EQ(dialogs.last().text, QStringLiteral("Site not found. Make sure you are connected to the internet and "
+                                                      "your hostname is spelled correctly."));
+        EXPECT_EQ(w->statusLine->text(), QStringLiteral("Error Connecting"));
+        EXPECT_TRUE(logText(*w).endsWith(QStringLiteral("\nHost not found.")));
+        // Nothing to upload over no connection: "Done." and the window goes.
+        w->uploadButton->click();
+        EXPECT_EQ(w->statusLine->text(), QStringLiteral("Done."));
+        EXPECT_TRUE(w->isHidden());
+        EXPECT_FALSE(QFile::exists(server.root() + QStringLiteral("/login.swf")));
+    }
+    {
+        auto w = window();
+        dialogs.expectError();
+        EXPECT_FALSE(connectTo(*w, QStringLiteral("127.0.0.1"), server.user(), QStringLiteral("wrong"), profile(0), server.port()));
+        EXPECT_EQ(dialogs.last().text, QStringLiteral("Login Error: The Username and/or Password supplied are incorrect.\n\r"
+                                                      "Please check your server settings and try again."));
+        EXPECT_EQ(w->statusLine->text(), QStringLiteral("Error Connecting"));
+    }
+    {
+        auto w = window();
+        EXPECT_FALSE(connectTo(*w, QStringLiteral("127.0.0.1"), server.user(), server.password(), profile(0), freeLocalPort()));
+        EXPECT_EQ(w->statusLine->text(), QStringLiteral("Error Connecting"));
+    }
+}
+
+// An unknown certificate is shown and, once trusted, remembered for the
+// host; a certificate other than the remembered one is refused.
+TEST_F(TwFTPTest, CertificateTrustIsAskedOnceAndAChangedCertificateIsRefused)
+{
+    FtpTestServer server(FtpTestServer::Mode::ExplicitData);
+    ASSERT_TRUE(server.isRunning());
+    const QString fingerprint = certificateFingerprint(testCertificate());
+    {
+        auto w = window();
+        dialogs.answerQuestion(UserDialogs::Answer::Yes);
+        ASSERT_TRUE(connectTo(*w, QStringLiteral("127.0.0.1"), server.user(), server.password(), profile(3), server.port()))
+            << logText(*w).toStdString();
+        EXPECT_TRUE(dialogs.last().text.contains(fingerprint)) << dialogs.last().text.toStdString();
+        EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("gatewright test server")));
+    }
+    EXPECT_TRUE(HostTrust::sameCertificate(HostTrust::rememberedCertificate(QStringLiteral("127.0.0.1"), server.port()), fingerprint));
+    {
+        auto w = window();
+        ASSERT_TRUE(connectTo(*w, QStringLiteral("127.0.0.1"), server.user(), server.password(), profile(3), server.port()));
+        w->uploadButton->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->isHidden(); }, 20000)) << logText(*w).toStdString();
+        QFile remote(server.root() + QStringLiteral("/login.swf"));
+        ASSERT_TRUE(remote.open(QIODevice::ReadOnly));
+        EXPECT_EQ(remote.readAll(), swfData);
+    }
+    HostTrust::rememberCertificate(QStringLiteral("127.0.0.1"), server.port(), certificateFingerprint(testCertificate(QStringLiteral("old one"))));
+    {
+        auto w = window();
+        dialogs.expectError();
+        EXPECT_FALSE(connectTo(*w, QStringLiteral("127.0.0.1"), server.user(), server.password(), profile(3), server.port()));
+        EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("has changed"))) << dialogs.last().text.toStdString();
+        EXPECT_EQ(w->statusLine->text(), QStringLiteral("Error Connecting"));
+    }
+}
+
+TEST_F(TwFTPTest, SftpAsksForAnUnknownHostKeyAndUploadsToTheLoginFolder)
+{
+    SftpTestServer server;
+    if (!server.isRunning())
+        GTEST_SKIP() << server.reason().toStdString();
+    QFile::remove(server.home() + QStringLiteral("/login.swf"));
+    auto w = window();
+    dialogs.answerQuestion(UserDialogs::Answer::Yes);
+    ASSERT_TRUE(connectTo(*w, QStringLiteral("127.0.0.1"), server.user(), server.password(), profile(1), server.port()))
+        << logText(*w).toStdString();
+    EXPECT_TRUE(dialogs.last().text.contains(server.fingerprint()));
+    EXPECT_EQ(w->pathLine->text(), QStringLiteral("Remote Path: ") + server.home());
+    w->uploadButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isHidden(); }, 20000)) << logText(*w).toStdString();
+    QFile remote(server.home() + QStringLiteral("/login.swf"));
+    ASSERT_TRUE(remote.open(QIODevice::ReadOnly));
+    EXPECT_EQ(remote.readAll(), swfData);
+    remote.remove();
+}
+
+// Cancel and a server that goes away both end the transfer without "Done.";
+// the window stays open with what happened in the log.
+TEST_F(TwFTPTest, CancelledOrDroppedUploadKeepsTheWindowOpen)
+{
+    writeSwf(QByteArray(3 * 1024 * 1024, 'y'));
+    FtpTestServer server(FtpTestServer::Mode::Plain, QString(), 256 * 1024);
+    ASSERT_TRUE(server.isRunning());
+    auto w = window();
+    ASSERT_TRUE(connectTo(*w, QStringLiteral("127.0.0.1"), server.user(), server.password(), profile(0), server.port()));
+
+    w->uploadButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->progressBar->value() > 0; }, 10000));
+    EXPECT_TRUE(w->cancelButton->isVisible());
+    w->cancelButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isUploading(); }, 20000));
+    EXPECT_EQ(w->statusLine->text(), QStringLiteral("Upload cancelled."));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(QDir(server.root()).entryList(QDir::Files), QStringList());
+
+    w->uploadButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->progressBar->value() > 0; }, 10000));
+    server.kill();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isUploading(); }, 30000)) << logText(*w).toStdString();
+    EXPECT_EQ(w->statusLine->text(), QStringLiteral("Disconnected"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(logText(*w).contains(QStringLiteral("Upload failed")));
+}
+
+} // namespace
