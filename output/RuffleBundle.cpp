@@ -100,3 +100,15 @@ bool RuffleBundle::NeedsUpload(const UploadFile &file, std::optional<qint64> rem
 {
     return !remoteSize || *remoteSize != file.size;
 }
+
+QList<RuffleBundle::UploadFile> RuffleBundle::FilesToSend(const QHash<QString, qint64> &remoteSizes)
+{
+    QList<UploadFile> send;
+    for (const UploadFile &file : UploadFiles()) {
+        const QString name = file.remotePath.mid(folderName.size() + 1);
+        const auto remote = remoteSizes.constFind(name);
+        if (NeedsUpload(file, remote == remoteSizes.constEnd() ? std::nullopt : std::optional<qint64>(*remote)))
+            send.append(file);
+    }
+    return send;
+}

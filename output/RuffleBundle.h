@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -51,4 +51,7 @@ public:
     // their content except ruffle.js, whose size changes from one release to
     // the next, so a size that differs is the sign of another version.
     static bool NeedsUpload(const UploadFile &file, std::optional<qint64> remoteSize);
+    // The files of UploadFiles() to send, given the server's "ruffle" folder
+    // as file name -> size (empty when the folder is not there).
+    static QList<UploadFile> FilesToSend(const QHash<QString, qint64> &remoteSizes);
 };

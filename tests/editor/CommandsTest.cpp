@@ -437,6 +437,42 @@ TEST_F(CommandsTest, PreviewForBrowsersWithoutFlashServesPageAndPlayerOverLocalH
     AppPaths::setDataFolder(QString());
 }
 
+// The player beside the SWF and on the server: only what is missing there
+// or differs goes over again.
+TEST_F(CommandsTest, PlayerIsCopiedAndUploadedOnlyWhereMissingOrDifferent)
+{
+    QTemporaryDir data;
+    QDir(data.path()).mkpath(QStringLiteral("ruffle"));
+    auto ship = [&](const char *name, const QByteArray &bytes) {
+        QFile file(data.filePath(QStringLiteral("ruffle/") + QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    ship("ruffle.js", "js v1");
+    ship("core.ruffle.a.js", "core");
+    ship("a.wasm", "wasm bytes");
+    AppPaths::setDataFolder(data.path());
+
+    EXPECT_EQ(RuffleBundle::CopyBeside(projects()), 3);
+    EXPECT_EQ(RuffleBundle::CopyBeside(projects()), 0);
+    ship("ruffle.js", "js version 2");
+    EXPECT_EQ(RuffleBundle::CopyBeside(projects()), 1);
+    QFile copied(projects() + QStringLiteral("ruffle/ruffle.js"));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), "js version 2");
+
+    const QHash<QString, qint64> server = {{QStringLiteral("ruffle.js"), 5}, {QStringLiteral("a.wasm"), 10}};
+    QStringList sent;
+    for (const RuffleBundle::UploadFile &file : RuffleBundle::FilesToSend(server))
+        sent << file.remotePath;
+    EXPECT_EQ(sent, QStringList({"ruffle/core.ruffle.a.js", "ruffle/ruffle.js"}));
+    EXPECT_EQ(RuffleBundle::FilesToSend({}).size(), 3);
+
+    ASSERT_TRUE(RuffleBundle::setEnabled(false));
+    EXPECT_TRUE(RuffleBundle::UploadFiles().isEmpty()) << "the classic upload sends the SWF alone";
+    ASSERT_TRUE(RuffleBundle::setEnabled(true));
+}
+
 TEST_F(CommandsTest, PreviewWithThePlayerMissingSaysSoAndWritesNoPage)
 {
     QTemporaryDir empty;
