@@ -1,6 +1,7 @@
 #include "TserversWindow.h"
 
 #include "TForm4.h"
+#include "TwFTP.h"
 
 #include "NoKeyringLabel.h"
 #include "SettingsStore.h"
@@ -309,7 +310,7 @@ void TserversWindow::anonymousClicked(bool ticked)
     record->Anonymous = ticked;
     if (ticked) {
         txtUsername->setText(kAnonymousUser);
-        txtPassword->setText(PendingProfile::anonymousPassword());
+        txtPassword->setText(TwFTP::anonymousAddress());
     }
 }
 

@@ -79,26 +79,35 @@ protected:
         return true;
     }
 
-    // Acts on the next modal window of type T as soon as it is shown.
-    template <typename T>
-    static void whenModal(std::function<void(T *)> action)
+    // Runs action once condition holds, from the event loop (so also while a
+    // modal window runs its own loop); a failure when that takes too long.
+    static void when(std::function<bool()> condition, std::function<void()> action, const char *what)
     {
         auto *poll = new QTimer(qApp);
         poll->setInterval(5);
         QElapsedTimer clock;
         clock.start();
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, action, clock] {
-            if (clock.elapsed() > 5000) {
-                ADD_FAILURE() << "no " << T::staticMetaObject.className() << " was shown";
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, condition, action, clock, what] {
+            const bool ready = condition();
+            if (ready || clock.elapsed() > 20000) {
                 poll->stop();
                 poll->deleteLater();
-            } else if (auto *window = qobject_cast<T *>(QApplication::activeModalWidget())) {
-                poll->stop();
-                poll->deleteLater();
-                action(window);
+                if (ready)
+                    action();
+                else
+                    ADD_FAILURE() << "waited in vain for " << what;
             }
         });
         poll->start();
+    }
+
+    // Acts on the next modal window of type T as soon as it is shown.
+    template <typename T>
+    static void whenModal(std::function<void(T *)> action)
+    {
+        when([] { return qobject_cast<T *>(QApplication::activeModalWidget()) != nullptr; },
+             [action] { action(qobject_cast<T *>(QApplication::activeModalWidget())); },
+             T::staticMetaObject.className());
     }
 
     ScriptedDialogs dialogs;

@@ -1,6 +1,7 @@
 #include "SitesFixture.h"
 #include "TForm4.h"
 #include "TserversWindow.h"
+#include "TwFTP.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -240,7 +241,7 @@ TEST_F(SitesWindowTest, AnonymousTickFillsTheLoginAndUntickKeepsIt)
     EXPECT_TRUE(home.Anonymous);
     EXPECT_EQ(home.Username, QStringLiteral("anonymous"));
     EXPECT_EQ(sites->txtUsername->text(), QStringLiteral("anonymous"));
-    EXPECT_FALSE(home.Password.isEmpty());
+    EXPECT_EQ(home.Password, TwFTP::anonymousAddress());
     EXPECT_EQ(sites->txtPassword->text(), home.Password);
 
     sites->chkAnonymous->click();
