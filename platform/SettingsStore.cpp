@@ -288,8 +288,10 @@ bool SettingsStore::eraseSubkey(const QString &name)
 
 SettingsStore::Batch::Batch()
 {
-    Q_ASSERT(!batchStore);
-    batchStore = newStore().release();
+    // A batch begun inside another one joins it: the outer one writes.
+    m_done = batchStore != nullptr;
+    if (!m_done)
+        batchStore = newStore().release();
 }
 
 SettingsStore::Batch::~Batch()

@@ -49,7 +49,8 @@ public:
     // Groups many changes into one write: while a Batch lives, every
     // SettingsStore of this thread works on one copy of the store held in
     // memory (changes succeed there), and commit() writes it out once.
-    // Batches do not nest; the destructor commits what is left.
+    // A batch begun while another runs joins it (its commit() does
+    // nothing); the destructor commits what is left.
     class Batch
     {
     public:
