@@ -22,8 +22,10 @@ chmod 700 "$XDG_RUNTIME_DIR"
 unset DBUS_SESSION_BUS_ADDRESS
 
 # dbus-run-session ends the bus when the inner shell ends; the daemon is
-# stopped by its process id before that.
-exec dbus-run-session -- bash -c '
+# stopped by its process id before that. Not exec'd: the sandbox is removed
+# on exit.
+status=0
+dbus-run-session -- bash -c '
 set -u
 if [ "$GW_KEYRING_MODE" = none ]; then
   exec "$@"
@@ -48,4 +50,5 @@ kill -CONT "$daemon" 2>/dev/null
 kill "$daemon" 2>/dev/null
 wait "$daemon" 2>/dev/null
 exit $status
-' keyring-session "$@"
+' keyring-session "$@" || status=$?
+exit $status
