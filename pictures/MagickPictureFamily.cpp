@@ -62,7 +62,8 @@ QByteArray coderOfContent(const QByteArray &head)
 }
 
 // Resource limits make a decompression bomb fail instead of filling memory
-// or disk: the pixel cache stays in memory and within a picture's worth.
+// or disk: the pixel cache stays in memory and within a picture's worth,
+// and no picture may be wider or higher than a movie can show.
 void initialiseMagick()
 {
     static std::once_flag once;
@@ -76,7 +77,9 @@ void initialiseMagick()
         Magick::ResourceLimits::disk(0);
         Magick::ResourceLimits::listLength(64);
         Magick::ResourceLimits::thread(1);
-        MagickCore::SetMagickResourceLimit(MagickCore::TimeResource, 20);
+        // No time limit: ImageMagick 6 counts it from the start of the
+        // process and then ends the process, which would close the editor
+        // after its first minutes. The size limits above bound the work.
     });
 }
 
@@ -190,8 +193,12 @@ QImage MagickPictureFamily::read(const QString &path, const QByteArray &head, co
             ground.composite(image, 0, 0, Magick::OverCompositeOp);
             image = ground;
         }
+        // One export of all pixels; QImage rows may be padded, so copy per row.
+        const qsizetype rowBytes = qsizetype(result.width()) * 3;
+        QByteArray packed(rowBytes * result.height(), Qt::Uninitialized);
+        image.write(0, 0, image.columns(), image.rows(), "RGB", Magick::CharPixel, packed.data());
         for (int y = 0; y < result.height(); ++y)
-            image.write(0, y, image.columns(), 1, "RGB", Magick::CharPixel, result.scanLine(y));
+            std::memcpy(result.scanLine(y), packed.constData() + y * rowBytes, size_t(rowBytes));
     } catch (const Magick::Exception &e) {
         throw Unreadable{QStringLiteral("it could not be converted (%1)").arg(describe(e))};
     }
