@@ -5,6 +5,7 @@
 // written (one line on standard error naming the file and the reason).
 
 #include "AppPaths.h"
+#include "CliUpload.h"
 #include "Bmovie.h"
 #include "CaptionFont.h"
 #include "Cp1252.h"
@@ -41,10 +42,17 @@ const char kUsage[] =
     "                                   link,frame a line) and save the project\n"
     "  --ruffle                         page and code load the Ruffle player from\n"
     "                                   ruffle/ruffle.js, for browsers without Flash\n"
+    "  upload PROJECT.gtw --host HOST [--port N] [--user NAME]\n"
+    "         [--protocol ftp|sftp|ftp-ssl|ftp-ssl-data|ftps-implicit]\n"
+    "         [--folder PATH] [--active] [--trust FINGERPRINT]\n"
+    "                                   write the project's SWF and put the movie's\n"
+    "                                   files into PATH on the server; the password\n"
+    "                                   comes from GATEWRIGHT_PASSWORD or a prompt\n"
     "  --help                           show this text\n"
     "  --version                        show the version\n"
     "\n"
-    "Exit status: 0 success, 1 a file could not be read or written, 2 bad usage.\n";
+    "Exit status: 0 success, 1 a file could not be read or written or an upload\n"
+    "failed, 2 bad usage.\n";
 
 struct UsageError
 {
@@ -220,6 +228,13 @@ int run(const QStringList &args)
     if (command == QLatin1String("--version")) {
         std::printf("gatewright-cli %s\n", GW_VERSION);
         return 0;
+    }
+    if (command == QLatin1String("upload")) {
+        QString usage;
+        const int status = runUpload(args.mid(1), &usage);
+        if (status == 2)
+            throw UsageError{usage};
+        return status;
     }
     const Arguments parsed = parse(args);
     if (command == QLatin1String("export"))

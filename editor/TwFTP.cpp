@@ -2,12 +2,12 @@
 
 #include "Bmovie.h"
 #include "HostTrust.h"
+#include "UploadJob.h"
 #include "UserDialogs.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -345,24 +345,8 @@ void TwFTP::uploadFilesHere()
     m_failures = 0;
     m_cancelled = false;
     if (session->isConnected()) {
-        // Files go in under their own names; a folder of the list goes in
-        // whole, under its name.
-        for (const QString &entry : movie->UploadFileList()) {
-            const QFileInfo info(entry);
-            if (info.isFile()) {
-                m_pending.append({info.fileName(), entry});
-            } else if (info.isDir()) {
-                const QDir base(info.absoluteFilePath());
-                QDirIterator it(base.path(), QDir::Files, QDirIterator::Subdirectories);
-                QList<PendingFile> files;
-                while (it.hasNext()) {
-                    const QString path = it.next();
-                    files.append({info.fileName() + QLatin1Char('/') + base.relativeFilePath(path), path});
-                }
-                std::sort(files.begin(), files.end(), [](const PendingFile &a, const PendingFile &b) { return a.remoteName < b.remoteName; });
-                m_pending += files;
-            }
-        }
+        for (const UploadJob::File &file : UploadJob::filesFor(movie->UploadFileList()))
+            m_pending.append({file.remoteName, file.localPath});
     }
     m_uploading = true;
     progressBar->setVisible(!m_pending.isEmpty());

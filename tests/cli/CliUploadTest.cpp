@@ -1,0 +1,157 @@
+// "gatewright-cli upload" against real servers on 127.0.0.1.
+#include "Bmovie.h"
+#include "ProjectFile.h"
+#include "TestServers.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct CliRun
+{
+    int exitCode = -1;
+    QString err;
+};
+
+class CliUploadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Bmovie movie;
+        movie.SetSwfLocation(dir.path() + QLatin1Char('/'), QStringLiteral("members login.swf"));
+        movie.AddUser(QStringLiteral("ann"), QStringLiteral("pw"), QString(), QString(), true);
+        project = dir.filePath(QStringLiteral("site.gtw"));
+        ProjectFile::SaveProject(movie, project, nullptr);
+    }
+
+    CliRun upload(const QStringList &options, const QString &password)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (!password.isNull())
+            env.insert(QStringLiteral("GATEWRIGHT_PASSWORD"), password);
+        process.setProcessEnvironment(env);
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.start(QStringLiteral(GW_CLI_PATH), QStringList{QStringLiteral("upload"), project} + options);
+        CliRun result;
+        if (!process.waitForFinished(120000)) {
+            ADD_FAILURE() << "gatewright-cli did not finish";
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.err = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+
+    QByteArray localSwf() const
+    {
+        QFile f(dir.filePath(QStringLiteral("members login.swf")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static QString lastLine(const QString &err) { return err.trimmed().split(QLatin1Char('\n')).last(); }
+
+    QTemporaryDir dir;
+    QString project;
+};
+
+TEST_F(CliUploadTest, WritesTheSwfAndPutsItIntoTheFolder)
+{
+    FtpTestServer server(FtpTestServer::Mode::Plain);
+    ASSERT_TRUE(server.isRunning());
+    QDir(server.root()).mkdir(QStringLiteral("www"));
+    const CliRun r = upload({QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QString::number(server.port()),
+                             QStringLiteral("--user"), server.user(), QStringLiteral("--folder"), QStringLiteral("www"), QStringLiteral("--active")},
+                            server.password());
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QFile remote(server.root() + QStringLiteral("/www/members login.swf"));
+    ASSERT_TRUE(remote.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(localSwf().isEmpty());
+    EXPECT_EQ(remote.readAll(), localSwf());
+    EXPECT_TRUE(r.err.contains(QStringLiteral("\nPASS ****\n")));
+    EXPECT_FALSE(r.err.contains(server.password()));
+}
+
+// An untrusted certificate or host key ends with its fingerprint; --trust
+// with it, as printed or in another spelling, connects.
+TEST_F(CliUploadTest, UntrustedPeerPrintsItsFingerprintAndTrustConnects)
+{
+    FtpTestServer ftps(FtpTestServer::Mode::ExplicitData);
+    ASSERT_TRUE(ftps.isRunning());
+    const QStringList tls{QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QString::number(ftps.port()),
+                          QStringLiteral("--user"), ftps.user(), QStringLiteral("--protocol"), QStringLiteral("ftp-ssl-data")};
+    CliRun r = upload(tls, ftps.password());
+    EXPECT_EQ(r.exitCode, 1);
+    const QString fingerprint = certificateFingerprint(testCertificate());
+    EXPECT_EQ(lastLine(r.err), QStringLiteral("gatewright-cli: 127.0.0.1: not trusted: certificate SHA-256 ") + fingerprint);
+    EXPECT_FALSE(r.err.contains(QStringLiteral("USER")));
+    r = upload(tls + QStringList{QStringLiteral("--trust"), fingerprint.toLower().remove(QLatin1Char(':'))}, ftps.password());
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(ftps.root() + QStringLiteral("/members login.swf")));
+
+    SftpTestServer sftp;
+    if (!sftp.isRunning())
+        GTEST_SKIP() << sftp.reason().toStdString();
+    QFile::remove(sftp.home() + QStringLiteral("/members login.swf"));
+    const QStringList ssh{QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QString::number(sftp.port()),
+                          QStringLiteral("--user"), sftp.user(), QStringLiteral("--protocol"), QStringLiteral("sftp")};
+    r = upload(ssh, sftp.password());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(lastLine(r.err), QStringLiteral("gatewright-cli: 127.0.0.1: not trusted: host key ") + sftp.fingerprint());
+    r = upload(ssh + QStringList{QStringLiteral("--trust"), sftp.fingerprint()}, sftp.password());
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QFile remote(sftp.home() + QStringLiteral("/members login.swf"));
+    ASSERT_TRUE(remote.open(QIODevice::ReadOnly));
+    EXPECT_EQ(remote.readAll(), localSwf());
+    remote.remove();
+}
+
+TEST_F(CliUploadTest, FailuresAndBadUsage)
+{
+    FtpTestServer server(FtpTestServer::Mode::Plain);
+    ASSERT_TRUE(server.isRunning());
+    const QString port = QString::number(server.port());
+    struct Case
+    {
+        const char *name;
+        QStringList options;
+        QString password;
+        int exitCode;
+        QString lastLine;
+    } cases[] = {
+        {"unknown host", {QStringLiteral("--host"), QStringLiteral("no-such-host.invalid"), QStringLiteral("--user"), QStringLiteral("x")},
+         QStringLiteral("pw"), 1, QStringLiteral("gatewright-cli: no-such-host.invalid: host not found")},
+        {"refused", {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QString::number(freeLocalPort()), QStringLiteral("--user"), QStringLiteral("x")},
+         QStringLiteral("pw"), 1, QStringLiteral("gatewright-cli: 127.0.0.1: connection refused")},
+        {"wrong password", {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), port, QStringLiteral("--user"), server.user()},
+         QStringLiteral("wrong"), 1, QStringLiteral("gatewright-cli: 127.0.0.1: login incorrect")},
+        {"missing folder", {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), port, QStringLiteral("--user"), server.user(), QStringLiteral("--folder"), QStringLiteral("nowhere")},
+         server.password(), 1, QString()},
+        {"password as an argument", {QStringLiteral("--host"), QStringLiteral("h"), QStringLiteral("--password"), QStringLiteral("pw")}, QString(), 2, QString()},
+        {"no password", {QStringLiteral("--host"), QStringLiteral("h"), QStringLiteral("--user"), QStringLiteral("x")}, QString(), 2, QString()},
+        {"unknown protocol", {QStringLiteral("--host"), QStringLiteral("h"), QStringLiteral("--protocol"), QStringLiteral("scp")}, QString(), 2, QString()},
+        {"no host", {}, QString(), 2, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun r = upload(c.options, c.password);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+        if (!c.lastLine.isEmpty()) {
+            EXPECT_EQ(lastLine(r.err), c.lastLine) << r.err.toStdString();
+        }
+    }
+    EXPECT_EQ(QDir(server.root()).entryList(QDir::Files), QStringList());
+}
+
+} // namespace
