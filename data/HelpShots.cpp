@@ -10,6 +10,7 @@
 #include "MovieColor.h"
 #include "ProfileStore.h"
 #include "TForm4.h"
+#include "TwFTP.h"
 #include "ThtmlWindow.h"
 #include "TmainWindow.h"
 #include "TserversWindow.h"
@@ -145,6 +146,11 @@ int main(int argc, char **argv)
     wizard.eNickname->setText(QStringLiteral("My Home Site"));
     shoot(&wizard, QStringLiteral("site-wizard"));
     wizard.close();
+
+    TwFTP upload(window.get(), dialogs, [&window]() -> const Bmovie * { return window->currentMovie; });
+    upload.resize(520, 380);
+    shoot(&upload, QStringLiteral("upload"));
+    upload.close();
 
     window->currentMovie->modified = false;
     window->close();
