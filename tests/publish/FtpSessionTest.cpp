@@ -234,6 +234,61 @@ TEST(FtpSessionFailures, CancelAndDroppedConnectionEndTheTransferCleanly)
     EXPECT_FALSE(QFile::exists(server.root() + QStringLiteral("/big.swf")));
 }
 
+// Every proxy type reaches the server through the proxy, data connections
+// included; "Relay" is refused before anything is sent.
+TEST(FtpSessionProxy, UploadsGoThroughTheConfiguredProxy)
+{
+    FtpTestServer server(FtpTestServer::Mode::Plain);
+    ProxyTestServer proxy;
+    ASSERT_TRUE(server.isRunning());
+    ASSERT_GT(proxy.port(), 0);
+    QTemporaryDir local;
+    const QByteArray data = randomBytes(64 * 1024);
+    const QString file = writeLocalFile(local, QStringLiteral("m.swf"), data);
+    struct Case
+    {
+        FtpConnection::ProxyType type;
+        const char *kind;
+    } cases[] = {
+        {FtpConnection::ProxyType::Socks4, "socks4"},
+        {FtpConnection::ProxyType::Socks4a, "socks4a"},
+        {FtpConnection::ProxyType::Socks5, "socks5"},
+        {FtpConnection::ProxyType::HttpTunnel, "http"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        const qsizetype before = proxy.log().size();
+        FtpSession session;
+        SessionRecorder rec(session);
+        FtpConnection conn = connectionTo(server, FtpConnection::Ftp);
+        conn.proxyType = c.type;
+        conn.proxyHost = QStringLiteral("127.0.0.1");
+        conn.proxyPort = proxy.port();
+        session.connectToServer(conn);
+        ASSERT_TRUE(rec.waitConnected());
+        ASSERT_EQ(rec.connectCode, 0) << rec.all().toStdString();
+        const QString name = QString::fromLatin1(c.kind) + QStringLiteral(".swf");
+        session.sendFile(file, name);
+        ASSERT_TRUE(rec.waitDone(1));
+        EXPECT_EQ(rec.lastDoneCode, 0) << rec.all().toStdString();
+        EXPECT_EQ(readFile(server.root() + QLatin1Char('/') + name), data);
+        // The control connection and at least one data connection.
+        const QStringList tunnels = proxy.log().mid(before);
+        EXPECT_GE(tunnels.size(), 2) << tunnels.join('\n').toStdString();
+        for (const QString &t : tunnels)
+            EXPECT_TRUE(t.startsWith(QLatin1String(c.kind) + QLatin1Char(' '))) << t.toStdString();
+    }
+
+    FtpSession session;
+    SessionRecorder rec(session);
+    FtpConnection relay = connectionTo(server, FtpConnection::Ftp);
+    relay.proxyType = FtpConnection::ProxyType::Relay;
+    session.connectToServer(relay);
+    ASSERT_TRUE(rec.waitConnected());
+    EXPECT_EQ(rec.connectCode, FtpSession::ProxyNotSupported);
+    EXPECT_EQ(session.errorText(rec.connectCode), QStringLiteral("Relay proxies are not supported."));
+}
+
 FtpConnection connectionTo(const SftpTestServer &server, const QString &knownHosts)
 {
     FtpConnection c;

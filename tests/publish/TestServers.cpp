@@ -36,6 +36,27 @@ bool run(const QString &program, const QStringList &args, const QByteArray &inpu
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// Starts a Python server script and reads the "PORT n" line it prints.
+int startPrinter(QProcess &process, const QStringList &args)
+{
+    process.start(QString::fromLatin1(kPython), args);
+    if (!process.waitForStarted())
+        return 0;
+    QByteArray out;
+    while (!out.contains('\n') && process.waitForReadyRead(15000))
+        out += process.readAllStandardOutput();
+    const auto m = QRegularExpression(QStringLiteral("PORT (\\d+)")).match(QString::fromLatin1(out));
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+QStringList logLines(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 int freeLocalPort()
@@ -81,15 +102,7 @@ FtpTestServer::FtpTestServer(Mode mode, const QString &certFile, int rate, bool 
         args << QStringLiteral("--rate") << QString::number(rate);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.setStandardErrorFile(m_work.filePath(QStringLiteral("stderr")));
-    m_process.start(QString::fromLatin1(kPython), args);
-    if (!m_process.waitForStarted())
-        return;
-    QByteArray out;
-    while (!out.contains('\n') && m_process.waitForReadyRead(15000))
-        out += m_process.readAllStandardOutput();
-    const auto m = QRegularExpression(QStringLiteral("PORT (\\d+)")).match(QString::fromLatin1(out));
-    if (m.hasMatch())
-        m_port = m.captured(1).toInt();
+    m_port = startPrinter(m_process, args);
 }
 
 FtpTestServer::~FtpTestServer()
@@ -107,10 +120,23 @@ void FtpTestServer::kill()
 
 QStringList FtpTestServer::log() const
 {
-    QFile f(m_work.filePath(QStringLiteral("log")));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return logLines(m_work.filePath(QStringLiteral("log")));
+}
+
+ProxyTestServer::ProxyTestServer()
+{
+    m_port = startPrinter(m_process, {QStringLiteral(GW_PUBLISH_TEST_DIR "/proxy_server.py"), QStringLiteral("--log"), m_work.filePath(QStringLiteral("log"))});
+}
+
+ProxyTestServer::~ProxyTestServer()
+{
+    m_process.kill();
+    m_process.waitForFinished(5000);
+}
+
+QStringList ProxyTestServer::log() const
+{
+    return logLines(m_work.filePath(QStringLiteral("log")));
 }
 
 SftpTestServer::SftpTestServer(const QString &hostKeyType)

@@ -70,6 +70,21 @@ private:
     QString m_reason;
 };
 
+// A SOCKS4/4a/5 and HTTP CONNECT proxy; log() lists "kind host:port" per tunnel.
+class ProxyTestServer
+{
+public:
+    ProxyTestServer();
+    ~ProxyTestServer();
+    int port() const { return m_port; }
+    QStringList log() const;
+
+private:
+    QTemporaryDir m_work;
+    QProcess m_process;
+    int m_port = 0;
+};
+
 // A free TCP port on 127.0.0.1 with nothing listening.
 int freeLocalPort();
 // The hex SHA-256 of the certificate in a PEM file, colon-separated.
