@@ -18,7 +18,7 @@ apt_packages=(
   libmagick++-6.q16-dev libmagickcore-6.q16-6-extra
   libraw-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libemf2svg-dev
   # publishing: libcurl, the keyring, and the real servers and keyring the tests start
-  libcurl4-openssl-dev qtkeychain-qt6-dev
+  libcurl4-openssl-dev libssl-dev qtkeychain-qt6-dev
   python3 python3-pyftpdlib python3-openssl openssh-server openssh-client
   gnome-keyring dbus dbus-bin libsecret-tools curl
   # install tree checks and the .deb
