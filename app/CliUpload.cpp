@@ -3,9 +3,11 @@
 #include "Bmovie.h"
 #include "GatewrightError.h"
 #include "HostTrust.h"
+#include "ProfileStore.h"
 #include "ProjectFile.h"
 #include "SwfExporter.h"
 #include "UploadJob.h"
+#include "UserDialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +30,37 @@ struct UsageProblem
 
 const QStringList kProtocols = {QStringLiteral("ftp"), QStringLiteral("sftp"), QStringLiteral("ftp-ssl"),
                                 QStringLiteral("ftp-ssl-data"), QStringLiteral("ftps-implicit")};
+
+// What the profile store has to report goes to standard error; it asks nothing.
+class StandardErrorReports : public UserDialogs
+{
+public:
+    Answer question(const QString &text, Buttons) override
+    {
+        report(text);
+        return Answer::No;
+    }
+    void information(const QString &text) override { report(text); }
+    void error(const QString &text) override { report(text); }
+    QString saveFileName(const FileRequest &) override { return QString(); }
+    QString openFileName(const FileRequest &) override { return QString(); }
+
+private:
+    static void report(const QString &text) { std::fprintf(stderr, "gatewright-cli: %s\n", qPrintable(text)); }
+};
+
+// The stored site profile of that name, as the editor's "My Sites" keeps it.
+ServerData storedSite(const QString &name)
+{
+    StandardErrorReports reports;
+    ProfileStore profiles;
+    profiles.LoadProfiles(reports);
+    for (const ServerData &record : profiles.records()) {
+        if (record.ItemName == name)
+            return record;
+    }
+    throw UsageProblem{QStringLiteral("no site profile named '%1'").arg(name)};
+}
 
 // The password without echo when standard input is a terminal.
 std::optional<QString> promptPassword(const QString &user, const QString &host)
@@ -57,10 +90,11 @@ int upload(const QStringList &args)
 {
     QString project;
     QString host;
-    QString user;
-    QString folder;
+    std::optional<QString> user;
+    std::optional<QString> folder;
+    std::optional<QString> site;
     QString trust;
-    int protocol = FtpConnection::Ftp;
+    std::optional<int> protocol;
     std::optional<int> port;
     bool active = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -90,6 +124,8 @@ int upload(const QStringList &args)
             active = true;
         } else if (arg == QLatin1String("--trust")) {
             trust = value();
+        } else if (arg == QLatin1String("--site")) {
+            site = value();
         } else if (arg.startsWith(QLatin1Char('-'))) {
             throw UsageProblem{QStringLiteral("unknown option '%1' for 'upload' (the password comes from "
                                               "GATEWRIGHT_PASSWORD or a prompt)").arg(arg)};
@@ -101,22 +137,44 @@ int upload(const QStringList &args)
     }
     if (project.isEmpty())
         throw UsageProblem{QStringLiteral("'upload' needs a project")};
+
+    // A stored profile gives whatever the options leave open.
+    std::optional<ServerData> profile;
+    if (site) {
+        profile = storedSite(*site);
+        if (host.isEmpty())
+            host = profile->HostName.trimmed();
+        if (!protocol) {
+            if (profile->Protocol < 0 || profile->Protocol >= kProtocols.size())
+                throw UsageProblem{QStringLiteral("site profile '%1' has no known connection type").arg(*site)};
+            protocol = profile->Protocol;
+        }
+        if (!port && profile->Port >= 1 && profile->Port <= 65535)
+            port = profile->Port;
+        if (!folder)
+            folder = profile->HostDirName;
+    }
     if (host.isEmpty())
-        throw UsageProblem{QStringLiteral("'upload' needs --host")};
+        throw UsageProblem{QStringLiteral("'upload' needs --host or --site")};
 
     FtpConnection c;
     c.host = host;
-    c.protocol = protocol;
-    c.port = port.value_or(FtpConnection::defaultPort(protocol));
-    c.passive = !active;
-    if (user.isEmpty()) {
+    c.protocol = protocol.value_or(FtpConnection::Ftp);
+    c.port = port.value_or(FtpConnection::defaultPort(c.protocol));
+    c.passive = !active && (!profile || profile->PassiveMode);
+    // The profile's login unless --user names another one.
+    const bool profileLogin = profile && !user;
+    const bool anonymous = profileLogin ? profile->Anonymous || profile->Username.isEmpty() : user.value_or(QString()).isEmpty();
+    if (anonymous) {
         c.user = QStringLiteral("anonymous");
         c.password = QStringLiteral("gatewright@vellumark.invalid");
     } else {
-        c.user = user;
+        c.user = profileLogin ? profile->Username : *user;
         if (qEnvironmentVariableIsSet("GATEWRIGHT_PASSWORD")) {
             c.password = qEnvironmentVariable("GATEWRIGHT_PASSWORD");
-        } else if (auto typed = promptPassword(user, host)) {
+        } else if (profileLogin && !profile->Password.isEmpty()) {
+            c.password = profile->Password;
+        } else if (auto typed = promptPassword(c.user, host)) {
             c.password = *typed;
         } else {
             throw UsageProblem{QStringLiteral("no password: set GATEWRIGHT_PASSWORD or run on a terminal")};
@@ -161,7 +219,7 @@ int upload(const QStringList &args)
         progressShown = true;
     });
     QObject::connect(&job, &UploadJob::finished, QCoreApplication::instance(), [](bool) { QCoreApplication::exit(0); });
-    job.start(c, folder, files);
+    job.start(c, folder.value_or(QString()), files);
     QCoreApplication::exec();
     if (progressShown)
         std::fputc('\n', stderr);

@@ -1,6 +1,8 @@
 // "gatewright-cli upload" against real servers on 127.0.0.1.
 #include "Bmovie.h"
+#include "ProfileStore.h"
 #include "ProjectFile.h"
+#include "ScriptedDialogs.h"
 #include "TestServers.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +154,76 @@ TEST_F(CliUploadTest, FailuresAndBadUsage)
         }
     }
     EXPECT_EQ(QDir(server.root()).entryList(QDir::Files), QStringList());
+}
+
+// A site kept in the editor deploys from a script: the profile gives the
+// connection, options given beside it win.
+TEST_F(CliUploadTest, SiteProfileGivesTheConnectionAndOptionsOverrideIt)
+{
+    FtpTestServer server(FtpTestServer::Mode::Plain);
+    ASSERT_TRUE(server.isRunning());
+    QDir(server.root()).mkpath(QStringLiteral("www"));
+    QDir(server.root()).mkpath(QStringLiteral("other"));
+
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    ServerData kept;
+    kept.ItemName = QStringLiteral("Members site");
+    kept.HostName = QStringLiteral(" 127.0.0.1 ");
+    kept.Port = server.port();
+    kept.Username = server.user();
+    kept.Password = server.password();
+    kept.SavePassword = true;
+    kept.HostDirName = QStringLiteral("www");
+    kept.PassiveMode = true;
+    ServerData unsaved = kept;
+    unsaved.ItemName = QStringLiteral("No password");
+    unsaved.SavePassword = false;
+    ServerData anonymous = kept;
+    anonymous.ItemName = QStringLiteral("Public");
+    anonymous.Anonymous = true;
+    ScriptedDialogs dialogs;
+    ProfileStore profiles;
+    for (const ServerData &record : {kept, unsaved, anonymous})
+        profiles.append(record);
+    ASSERT_TRUE(profiles.SaveProfiles(dialogs));
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+
+    const QString site = QStringLiteral("--site");
+    struct Case
+    {
+        const char *name;
+        QStringList options;
+        QString password;
+        int exitCode;
+        QString arrivesIn; // server folder, empty: nowhere
+    } cases[] = {
+        {"the profile alone", {site, kept.ItemName}, QString(), 0, QStringLiteral("www")},
+        {"its folder overridden", {site, kept.ItemName, QStringLiteral("--folder"), QStringLiteral("other")}, QString(), 0,
+         QStringLiteral("other")},
+        {"a wrong password from the environment wins", {site, kept.ItemName}, QStringLiteral("wrong"), 1, QString()},
+        {"its port overridden", {site, kept.ItemName, QStringLiteral("--port"), QString::number(freeLocalPort())}, QString(), 1,
+         QString()},
+        {"no stored password, none given", {site, unsaved.ItemName}, QString(), 2, QString()},
+        {"no stored password, one from the environment", {site, unsaved.ItemName}, server.password(), 0,
+         QStringLiteral("www")},
+        {"names are matched exactly", {site, QStringLiteral("members site")}, QString(), 2, QString()},
+    };
+    const QString swf = QStringLiteral("/members login.swf");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(server.root() + QStringLiteral("/www") + swf);
+        QFile::remove(server.root() + QStringLiteral("/other") + swf);
+        const CliRun r = upload(c.options, c.password);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
+        for (const QString folder : {QStringLiteral("www"), QStringLiteral("other")})
+            EXPECT_EQ(QFile::exists(server.root() + QLatin1Char('/') + folder + swf), folder == c.arrivesIn) << qPrintable(folder);
+    }
+
+    // An anonymous profile logs in as anonymous, whatever login it keeps.
+    const CliRun r = upload({site, anonymous.ItemName}, QString());
+    EXPECT_EQ(r.exitCode, 1) << "the test server takes no anonymous logins";
+    EXPECT_TRUE(r.err.contains(QStringLiteral("USER anonymous"))) << r.err.toStdString();
 }
 
 } // namespace
