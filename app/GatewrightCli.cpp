@@ -12,13 +12,13 @@
 #include "GatewrightError.h"
 #include "HtmlGenerator.h"
 #include "ProjectFile.h"
+#include "SafeFile.h"
 #include "SwfExporter.h"
 #include "UserImport.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <optional>
@@ -128,17 +128,6 @@ void writeStdout(const QByteArray &bytes)
         throw GatewrightError(QStringLiteral("Cannot write to standard output."));
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw GatewrightError(QStringLiteral("Cannot create file \"%1\". %2")
-                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw GatewrightError(QStringLiteral("Cannot write file \"%1\". %2")
-                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
-}
-
 void exportMovie(const Arguments &args)
 {
     if (args.positional.size() > 1)
@@ -177,7 +166,7 @@ void writePage(const Arguments &args)
     // The bytes WriteHtmlPage writes: the page and one more line break.
     const QByteArray bytes = Cp1252::encode(HtmlGenerator::MakeHtmlPage(&movie, args.ruffle) + QStringLiteral("\r\n"));
     if (args.output)
-        writeFile(*args.output, bytes);
+        SafeFile::write(*args.output, bytes);
     else
         writeStdout(bytes);
 }

@@ -101,7 +101,7 @@ int main(int argc, char **argv)
     // buttons; a copy that fails is tried again at the next start.
     AppPaths::seedAppFolder();
 
-    std::unique_ptr<TmainWindow> window(EditorStart::CreateWindows(dialogs));
+    std::unique_ptr<TmainWindow> window(EditorStart::createWindows(dialogs));
     if (!window)
         return 1;
     dialogs.setParent(window.get());
@@ -113,7 +113,7 @@ int main(int argc, char **argv)
     window->show();
     // A project given on the command line opens once the window is up.
     QTimer::singleShot(0, window.get(), [&window] {
-        EditorStart::OpenGivenProject(*window, QCoreApplication::arguments());
+        EditorStart::openGivenProject(*window, QCoreApplication::arguments());
     });
     const int result = app.exec();
     probe.reset();

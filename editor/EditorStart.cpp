@@ -13,7 +13,7 @@
 
 const char *const EditorStart::kTitle = "Vellumark Flash Gatewright";
 
-TmainWindow *EditorStart::CreateWindows(UserDialogs &dialogs)
+TmainWindow *EditorStart::createWindows(UserDialogs &dialogs)
 {
     QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kTitle));
     CaptionFont::installSubstitutes();
@@ -27,7 +27,7 @@ TmainWindow *EditorStart::CreateWindows(UserDialogs &dialogs)
     return mainWindow;
 }
 
-bool EditorStart::OpenGivenProject(TmainWindow &window, const QStringList &arguments)
+bool EditorStart::openGivenProject(TmainWindow &window, const QStringList &arguments)
 {
     QString path = arguments.value(1);
     if (path.isEmpty())

@@ -14,10 +14,10 @@ public:
     // Makes sure the Projects folder exists and creates the windows in their
     // order (the main window runs New). Returns the main window, not yet
     // shown, or nullptr after telling the user why the program cannot start.
-    static TmainWindow *CreateWindows(UserDialogs &dialogs);
+    static TmainWindow *createWindows(UserDialogs &dialogs);
 
     // Opens the project named on the command line (the first argument after
     // the program's name; the desktop passes the file a user opened), as
     // the Open command does. Returns whether one was given.
-    static bool OpenGivenProject(TmainWindow &window, const QStringList &arguments);
+    static bool openGivenProject(TmainWindow &window, const QStringList &arguments);
 };

@@ -49,7 +49,7 @@ ThtmlWindow::ThtmlWindow(QWidget *parent)
     auto *close = new QPushButton(QStringLiteral("Close"), this);
     close->setDefault(true);
     closeButton = close;
-    connect(copy, &QPushButton::clicked, this, &ThtmlWindow::CopyButtonClick);
+    connect(copy, &QPushButton::clicked, this, &ThtmlWindow::copyCode);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *buttons = new QHBoxLayout;
@@ -75,7 +75,7 @@ void ThtmlWindow::ShowCode(const Bmovie *movie, bool withRuffle)
     exec();
 }
 
-void ThtmlWindow::CopyButtonClick()
+void ThtmlWindow::copyCode()
 {
     htmlBox->selectAll();
     QApplication::clipboard()->setText(htmlBox->toPlainText());

@@ -24,5 +24,5 @@ public:
     QAbstractButton *closeButton = nullptr;
 
     // Copies the whole text as plain text.
-    void CopyButtonClick();
+    void copyCode();
 };

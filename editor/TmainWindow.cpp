@@ -5,6 +5,7 @@
 #include "AppPaths.h"
 #include "Bmovie.h"
 #include "DesignSurface.h"
+#include "FileNames.h"
 #include "GatewrightError.h"
 #include "HtmlGenerator.h"
 #include "PreviewServer.h"
@@ -83,7 +84,7 @@ TmainWindow::TmainWindow(UserDialogs *dialogs, QWidget *parent)
     }
 
     // Creating the window starts with a fresh default document.
-    BitBtn1Click();
+    newProject();
 }
 
 TmainWindow::~TmainWindow()
@@ -122,13 +123,13 @@ void TmainWindow::buildToolbar(QWidget *strip)
                           ToolbarIcons::icon(ToolbarIcons::Upload));
     row->addStretch(1);
 
-    connect(newButton, &QToolButton::clicked, this, [this] { runCommand([this] { BitBtn1Click(); }); });
-    connect(saveButton, &QToolButton::clicked, this, &TmainWindow::rrr);
+    connect(newButton, &QToolButton::clicked, this, [this] { runCommand([this] { newProject(); }); });
+    connect(saveButton, &QToolButton::clicked, this, &TmainWindow::popUpSaveMenu);
     saveButton->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(saveButton, &QWidget::customContextMenuRequested, this, &TmainWindow::rrr);
-    connect(previewButton, &QToolButton::clicked, this, [this] { runCommand([this] { BitBtn2Click(); }); });
-    connect(getCodeButton, &QToolButton::clicked, this, [this] { runCommand([this] { SpeedButton7Click(); }); });
-    connect(uploadButton, &QToolButton::clicked, this, [this] { runCommand([this] { SpeedButton8Click(); }); });
+    connect(saveButton, &QWidget::customContextMenuRequested, this, &TmainWindow::popUpSaveMenu);
+    connect(previewButton, &QToolButton::clicked, this, [this] { runCommand([this] { preview(); }); });
+    connect(getCodeButton, &QToolButton::clicked, this, [this] { runCommand([this] { getCode(); }); });
+    connect(uploadButton, &QToolButton::clicked, this, [this] { runCommand([this] { upload(); }); });
 }
 
 void TmainWindow::buildMenus()
@@ -138,63 +139,63 @@ void TmainWindow::buildMenus()
     };
 
     SaveSubmenu = new QMenu(this);
-    SaveSwf1 = SaveSubmenu->addAction(QStringLiteral("Save..."));
-    SaveAs1 = SaveSubmenu->addAction(QStringLiteral("Save As Macromedia Flash (.swf)..."));
-    command(SaveSwf1, &TmainWindow::SpeedButton6Click);
-    command(SaveAs1, &TmainWindow::SaveAs1Click);
+    saveSubmenuSaveAction = SaveSubmenu->addAction(QStringLiteral("Save..."));
+    saveAsSwfAction = SaveSubmenu->addAction(QStringLiteral("Save As Macromedia Flash (.swf)..."));
+    command(saveSubmenuSaveAction, &TmainWindow::save);
+    command(saveAsSwfAction, &TmainWindow::saveAsSwf);
 
     fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
-    New1 = fileMenu->addAction(QStringLiteral("&New"));
-    New1->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    Open1 = fileMenu->addAction(QStringLiteral("&Open..."));
-    Open1->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    newAction = fileMenu->addAction(QStringLiteral("&New"));
+    newAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    openAction = fileMenu->addAction(QStringLiteral("&Open..."));
+    openAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
     recentMenu = fileMenu->addMenu(QStringLiteral("Open &Recent"));
     connect(recentMenu, &QMenu::aboutToShow, this, &TmainWindow::refreshRecentMenu);
-    Close1 = fileMenu->addAction(QStringLiteral("Close"));
-    Save1 = fileMenu->addAction(QStringLiteral("&Save"));
-    Save1->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    closeAction = fileMenu->addAction(QStringLiteral("Close"));
+    saveAction = fileMenu->addAction(QStringLiteral("&Save"));
+    saveAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     fileMenu->addSeparator();
-    Exit1 = fileMenu->addAction(QStringLiteral("E&xit"));
-    command(New1, &TmainWindow::BitBtn1Click);
-    command(Open1, &TmainWindow::Open1Click);
-    command(Close1, &TmainWindow::Close1Click);
-    command(Save1, &TmainWindow::SpeedButton6Click);
-    command(Exit1, &TmainWindow::Exit1Click);
+    exitAction = fileMenu->addAction(QStringLiteral("E&xit"));
+    command(newAction, &TmainWindow::newProject);
+    command(openAction, &TmainWindow::open);
+    command(closeAction, &TmainWindow::closeProject);
+    command(saveAction, &TmainWindow::save);
+    command(exitAction, &TmainWindow::exitProgram);
 
     flashMenu = menuBar()->addMenu(QStringLiteral("Flash"));
-    Preview1 = flashMenu->addAction(QStringLiteral("&Preview"));
-    Preview1->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
-    Upload1 = flashMenu->addAction(QStringLiteral("Upload"));
-    Upload1->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
-    ViewHTML1 = flashMenu->addAction(QStringLiteral("&Get Code"));
-    ViewHTML1->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
+    previewAction = flashMenu->addAction(QStringLiteral("&Preview"));
+    previewAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+    uploadAction = flashMenu->addAction(QStringLiteral("Upload"));
+    uploadAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
+    getCodeAction = flashMenu->addAction(QStringLiteral("&Get Code"));
+    getCodeAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
     flashMenu->addSeparator();
-    PlayWithoutFlash1 = flashMenu->addAction(QStringLiteral("Play in Browsers Without Flash (Ruffle)"));
-    PlayWithoutFlash1->setCheckable(true);
-    PlayWithoutFlash1->setChecked(RuffleBundle::enabled());
-    connect(PlayWithoutFlash1, &QAction::triggered, this, &TmainWindow::PlayWithoutFlash1Click);
-    command(Preview1, &TmainWindow::Preview1Click);
-    command(Upload1, &TmainWindow::Upload1Click);
-    command(ViewHTML1, &TmainWindow::ViewHTML1Click);
+    playWithoutFlashAction = flashMenu->addAction(QStringLiteral("Play in Browsers Without Flash (Ruffle)"));
+    playWithoutFlashAction->setCheckable(true);
+    playWithoutFlashAction->setChecked(RuffleBundle::enabled());
+    connect(playWithoutFlashAction, &QAction::triggered, this, &TmainWindow::playWithoutFlash);
+    command(previewAction, &TmainWindow::preview);
+    command(uploadAction, &TmainWindow::upload);
+    command(getCodeAction, &TmainWindow::getCode);
 
     helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-    Help2 = helpMenu->addAction(QStringLiteral("Help"));
-    Help2->setShortcut(QKeySequence(Qt::Key_F1));
-    OnlineHelp1 = helpMenu->addAction(QStringLiteral("Online Help"));
-    ContactUs1 = helpMenu->addAction(QStringLiteral("Contact Us"));
+    helpAction = helpMenu->addAction(QStringLiteral("Help"));
+    helpAction->setShortcut(QKeySequence(Qt::Key_F1));
+    onlineHelpAction = helpMenu->addAction(QStringLiteral("Online Help"));
+    contactUsAction = helpMenu->addAction(QStringLiteral("Contact Us"));
     helpMenu->addSeparator();
-    ShowTips1 = helpMenu->addAction(QStringLiteral("Show Tips on Startup"));
-    ShowTips1->setCheckable(true);
+    showTipsAction = helpMenu->addAction(QStringLiteral("Show Tips on Startup"));
+    showTipsAction->setCheckable(true);
     // The check mark tells whether tips show at start (the tips file is
     // there); choosing the item changes nothing.
-    ShowTips1->setChecked(QFileInfo::exists(AppPaths::appFile(QStringLiteral("tips.txt"))));
-    connect(ShowTips1, &QAction::triggered, this, [this](bool checked) { ShowTips1->setChecked(!checked); });
+    showTipsAction->setChecked(QFileInfo::exists(AppPaths::appFile(QStringLiteral("tips.txt"))));
+    connect(showTipsAction, &QAction::triggered, this, [this](bool checked) { showTipsAction->setChecked(!checked); });
     helpMenu->addSeparator();
-    About1 = helpMenu->addAction(QStringLiteral("&About..."));
-    command(Help2, &TmainWindow::Help2Click);
-    command(OnlineHelp1, &TmainWindow::OnlineHelp1Click);
-    command(ContactUs1, &TmainWindow::ContactUs1Click);
-    command(About1, &TmainWindow::About1Click);
+    aboutAction = helpMenu->addAction(QStringLiteral("&About..."));
+    command(helpAction, &TmainWindow::showHelp);
+    command(onlineHelpAction, &TmainWindow::openOnlineHelp);
+    command(contactUsAction, &TmainWindow::contactUs);
+    command(aboutAction, &TmainWindow::showAbout);
 }
 
 void TmainWindow::buildPanels(QWidget *body)
@@ -203,31 +204,31 @@ void TmainWindow::buildPanels(QWidget *body)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    ScrollBox1 = new QScrollArea(body);
-    ScrollBox1->setFrameShape(QFrame::NoFrame);
-    ScrollBox1->setWidgetResizable(true);
+    designArea = new QScrollArea(body);
+    designArea->setFrameShape(QFrame::NoFrame);
+    designArea->setWidgetResizable(true);
     bkPanel = new QWidget;
     bkPanel->setObjectName(QStringLiteral("bkPanel"));
     bkPanel->setAutoFillBackground(true);
     QPalette workspace = bkPanel->palette();
     workspace.setColor(QPalette::Window, workspace.color(QPalette::Dark));
     bkPanel->setPalette(workspace);
-    ScrollBox1->setWidget(bkPanel);
-    ScrollBox1->viewport()->installEventFilter(this);
+    designArea->setWidget(bkPanel);
+    designArea->viewport()->installEventFilter(this);
     designSurface = new DesignSurface(bkPanel);
-    row->addWidget(ScrollBox1, 1);
+    row->addWidget(designArea, 1);
     row->addWidget(line(QFrame::VLine, body));
 
-    moviePanel2 = new QWidget(body);
-    moviePanel2->setFixedWidth(299);
-    auto *panel = new QVBoxLayout(moviePanel2);
+    moviePanel = new QWidget(body);
+    moviePanel->setFixedWidth(299);
+    auto *panel = new QVBoxLayout(moviePanel);
     panel->setContentsMargins(5, 4, 6, 4);
     panel->setSpacing(4);
-    appearanceTabs = new QTabWidget(moviePanel2);
+    appearanceTabs = new QTabWidget(moviePanel);
     appearanceTabs->setFixedSize(288, 160);
     appearancePage = new QWidget(appearanceTabs);
     appearanceTabs->addTab(appearancePage, QStringLiteral("Appearance"));
-    usersTabs = new QTabWidget(moviePanel2);
+    usersTabs = new QTabWidget(moviePanel);
     usersTabs->setFixedWidth(287);
     usersTabs->setMinimumHeight(237);
     usersPage = new QWidget(usersTabs);
@@ -240,12 +241,12 @@ void TmainWindow::buildPanels(QWidget *body)
     usersLayout->addWidget(userListBox);
     panel->addWidget(appearanceTabs);
     panel->addWidget(usersTabs, 1);
-    row->addWidget(moviePanel2);
+    row->addWidget(moviePanel);
 }
 
 bool TmainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ScrollBox1->viewport() && event->type() == QEvent::Resize)
+    if (watched == designArea->viewport() && event->type() == QEvent::Resize)
         FormResize();
     return QMainWindow::eventFilter(watched, event);
 }
@@ -284,7 +285,7 @@ void TmainWindow::FormResize()
 {
     if (!currentMovie)
         return;
-    const QSize area = ScrollBox1->viewport()->size();
+    const QSize area = designArea->viewport()->size();
     currentMovie->SetPosition((area.width() - currentMovie->width) / 2,
                               (area.height() - currentMovie->height) / 2);
 }
@@ -329,9 +330,7 @@ void TmainWindow::syncUserList()
 
 QString TmainWindow::projectPathBesideSwf() const
 {
-    const QString &name = currentMovie->swfName;
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    return currentMovie->swfFolder + (dot < 0 ? name : name.left(dot)) + QStringLiteral(".gtw");
+    return currentMovie->swfFolder + FileNames::withoutExtension(currentMovie->swfName) + QStringLiteral(".gtw");
 }
 
 bool TmainWindow::AskSaveChanges()
@@ -479,7 +478,7 @@ void TmainWindow::closeEvent(QCloseEvent *event)
 
 // ---- handlers --------------------------------------------------------------
 
-void TmainWindow::BitBtn1Click()
+void TmainWindow::newProject()
 {
     if (!AskSaveChanges())
         return;
@@ -491,17 +490,17 @@ void TmainWindow::BitBtn1Click()
     FormResize();
 }
 
-void TmainWindow::Open1Click()
+void TmainWindow::open()
 {
     OpenProject();
 }
 
-void TmainWindow::PFormSettings1MRUClick(const QString &path)
+void TmainWindow::openRecent(const QString &path)
 {
     OpenProject(path);
 }
 
-void TmainWindow::Close1Click()
+void TmainWindow::closeProject()
 {
     if (!AskSaveChanges())
         return;
@@ -509,7 +508,7 @@ void TmainWindow::Close1Click()
     RefreshControls();
 }
 
-void TmainWindow::SpeedButton6Click()
+void TmainWindow::save()
 {
     if (!currentMovie)
         return;
@@ -518,7 +517,7 @@ void TmainWindow::SpeedButton6Click()
         ProjectFile::SaveProject(*currentMovie, projectPathBesideSwf(), &dialogs());
 }
 
-void TmainWindow::SaveAs1Click()
+void TmainWindow::saveAsSwf()
 {
     if (!currentMovie)
         return;
@@ -528,7 +527,7 @@ void TmainWindow::SaveAs1Click()
         ProjectFile::SaveProject(*currentMovie, projectPathBesideSwf(), &dialogs());
 }
 
-void TmainWindow::SpeedButton7Click()
+void TmainWindow::getCode()
 {
     if (!currentMovie)
         return;
@@ -540,7 +539,7 @@ void TmainWindow::SpeedButton7Click()
     htmlWindow->ShowCode(currentMovie, RuffleBundle::enabled());
 }
 
-void TmainWindow::SpeedButton8Click()
+void TmainWindow::upload()
 {
     if (!currentMovie)
         return;
@@ -548,27 +547,27 @@ void TmainWindow::SpeedButton8Click()
     // The publishing windows take over from here.
 }
 
-void TmainWindow::BitBtn2Click()
+void TmainWindow::preview()
 {
     if (!currentMovie)
         return;
     ExportMovie(true);
 }
 
-void TmainWindow::PlayWithoutFlash1Click(bool checked)
+void TmainWindow::playWithoutFlash(bool checked)
 {
     if (RuffleBundle::setEnabled(checked))
         return;
-    PlayWithoutFlash1->setChecked(!checked);
+    playWithoutFlashAction->setChecked(!checked);
     dialogs().error(QStringLiteral("Could not save the setting \"Play in Browsers Without Flash (Ruffle)\"."));
 }
 
-void TmainWindow::Exit1Click()
+void TmainWindow::exitProgram()
 {
     close();
 }
 
-void TmainWindow::Help2Click()
+void TmainWindow::showHelp()
 {
     const QString chm = AppPaths::appFile(QStringLiteral("help.chm"));
     if (QFileInfo::exists(chm)) {
@@ -585,17 +584,17 @@ void TmainWindow::Help2Click()
     }
 }
 
-void TmainWindow::OnlineHelp1Click()
+void TmainWindow::openOnlineHelp()
 {
     OpenWithShell(onlineHelpUrl);
 }
 
-void TmainWindow::ContactUs1Click()
+void TmainWindow::contactUs()
 {
     OpenWithShell(contactUrl);
 }
 
-void TmainWindow::About1Click()
+void TmainWindow::showAbout()
 {
     auto *about = new TwinAbout(this, [this](const QString &url) { OpenWithShell(url); });
     about->adjustSize();
@@ -603,7 +602,7 @@ void TmainWindow::About1Click()
     about->exec();
 }
 
-void TmainWindow::rrr()
+void TmainWindow::popUpSaveMenu()
 {
     SaveSubmenu->popup(saveButton->mapToGlobal(QPoint(30, 20)));
 }
@@ -617,7 +616,7 @@ void TmainWindow::refreshRecentMenu()
         QAction *entry = recentMenu->addAction(QFileInfo(path).fileName());
         entry->setToolTip(path);
         entry->setData(path);
-        connect(entry, &QAction::triggered, this, [this, path] { runCommand([this, path] { PFormSettings1MRUClick(path); }); });
+        connect(entry, &QAction::triggered, this, [this, path] { runCommand([this, path] { openRecent(path); }); });
     }
     if (paths.isEmpty())
         recentMenu->addAction(QStringLiteral("(none)"))->setEnabled(false);

@@ -56,29 +56,29 @@ public:
     QMenu *recentMenu = nullptr;
     QMenu *flashMenu = nullptr;
     QMenu *helpMenu = nullptr;
-    QAction *New1 = nullptr;
-    QAction *Open1 = nullptr;
-    QAction *Close1 = nullptr;
-    QAction *Save1 = nullptr;
-    QAction *SaveSwf1 = nullptr;      // "Save..." of the Save menu
-    QAction *SaveAs1 = nullptr;       // "Save As Macromedia Flash (.swf)..."
-    QAction *Exit1 = nullptr;
-    QAction *Preview1 = nullptr;
-    QAction *Upload1 = nullptr;
-    QAction *ViewHTML1 = nullptr;
-    QAction *PlayWithoutFlash1 = nullptr; // "Play in Browsers Without Flash (Ruffle)"
-    QAction *Help2 = nullptr;
-    QAction *OnlineHelp1 = nullptr;
-    QAction *ContactUs1 = nullptr;
-    QAction *ShowTips1 = nullptr;
-    QAction *About1 = nullptr;
-    QWidget *moviePanel2 = nullptr;
+    QAction *newAction = nullptr;
+    QAction *openAction = nullptr;
+    QAction *closeAction = nullptr;
+    QAction *saveAction = nullptr;
+    QAction *saveSubmenuSaveAction = nullptr; // "Save..." of the Save menu
+    QAction *saveAsSwfAction = nullptr;       // "Save As Macromedia Flash (.swf)..."
+    QAction *exitAction = nullptr;
+    QAction *previewAction = nullptr;
+    QAction *uploadAction = nullptr;
+    QAction *getCodeAction = nullptr;
+    QAction *playWithoutFlashAction = nullptr; // "Play in Browsers Without Flash (Ruffle)"
+    QAction *helpAction = nullptr;
+    QAction *onlineHelpAction = nullptr;
+    QAction *contactUsAction = nullptr;
+    QAction *showTipsAction = nullptr;
+    QAction *aboutAction = nullptr;
+    QWidget *moviePanel = nullptr;
     QTabWidget *appearanceTabs = nullptr;
     QTabWidget *usersTabs = nullptr;
     QWidget *appearancePage = nullptr;
     QWidget *usersPage = nullptr;
     QListWidget *userListBox = nullptr;
-    QScrollArea *ScrollBox1 = nullptr;
+    QScrollArea *designArea = nullptr;
     QWidget *bkPanel = nullptr;
     DesignSurface *designSurface = nullptr;
 
@@ -94,25 +94,23 @@ public:
     void ExportMovie(bool showInBrowser);
     bool FormCloseQuery();
 
-    void BitBtn1Click();                               // New
-    void Open1Click();                                 // Open
-    void PFormSettings1MRUClick(const QString &path);  // Open recent
-    void Close1Click();                                // Close
-    void SpeedButton6Click();                          // Save
-    void SaveAs1Click();                               // Save as SWF
-    void SpeedButton7Click();                          // Get Code
-    void ViewHTML1Click() { SpeedButton7Click(); }
-    void SpeedButton8Click();                          // Upload
-    void Upload1Click() { SpeedButton8Click(); }
-    void BitBtn2Click();                               // Preview
-    void Preview1Click() { BitBtn2Click(); }
-    void PlayWithoutFlash1Click(bool checked);
-    void Exit1Click();
-    void Help2Click();
-    void OnlineHelp1Click();
-    void ContactUs1Click();
-    void About1Click();
-    void rrr(); // pops up the Save menu beside the Save button
+    // The commands of the menus and the toolbar.
+    void newProject();
+    void open();
+    void openRecent(const QString &path);
+    void closeProject();
+    void save();
+    void saveAsSwf();
+    void getCode();
+    void upload();
+    void preview();
+    void playWithoutFlash(bool checked);
+    void exitProgram();
+    void showHelp();
+    void openOnlineHelp();
+    void contactUs();
+    void showAbout();
+    void popUpSaveMenu(); // the Save menu beside the Save button
 
     // Runs one command: an error raised inside it ends the command and its
     // text is shown; the program goes on.

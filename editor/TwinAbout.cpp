@@ -30,24 +30,24 @@ TwinAbout::TwinAbout(QWidget *parent, std::function<void(const QString &)> openL
         "support@vellumark.com"), this);
 
     // A rich-text link: blue, underlined, hand cursor; the click is ours.
-    Label4 = new QLabel(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff; text-decoration:underline\">"
+    makerLink = new QLabel(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff; text-decoration:underline\">"
                                        "www.vellumark.com</a>").arg(makerHome), this);
-    Label4->setTextFormat(Qt::RichText);
-    Label4->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    Label4->setOpenExternalLinks(false);
-    Label4->setCursor(Qt::PointingHandCursor);
-    connect(Label4, &QLabel::linkActivated, this, [this] { Label4Click(); });
+    makerLink->setTextFormat(Qt::RichText);
+    makerLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    makerLink->setOpenExternalLinks(false);
+    makerLink->setCursor(Qt::PointingHandCursor);
+    connect(makerLink, &QLabel::linkActivated, this, [this] { openMakerLink(); });
 
     auto *close = new QPushButton(QStringLiteral("Close"), this);
     close->setDefault(true);
-    connect(close, &QPushButton::clicked, this, &TwinAbout::Button1Click);
+    connect(close, &QPushButton::clicked, this, &TwinAbout::closeAbout);
 
     auto *text = new QVBoxLayout;
     text->addWidget(product);
     text->addWidget(versionLabel);
     text->addSpacing(8);
     text->addWidget(maker);
-    text->addWidget(Label4);
+    text->addWidget(makerLink);
     auto *top = new QHBoxLayout;
     top->addWidget(icon);
     top->addLayout(text, 1);
@@ -60,13 +60,13 @@ TwinAbout::TwinAbout(QWidget *parent, std::function<void(const QString &)> openL
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TwinAbout::Label4Click()
+void TwinAbout::openMakerLink()
 {
     if (m_openLink)
         m_openLink(makerHome);
 }
 
-void TwinAbout::Button1Click()
+void TwinAbout::closeAbout()
 {
     accept();
 }

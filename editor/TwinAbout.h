@@ -18,10 +18,10 @@ public:
     static const QString makerHome;
 
     QLabel *versionLabel = nullptr;
-    QLabel *Label4 = nullptr; // the link label
+    QLabel *makerLink = nullptr; // the link label
 
-    void Label4Click();
-    void Button1Click();
+    void openMakerLink();
+    void closeAbout();
 
 private:
     std::function<void(const QString &)> m_openLink;

@@ -2,10 +2,11 @@
 
 #include "Bmovie.h"
 #include "Cp1252.h"
+#include "FileNames.h"
 #include "GatewrightError.h"
+#include "SafeFile.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace {
 
@@ -14,13 +15,6 @@ const QString kCodebase = QStringLiteral("http://download.macromedia.com/flash2/
 const QString kPluginsPage = QStringLiteral("http://www.macromedia.com/shockwave/download/index.cgi?P1_Prod_Version=ShockwaveFlash");
 const QString kMakerAddress = QStringLiteral("http://www.vellumark.com");
 const QString kEol = QStringLiteral("\r\n");
-
-// Everything before the last dot of the name; a name without a dot whole.
-QString movieId(const QString &swfName)
-{
-    const qsizetype dot = swfName.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? swfName : swfName.left(dot);
-}
 
 // The OBJECT element with its nested EMBED. The page indents the element by
 // two more spaces than the embed code, except the wmode line, which both
@@ -32,7 +26,7 @@ QString objectLines(const Bmovie &movie, const QString &outer)
     QString text;
     text += outer + QStringLiteral("<OBJECT classid=\"") + kClassId + QStringLiteral("\"") + kEol;
     text += inner + QStringLiteral("codebase=\"") + kCodebase + QStringLiteral("\"") + kEol;
-    text += inner + QStringLiteral("ID=") + movieId(movie.swfName) + size + QStringLiteral(">") + kEol;
+    text += inner + QStringLiteral("ID=") + FileNames::withoutExtension(movie.swfName) + size + QStringLiteral(">") + kEol;
     text += inner + QStringLiteral("<PARAM NAME=movie VALUE=\"") + movie.swfName + QStringLiteral("\">") + kEol;
     text += inner + QStringLiteral("<PARAM NAME=quality VALUE=high>") + kEol;
     text += inner + QStringLiteral("<PARAM NAME=loop VALUE=false>") + kEol;
@@ -88,13 +82,5 @@ QString HtmlGenerator::MakeHtmlPage(const Bmovie *movie, bool withRuffle)
 void HtmlGenerator::WriteHtmlPage(const Bmovie &movie, bool withRuffle)
 {
     const QString target = movie.swfFolder + movie.htmlName;
-    const QByteArray bytes = Cp1252::encode(MakeHtmlPage(&movie, withRuffle) + kEol);
-    // Written whole or not at all: a failed write keeps the previous page.
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        throw GatewrightError(QStringLiteral("Cannot create file \"%1\". %2")
-                                  .arg(QDir::toNativeSeparators(target), file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw GatewrightError(QStringLiteral("Cannot write file \"%1\". %2")
-                                  .arg(QDir::toNativeSeparators(target), file.errorString()));
+    SafeFile::write(target, Cp1252::encode(MakeHtmlPage(&movie, withRuffle) + kEol));
 }

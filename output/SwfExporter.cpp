@@ -5,6 +5,7 @@
 #include "BuiltinPictures.h"
 #include "CaptionFont.h"
 #include "Cp1252.h"
+#include "HashedLoginTable.h"
 #include "JpegWriter.h"
 #include "MovieColor.h"
 #include "MovieLibrary.h"
@@ -196,7 +197,8 @@ void ExportErrorMessage(MovieLibrary &library, const Bmovie &movie)
 SwfExporter::SwfExporter(MovieLibrary *library)
 {
     if (!library) {
-        m_owned = std::make_unique<SwfMovieLibrary>();
+        // Every movie gets its own table, and with it its own random salt.
+        m_owned = std::make_unique<SwfMovieLibrary>([] { return std::make_unique<HashedLoginTable>(); });
         library = m_owned.get();
     }
     m_library = library;

@@ -1,5 +1,7 @@
 #include "Bmovie.h"
 
+#include "FileNames.h"
+
 #include <algorithm>
 
 Bmovie::Bmovie(QObject *parent)
@@ -109,8 +111,7 @@ void Bmovie::ArrangeObjects()
 
 QString Bmovie::HtmlNameFor(const QString &name)
 {
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    return (dot < 0 ? name : name.left(dot)) + QStringLiteral(".html");
+    return FileNames::withoutExtension(name) + QStringLiteral(".html");
 }
 
 void Bmovie::SetSwfLocation(const QString &folder, const QString &name)

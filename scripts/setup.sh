@@ -45,12 +45,9 @@ fi
 
 # Node packages for the browser tests, exactly as the lockfile pins them.
 # The browser is Debian's chromium: no tool may download one of its own.
-for dir in "$root"/tests/*/; do
-  if [ -f "$dir/package-lock.json" ]; then
-    stamp="$dir/node_modules/.lock-stamp"
-    if [ ! -f "$stamp" ] || ! cmp -s "$dir/package-lock.json" "$stamp"; then
-      (cd "$dir" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-      cp "$dir/package-lock.json" "$stamp"
-    fi
-  fi
-done
+dir="$root/tests/support/browser"
+stamp="$dir/node_modules/.lock-stamp"
+if [ ! -f "$stamp" ] || ! cmp -s "$dir/package-lock.json" "$stamp"; then
+  (cd "$dir" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  cp "$dir/package-lock.json" "$stamp"
+fi

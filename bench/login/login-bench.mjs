@@ -10,12 +10,10 @@ import { join, dirname, basename, extname } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const modules = join(here, '../../tests/e2e/node_modules');
-const { chromium } = await import(pathToFileURL(join(modules, 'playwright-core/index.mjs')).href);
-const { decodePng } = await import(pathToFileURL(join(here, '../../tests/e2e/png.mjs')).href);
+const { chromium, decodePng, ruffleDir } =
+  await import(pathToFileURL(join(here, '../../tests/support/browser/browser.mjs')).href);
 const [folder, roundsText = '3'] = process.argv.slice(2);
 const rounds = Number(roundsText);
-const ruffleDir = join(modules, '@ruffle-rs/ruffle');
 const width = 120, height = 100; // the default movie
 const fields = [[2, 18, 114, 17], [2, 53, 114, 17]];
 const button = [60, 87];

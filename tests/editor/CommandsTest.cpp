@@ -94,7 +94,7 @@ TEST_F(CommandsTest, NewOpenAndCloseAskToSaveAModifiedDocument)
             SCOPED_TRACE(testing::Message() << commandName << ": " << c.name);
             if (movie())
                 movie()->modified = false;
-            window->BitBtn1Click();
+            window->newProject();
             makeModified();
             Bmovie *before = movie();
             const QString savedTo = projects() + QStringLiteral("kept.gtw");
@@ -109,9 +109,9 @@ TEST_F(CommandsTest, NewOpenAndCloseAskToSaveAModifiedDocument)
             case Prompt::Cancel: dialogs.answerQuestion(Answer::Cancel); break;
             }
             switch (command) {
-            case Command::New: run(&TmainWindow::BitBtn1Click); break;
-            case Command::Open: run(&TmainWindow::Open1Click); break;
-            case Command::Close: run(&TmainWindow::Close1Click); break;
+            case Command::New: run(&TmainWindow::newProject); break;
+            case Command::Open: run(&TmainWindow::open); break;
+            case Command::Close: run(&TmainWindow::closeProject); break;
             }
             dialogs.verifyDone();
 
@@ -141,13 +141,13 @@ TEST_F(CommandsTest, NewOpenAndCloseAskToSaveAModifiedDocument)
 TEST_F(CommandsTest, CleanDocumentOrNoneIsNotPromptedFor)
 {
     const QString other = writeProject(QStringLiteral("other"));
-    window->BitBtn1Click();
-    window->Close1Click();
+    window->newProject();
+    window->closeProject();
     EXPECT_EQ(movie(), nullptr);
-    window->Close1Click();
-    window->BitBtn1Click();
+    window->closeProject();
+    window->newProject();
     ASSERT_NE(movie(), nullptr);
-    window->PFormSettings1MRUClick(other);
+    window->openRecent(other);
     EXPECT_EQ(movie()->projectPath, other);
     EXPECT_TRUE(window->close()) << "clean document closes without asking";
     EXPECT_TRUE(dialogs.asked.isEmpty());
@@ -156,10 +156,10 @@ TEST_F(CommandsTest, CleanDocumentOrNoneIsNotPromptedFor)
 TEST_F(CommandsTest, PromptNamesTheProjectFileOnceThereIsOne)
 {
     const QString path = writeProject(QStringLiteral("named"));
-    window->PFormSettings1MRUClick(path);
+    window->openRecent(path);
     makeModified();
     dialogs.answerQuestion(Answer::Cancel);
-    window->BitBtn1Click();
+    window->newProject();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Save changes to ") + path + QStringLiteral("?"));
 }
 
@@ -167,7 +167,7 @@ TEST_F(CommandsTest, OpenShowsTheDocumentCleanCentredWithItsUsers)
 {
     const QString path = writeProject(QStringLiteral("withUser"), 200);
     dialogs.answerOpen(path);
-    window->Open1Click();
+    window->open();
     const auto &request = dialogs.asked.first().request;
     EXPECT_EQ(request.filter, "Gatewright File|*.gtw");
     EXPECT_EQ(request.initialFolder, projects());
@@ -179,7 +179,7 @@ TEST_F(CommandsTest, OpenShowsTheDocumentCleanCentredWithItsUsers)
     EXPECT_EQ(movie()->projectPath, path);
     ASSERT_EQ(window->userListBox->count(), 1);
     EXPECT_EQ(window->userListBox->item(0)->text(), "alice");
-    const QSize area = window->ScrollBox1->viewport()->size();
+    const QSize area = window->designArea->viewport()->size();
     EXPECT_EQ(movie()->left, (area.width() - 200) / 2);
     EXPECT_EQ(window->designSurface->geometry(), QRect(movie()->left, movie()->top, 200, 100));
 }
@@ -192,7 +192,7 @@ TEST_F(CommandsTest, OpenFailuresKeepTheCurrentDocument)
     // A recent entry whose file has vanished: a notice and no prompt.
     const QString vanished = projects() + QStringLiteral("gone.gtw");
     dialogs.expectInformation();
-    window->runCommand([&] { window->PFormSettings1MRUClick(vanished); });
+    window->runCommand([&] { window->openRecent(vanished); });
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Cannot find the file ") + vanished);
     EXPECT_EQ(movie(), before);
 
@@ -208,7 +208,7 @@ TEST_F(CommandsTest, OpenFailuresKeepTheCurrentDocument)
     file.write(text);
     file.close();
     dialogs.answerOpen(bad).answerQuestion(Answer::No).expectError();
-    run(&TmainWindow::Open1Click);
+    run(&TmainWindow::open);
     EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("wide"))) << dialogs.last().text.toStdString();
     EXPECT_EQ(movie(), before);
     EXPECT_TRUE(movie()->modified);
@@ -217,7 +217,7 @@ TEST_F(CommandsTest, OpenFailuresKeepTheCurrentDocument)
 
     // A cancelled open dialog ends the command quietly.
     dialogs.answerOpen(QString());
-    run(&TmainWindow::Open1Click);
+    run(&TmainWindow::open);
     EXPECT_EQ(movie(), before);
 }
 
@@ -225,7 +225,7 @@ TEST_F(CommandsTest, SaveOnANewDocumentWritesSwfAndProjectWithOneBaseName)
 {
     makeModified();
     dialogs.answerSave(projects() + QStringLiteral("login"));
-    run(&TmainWindow::SpeedButton6Click);
+    run(&TmainWindow::save);
     ASSERT_EQ(dialogs.asked.size(), 1);
     const auto &request = dialogs.asked.first().request;
     EXPECT_EQ(request.title, "Save Flash File");
@@ -249,7 +249,7 @@ TEST_F(CommandsTest, SaveOnANewDocumentWritesSwfAndProjectWithOneBaseName)
     makeModified();
     QFile::remove(projects() + QStringLiteral("login.swf"));
     QFile::remove(projects() + QStringLiteral("login.gtw"));
-    run(&TmainWindow::SpeedButton6Click);
+    run(&TmainWindow::save);
     EXPECT_EQ(dialogs.asked.size(), 1);
     EXPECT_EQ(projectFiles(), QStringList({QStringLiteral("login.gtw"), QStringLiteral("login.swf")}));
     EXPECT_FALSE(movie()->modified);
@@ -260,7 +260,7 @@ TEST_F(CommandsTest, SaveThatWritesNothingKeepsTheChanges)
     // The SWF dialog cancelled: nothing written, the changes still offered.
     makeModified();
     dialogs.answerSave(QString());
-    run(&TmainWindow::SpeedButton6Click);
+    run(&TmainWindow::save);
     EXPECT_TRUE(projectFiles().isEmpty());
     EXPECT_TRUE(movie()->modified);
     EXPECT_TRUE(movie()->swfName.isEmpty());
@@ -269,7 +269,7 @@ TEST_F(CommandsTest, SaveThatWritesNothingKeepsTheChanges)
     const QString missing = appDir.path() + QStringLiteral("/missing/");
     movie()->SetSwfLocation(missing, QStringLiteral("x.swf"));
     dialogs.expectError();
-    run(&TmainWindow::SpeedButton6Click);
+    run(&TmainWindow::save);
     EXPECT_FALSE(QFileInfo::exists(missing + QStringLiteral("x.gtw")));
     EXPECT_TRUE(movie()->modified);
 }
@@ -278,7 +278,7 @@ TEST_F(CommandsTest, SaveAsSwfOffersTheLastNameAndRewritesTheProjectWhenCancelle
 {
     makeModified();
     dialogs.answerSave(projects() + QStringLiteral("first.swf"));
-    run(&TmainWindow::SaveAs1Click);
+    run(&TmainWindow::saveAsSwf);
     EXPECT_TRUE(dialogs.last().request.fileName.isEmpty()) << "no Untitled.swf here";
     EXPECT_EQ(projectFiles(), QStringList({QStringLiteral("first.gtw"), QStringLiteral("first.swf")}));
     EXPECT_FALSE(movie()->modified);
@@ -287,14 +287,14 @@ TEST_F(CommandsTest, SaveAsSwfOffersTheLastNameAndRewritesTheProjectWhenCancelle
     QFile::remove(projects() + QStringLiteral("first.gtw"));
     QFile::remove(projects() + QStringLiteral("first.swf"));
     dialogs.answerSave(QString());
-    run(&TmainWindow::SaveAs1Click);
+    run(&TmainWindow::saveAsSwf);
     EXPECT_EQ(dialogs.last().request.fileName, projects() + QStringLiteral("first.swf"));
     EXPECT_EQ(projectFiles(), QStringList({QStringLiteral("first.gtw")})) << "project rewritten beside the SWF";
     EXPECT_FALSE(movie()->modified);
 
     // A name with another extension keeps it; the project takes its base name.
     dialogs.answerSave(projects() + QStringLiteral("other.flash"));
-    run(&TmainWindow::SaveAs1Click);
+    run(&TmainWindow::saveAsSwf);
     EXPECT_EQ(movie()->swfName, "other.flash");
     EXPECT_EQ(movie()->htmlName, "other.html");
     EXPECT_TRUE(QFileInfo::exists(projects() + QStringLiteral("other.gtw")));
@@ -305,7 +305,7 @@ TEST_F(CommandsTest, GetCodeShowsTheCurrentCodeAndWritesNothing)
     makeModified();
     dialogs.answerSave(projects() + QStringLiteral("code"));
     closeCodeWindowWhenShown();
-    run(&TmainWindow::SpeedButton7Click);
+    run(&TmainWindow::getCode);
     EXPECT_TRUE(codeShown);
     EXPECT_TRUE(shownCode.contains(QStringLiteral("<PARAM NAME=movie VALUE=\"code.swf\">"))) << shownCode.toStdString();
     EXPECT_TRUE(shownCode.contains(QStringLiteral("WIDTH=120 HEIGHT=100")));
@@ -317,17 +317,17 @@ TEST_F(CommandsTest, GetCodeShowsTheCurrentCodeAndWritesNothing)
     movie()->SetSize(300, 100);
     movie()->transparent = false;
     closeCodeWindowWhenShown();
-    run(&TmainWindow::ViewHTML1Click);
+    window->getCodeAction->trigger(); // the menu item runs the same command
     EXPECT_TRUE(shownCode.contains(QStringLiteral("WIDTH=300 HEIGHT=100")));
     EXPECT_FALSE(shownCode.contains(QStringLiteral("wmode")));
     EXPECT_EQ(dialogs.asked.size(), 1);
 
     // Cancelling the dialog shows nothing.
     movie()->modified = false;
-    window->BitBtn1Click();
+    window->newProject();
     codeShown = false;
     dialogs.answerSave(QString());
-    run(&TmainWindow::SpeedButton7Click);
+    run(&TmainWindow::getCode);
     QCoreApplication::processEvents();
     EXPECT_FALSE(codeShown);
     EXPECT_FALSE(window->htmlWindow && window->htmlWindow->isVisible());
@@ -337,15 +337,15 @@ TEST_F(CommandsTest, PreviewWritesMovieAndPageAndOpensThePage)
 {
     ASSERT_TRUE(RuffleBundle::setEnabled(false));
     dialogs.answerSave(projects() + QStringLiteral("page"));
-    run(&TmainWindow::BitBtn2Click);
+    run(&TmainWindow::preview);
     EXPECT_EQ(projectFiles(), QStringList({QStringLiteral("page.html"), QStringLiteral("page.swf")}));
     EXPECT_EQ(opened, QStringList{projects() + QStringLiteral("page.html")});
 
     // Cancelled: nothing written, nothing opened.
-    window->BitBtn1Click();
+    window->newProject();
     opened.clear();
     dialogs.answerSave(QString());
-    run(&TmainWindow::Preview1Click);
+    window->previewAction->trigger();
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(projectFiles().size(), 2);
     ASSERT_TRUE(RuffleBundle::setEnabled(true));
@@ -382,10 +382,10 @@ TEST_F(CommandsTest, PreviewForBrowsersWithoutFlashServesPageAndPlayerOverLocalH
         file.write(QByteArray("player ") + name);
     }
     AppPaths::setDataFolder(data.path());
-    EXPECT_TRUE(window->PlayWithoutFlash1->isChecked()); // on unless turned off
+    EXPECT_TRUE(window->playWithoutFlashAction->isChecked()); // on unless turned off
 
     dialogs.answerSave(projects() + QStringLiteral("live"));
-    run(&TmainWindow::BitBtn2Click);
+    run(&TmainWindow::preview);
     ASSERT_EQ(opened.size(), 1);
     const QUrl url(opened.first());
     EXPECT_EQ(url.scheme(), QStringLiteral("http"));
@@ -420,19 +420,19 @@ TEST_F(CommandsTest, PreviewForBrowsersWithoutFlashServesPageAndPlayerOverLocalH
 
     // The code window shows the same added line.
     closeCodeWindowWhenShown();
-    run(&TmainWindow::SpeedButton7Click);
+    run(&TmainWindow::getCode);
     EXPECT_TRUE(shownCode.startsWith(HtmlGenerator::ruffleScriptLine + QLatin1Char('\n')));
 
     // Turned off: the setting is kept and the classic page opens as a file.
-    window->PlayWithoutFlash1->trigger();
+    window->playWithoutFlashAction->trigger();
     EXPECT_FALSE(RuffleBundle::enabled());
     opened.clear();
-    run(&TmainWindow::BitBtn2Click);
+    run(&TmainWindow::preview);
     EXPECT_EQ(opened, QStringList{projects() + QStringLiteral("live.html")});
     page.close();
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     EXPECT_FALSE(page.readAll().contains("ruffle"));
-    window->PlayWithoutFlash1->trigger();
+    window->playWithoutFlashAction->trigger();
     EXPECT_TRUE(RuffleBundle::enabled());
     AppPaths::setDataFolder(QString());
 }
@@ -478,7 +478,7 @@ TEST_F(CommandsTest, PreviewWithThePlayerMissingSaysSoAndWritesNoPage)
     QTemporaryDir empty;
     AppPaths::setDataFolder(empty.path());
     dialogs.answerSave(projects() + QStringLiteral("gone")).expectError();
-    run(&TmainWindow::BitBtn2Click);
+    run(&TmainWindow::preview);
     EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("Play in Browsers Without Flash (Ruffle)")));
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(projectFiles(), QStringList{QStringLiteral("gone.swf")});
@@ -488,32 +488,32 @@ TEST_F(CommandsTest, PreviewWithThePlayerMissingSaysSoAndWritesNoPage)
 TEST_F(CommandsTest, UploadWritesOnlyTheMovie)
 {
     dialogs.answerSave(QString());
-    run(&TmainWindow::SpeedButton8Click);
+    run(&TmainWindow::upload);
     EXPECT_TRUE(projectFiles().isEmpty());
     dialogs.answerSave(projects() + QStringLiteral("up.swf"));
-    run(&TmainWindow::Upload1Click);
+    window->uploadAction->trigger();
     EXPECT_EQ(projectFiles(), QStringList{QStringLiteral("up.swf")});
 }
 
 TEST_F(CommandsTest, WithoutADocumentOnlyNewAndOpenWork)
 {
     const QString path = writeProject(QStringLiteral("closed"));
-    window->PFormSettings1MRUClick(path);
-    window->Close1Click();
+    window->openRecent(path);
+    window->closeProject();
     ASSERT_EQ(movie(), nullptr);
     // Scripted dialogs fail the test on any question or dialog.
-    for (auto handler : {&TmainWindow::SpeedButton6Click, &TmainWindow::SaveAs1Click, &TmainWindow::SpeedButton7Click,
-                         &TmainWindow::SpeedButton8Click, &TmainWindow::BitBtn2Click, &TmainWindow::Close1Click})
+    for (auto handler : {&TmainWindow::save, &TmainWindow::saveAsSwf, &TmainWindow::getCode,
+                         &TmainWindow::upload, &TmainWindow::preview, &TmainWindow::closeProject})
         run(handler);
     window->FormResize();
     window->RefreshControls();
     EXPECT_EQ(window->userListBox->count(), 1) << "the closed project's users stay listed";
     EXPECT_TRUE(projectFiles() == QStringList{QStringLiteral("closed.gtw")});
 
-    window->PFormSettings1MRUClick(path);
+    window->openRecent(path);
     ASSERT_NE(movie(), nullptr);
-    window->Close1Click();
-    window->BitBtn1Click();
+    window->closeProject();
+    window->newProject();
     ASSERT_NE(movie(), nullptr);
     EXPECT_EQ(window->userListBox->count(), 0);
 }
@@ -551,7 +551,7 @@ TEST_F(CommandsTest, CloseRequestAsksOnlyForAModifiedDocument)
             dialogs.answerSave(*c.saveAs);
         if (c.saveFails)
             dialogs.expectError();
-        window->Exit1Click();
+        window->exitProgram();
         dialogs.verifyDone();
         EXPECT_EQ(window->isVisible(), !c.accepted);
         if (c.answer)
@@ -567,8 +567,8 @@ TEST_F(CommandsTest, OpenRecentListsFileNamesAndOpensTheFullPath)
 {
     const QString first = writeProject(QStringLiteral("recentOne"));
     const QString second = writeProject(QStringLiteral("recentTwo"), 222);
-    window->PFormSettings1MRUClick(first);
-    window->PFormSettings1MRUClick(second);
+    window->openRecent(first);
+    window->openRecent(second);
     window->refreshRecentMenu();
     const QList<QAction *> entries = window->recentMenu->actions();
     ASSERT_GE(entries.size(), 2);

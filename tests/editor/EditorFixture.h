@@ -41,7 +41,7 @@ protected:
     {
         if (movie())
             movie()->modified = false;
-        window->BitBtn1Click();
+        window->newProject();
     }
 
     Bmovie *movie() const { return window->currentMovie; }

@@ -40,7 +40,7 @@ TEST(EditorStart, CreatesTheProjectsFolderAndStartsWithACleanDefaultDocument)
     QTemporaryDir dir;
     AppPaths::setAppFolder(dir.path());
     ScriptedDialogs dialogs;
-    std::unique_ptr<TmainWindow> window(EditorStart::CreateWindows(dialogs));
+    std::unique_ptr<TmainWindow> window(EditorStart::createWindows(dialogs));
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(QFileInfo(dir.path() + QStringLiteral("/Projects")).isDir());
     EXPECT_EQ(window->windowTitle(), "Vellumark Flash Gatewright");
@@ -49,7 +49,7 @@ TEST(EditorStart, CreatesTheProjectsFolderAndStartsWithACleanDefaultDocument)
     EXPECT_FALSE(window->currentMovie->modified);
     ASSERT_NE(window->htmlWindow, nullptr);
     EXPECT_FALSE(window->htmlWindow->isVisible());
-    EXPECT_FALSE(window->ShowTips1->isChecked()) << "no tips file";
+    EXPECT_FALSE(window->showTipsAction->isChecked()) << "no tips file";
     window.reset();
     AppPaths::setAppFolder(QString());
 }
@@ -62,7 +62,7 @@ TEST(EditorStart, StopsWithAMessageWhenTheProjectsFolderCannotBeMade)
     AppPaths::setAppFolder(dir.path() + QStringLiteral("/file"));
     ScriptedDialogs dialogs;
     dialogs.expectError();
-    EXPECT_EQ(EditorStart::CreateWindows(dialogs), nullptr);
+    EXPECT_EQ(EditorStart::createWindows(dialogs), nullptr);
     EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("Projects"))) << dialogs.last().text.toStdString();
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
                 std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, LayoutSizesToolbarAndPanels)
         EXPECT_FALSE(b.button->icon().isNull()) << b.caption;
     }
 
-    EXPECT_EQ(window->moviePanel2->width(), 299);
+    EXPECT_EQ(window->moviePanel->width(), 299);
     EXPECT_EQ(window->appearanceTabs->tabText(0), "Appearance");
     EXPECT_EQ(window->appearanceTabs->size(), QSize(288, 160));
     EXPECT_EQ(window->usersTabs->tabText(0), "Users");
@@ -115,14 +115,14 @@ TEST_F(MainWindowTest, MenusCarryTheirAccessKeysAndShortcuts)
     EXPECT_EQ(menus, QStringList({QStringLiteral("&File"), QStringLiteral("Flash"), QStringLiteral("&Help")}));
     struct Item { QAction *action; const char *text; const char *shortcut; };
     const Item items[] = {
-        {window->New1, "&New", "Ctrl+N"},       {window->Open1, "&Open...", "Ctrl+O"},
-        {window->Close1, "Close", ""},          {window->Save1, "&Save", "Ctrl+S"},
-        {window->Exit1, "E&xit", ""},           {window->Preview1, "&Preview", "Ctrl+F"},
-        {window->Upload1, "Upload", "Ctrl+U"},  {window->ViewHTML1, "&Get Code", "Ctrl+G"},
-        {window->Help2, "Help", "F1"},          {window->OnlineHelp1, "Online Help", ""},
-        {window->ContactUs1, "Contact Us", ""}, {window->ShowTips1, "Show Tips on Startup", ""},
-        {window->About1, "&About...", ""},
-        {window->SaveSwf1, "Save...", ""},      {window->SaveAs1, "Save As Macromedia Flash (.swf)...", ""},
+        {window->newAction, "&New", "Ctrl+N"},       {window->openAction, "&Open...", "Ctrl+O"},
+        {window->closeAction, "Close", ""},          {window->saveAction, "&Save", "Ctrl+S"},
+        {window->exitAction, "E&xit", ""},           {window->previewAction, "&Preview", "Ctrl+F"},
+        {window->uploadAction, "Upload", "Ctrl+U"},  {window->getCodeAction, "&Get Code", "Ctrl+G"},
+        {window->helpAction, "Help", "F1"},          {window->onlineHelpAction, "Online Help", ""},
+        {window->contactUsAction, "Contact Us", ""}, {window->showTipsAction, "Show Tips on Startup", ""},
+        {window->aboutAction, "&About...", ""},
+        {window->saveSubmenuSaveAction, "Save...", ""},      {window->saveAsSwfAction, "Save As Macromedia Flash (.swf)...", ""},
     };
     for (const Item &i : items) {
         EXPECT_EQ(i.action->text(), i.text);
@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, ResizingKeepsTheMovieCentred)
     for (const QSize size : {QSize(900, 700), QSize(693, 483), QSize(1000, 520)}) {
         window->resize(size);
         QCoreApplication::processEvents();
-        const QSize area = window->ScrollBox1->viewport()->size();
+        const QSize area = window->designArea->viewport()->size();
         EXPECT_EQ(movie()->left, (area.width() - 120) / 2);
         EXPECT_EQ(movie()->top, (area.height() - 100) / 2);
         EXPECT_EQ(window->designSurface->pos(), QPoint(movie()->left, movie()->top));
@@ -174,15 +174,15 @@ TEST_F(MainWindowTest, RefreshControlsChangesNothingInTheDocument)
 
 TEST_F(MainWindowTest, HelpOpensTheHelpFileThatIsThere)
 {
-    window->Help2Click();
+    window->showHelp();
     EXPECT_TRUE(opened.isEmpty()) << "no help at all: nothing to open";
     QDir(appDir.path()).mkdir(QStringLiteral("help"));
     touch(appDir.path() + QStringLiteral("/help/index.html"));
-    window->Help2Click();
+    window->showHelp();
     touch(appDir.path() + QStringLiteral("/HELP.CHM"));
-    window->Help2Click();
-    window->OnlineHelp1Click();
-    window->ContactUs1Click();
+    window->showHelp();
+    window->openOnlineHelp();
+    window->contactUs();
     EXPECT_EQ(opened, QStringList({AppPaths::appFolder() + QStringLiteral("help/index.html"),
                                    AppPaths::appFolder() + QStringLiteral("HELP.CHM"), TmainWindow::onlineHelpUrl,
                                    TmainWindow::contactUrl}));
@@ -194,7 +194,7 @@ TEST_F(MainWindowTest, HelpShippedWithTheProgramOpensWhenTheUsersFolderHasNone)
     QDir(data.path()).mkdir(QStringLiteral("help"));
     touch(data.filePath(QStringLiteral("help/index.html")));
     AppPaths::setDataFolder(data.path());
-    window->Help2Click();
+    window->showHelp();
     EXPECT_EQ(opened, QStringList{AppPaths::dataFolder() + QStringLiteral("help/index.html")});
 }
 
@@ -207,18 +207,18 @@ TEST_F(MainWindowTest, OpensTheProjectGivenOnTheCommandLine)
     const QString path = projects() + QStringLiteral("given project.gtw");
     ASSERT_TRUE(ProjectFile::SaveProject(source, path, nullptr));
 
-    EXPECT_FALSE(EditorStart::OpenGivenProject(*window, {QStringLiteral("gatewright")}));
+    EXPECT_FALSE(EditorStart::openGivenProject(*window, {QStringLiteral("gatewright")}));
     EXPECT_EQ(movie()->width, 120);
-    EXPECT_TRUE(EditorStart::OpenGivenProject(*window, {QStringLiteral("gatewright"), path}));
+    EXPECT_TRUE(EditorStart::openGivenProject(*window, {QStringLiteral("gatewright"), path}));
     EXPECT_EQ(movie()->projectPath, path);
     EXPECT_EQ(movie()->width, 200);
 
     newDocument();
-    EXPECT_TRUE(EditorStart::OpenGivenProject(*window, {QStringLiteral("gatewright"), QUrl::fromLocalFile(path).toString()}));
+    EXPECT_TRUE(EditorStart::openGivenProject(*window, {QStringLiteral("gatewright"), QUrl::fromLocalFile(path).toString()}));
     EXPECT_EQ(movie()->projectPath, path);
 
     dialogs.expectInformation();
-    EXPECT_TRUE(EditorStart::OpenGivenProject(*window, {QStringLiteral("gatewright"), projects() + QStringLiteral("none.gtw")}));
+    EXPECT_TRUE(EditorStart::openGivenProject(*window, {QStringLiteral("gatewright"), projects() + QStringLiteral("none.gtw")}));
     EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("Cannot find the file "))) << dialogs.last().text.toStdString();
     EXPECT_EQ(movie()->projectPath, path);
 }
@@ -227,12 +227,12 @@ TEST_F(MainWindowTest, ShowTipsMarkFollowsTheTipsFileAndIgnoresChoosing)
 {
     touch(appDir.path() + QStringLiteral("/Tips.txt"));
     TmainWindow withTips(&dialogs);
-    EXPECT_TRUE(withTips.ShowTips1->isChecked());
-    withTips.ShowTips1->trigger();
-    EXPECT_TRUE(withTips.ShowTips1->isChecked());
-    EXPECT_FALSE(window->ShowTips1->isChecked()) << "created before the file existed";
-    window->ShowTips1->trigger();
-    EXPECT_FALSE(window->ShowTips1->isChecked());
+    EXPECT_TRUE(withTips.showTipsAction->isChecked());
+    withTips.showTipsAction->trigger();
+    EXPECT_TRUE(withTips.showTipsAction->isChecked());
+    EXPECT_FALSE(window->showTipsAction->isChecked()) << "created before the file existed";
+    window->showTipsAction->trigger();
+    EXPECT_FALSE(window->showTipsAction->isChecked());
     EXPECT_TRUE(QFileInfo::exists(appDir.path() + QStringLiteral("/Tips.txt")));
 }
 
@@ -248,10 +248,10 @@ TEST_F(MainWindowTest, EachAboutIsAFreshBoxFreedOnClose)
             EXPECT_EQ(about->windowTitle(), "About");
             EXPECT_TRUE(about->isModal());
             EXPECT_TRUE(about->versionLabel->text().contains(QStringLiteral("<b>5.0</b>")));
-            about->Label4Click();
-            about->Button1Click();
+            about->openMakerLink();
+            about->closeAbout();
         });
-        window->About1Click();
+        window->showAbout();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     ASSERT_EQ(seen.size(), 2);

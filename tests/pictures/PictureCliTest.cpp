@@ -1,7 +1,7 @@
 #include "Bmovie.h"
 #include "PictureFixtures.h"
 #include "ProjectFile.h"
-#include "SwfTestSupport.h"
+#include "SwfFile.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,11 @@
 
 namespace {
 
+QString fixture(const QString &name)
+{
+    return QStringLiteral(GW_PROJECT_FIXTURES "/") + name;
+}
+
 class OldFormatTest : public ::testing::Test
 {
 protected:
@@ -19,7 +24,7 @@ protected:
 TEST_F(OldFormatTest, ReadsOneValuePerLine)
 {
     Bmovie movie;
-    const ProjectFile::LoadResult result = ProjectFile::LoadProject(movie, TestHome::fixture("old-three-users.gtw"));
+    const ProjectFile::LoadResult result = ProjectFile::LoadProject(movie, fixture("old-three-users.gtw"));
     EXPECT_TRUE(result.loaded);
     EXPECT_EQ(movie.height, 150);
     EXPECT_EQ(movie.width, 200);
@@ -51,7 +56,7 @@ TEST_F(OldFormatTest, ReadsOneValuePerLine)
 TEST_F(OldFormatTest, NoUsers)
 {
     Bmovie movie;
-    ProjectFile::LoadProject(movie, TestHome::fixture("old-no-users.gtw"));
+    ProjectFile::LoadProject(movie, fixture("old-no-users.gtw"));
     EXPECT_TRUE(movie.users.isEmpty());
     EXPECT_FALSE(movie.transparent);
     EXPECT_EQ(movie.backColor, MovieColor::kDefaultBack);
@@ -67,7 +72,7 @@ TEST_F(OldFormatTest, FailuresNameTheCause)
     for (const auto &c : cases) {
         Bmovie movie;
         try {
-            ProjectFile::LoadProject(movie, TestHome::fixture(c.file));
+            ProjectFile::LoadProject(movie, fixture(c.file));
             ADD_FAILURE() << "no error for " << c.file;
         } catch (const GatewrightError &e) {
             EXPECT_EQ(e.message(), QString::fromLatin1(c.message));
@@ -80,7 +85,7 @@ TEST_F(OldFormatTest, FailuresNameTheCause)
 TEST_F(OldFormatTest, CountBeyondTheFileEndsWithTheFile)
 {
     Bmovie movie;
-    ProjectFile::LoadProject(movie, TestHome::fixture("old-count-beyond-file.gtw"));
+    ProjectFile::LoadProject(movie, fixture("old-count-beyond-file.gtw"));
     const QList<userData> expected = {{true, {}, "only", "pw", {}, {}}};
     EXPECT_EQ(movie.users, expected);
     EXPECT_FALSE(movie.modified);

@@ -1,0 +1,80 @@
+#include "ActionAssembler.h"
+#include "GatewrightError.h"
+#include "TestBytes.h"
+
+#include <gtest/gtest.h>
+
+using Value = ActionAssembler::Value;
+
+TEST(ActionAssembler, PushesEveryValueType)
+{
+    ActionAssembler code;
+    code.push({Value(QByteArray("a")), Value(std::int32_t(-2)), Value(0.5), Value(true),
+               Value(ActionAssembler::Register{2}), Value(ActionAssembler::Null{}),
+               Value(ActionAssembler::Undefined{})});
+    EXPECT_EQ(spaced(code.finish()), spaced(hex("96 17 00"
+                                                " 00 61 00"               // string
+                                                " 07 fe ff ff ff"         // 32-bit integer
+                                                " 06 00 00 e0 3f 00 00 00 00" // double, high word first
+                                                " 05 01 04 02 02 03")));  // true, register 2, null, undefined
+}
+
+TEST(ActionAssembler, ResolvesLabelsForwardAndBackward)
+{
+    ActionAssembler code;
+    const auto back = code.newLabel();
+    const auto ahead = code.newLabel();
+    code.bind(back);
+    code.op(ActionAssembler::Play);
+    code.ifTrue(ahead);
+    code.jump(back);
+    code.bind(ahead);
+    code.op(ActionAssembler::Stop);
+    // Offsets count from the end of the branch action.
+    EXPECT_EQ(spaced(code.finish()), spaced(hex("06  9d 02 00 05 00  99 02 00 f5 ff  07")));
+}
+
+TEST(ActionAssembler, FunctionSizesCoverNestedBodies)
+{
+    ActionAssembler code;
+    code.beginFunction("f", {"a"});
+    code.beginFunction({}, {});
+    code.op(ActionAssembler::Stop);
+    code.endFunction();
+    code.endFunction();
+    EXPECT_EQ(spaced(code.finish()), spaced(hex("9b 08 00 66 00 01 00 61 00 09 00"
+                                                " 9b 05 00 00 00 00 01 00"
+                                                " 07")));
+}
+
+TEST(ActionAssembler, FrameAndUrlActions)
+{
+    ActionAssembler code;
+    code.gotoFrame(1);
+    code.getUrl("u", "_top");
+    code.getUrl2(0);
+    code.storeRegister(3);
+    EXPECT_EQ(spaced(code.finish()),
+              spaced(hex("81 02 00 01 00  83 07 00 75 00 5f 74 6f 70 00  9a 01 00 00  87 01 00 03")));
+}
+
+TEST(ActionAssembler, RefusesWhatTheFormatCannotHold)
+{
+    ActionAssembler unbound;
+    unbound.jump(unbound.newLabel());
+    EXPECT_THROW(unbound.finish(), GatewrightError);
+
+    ActionAssembler far;
+    const auto end = far.newLabel();
+    far.jump(end);
+    far.pushString(QByteArray(40000, 'x'));
+    far.bind(end);
+    EXPECT_THROW(far.finish(), GatewrightError);
+
+    ActionAssembler huge;
+    EXPECT_THROW(huge.pushString(QByteArray(70000, 'x')), GatewrightError);
+
+    ActionAssembler open;
+    open.beginFunction("f", {});
+    EXPECT_THROW(open.finish(), GatewrightError);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "SwfFile.h"
+#include "TestBytes.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class MovieLibrary;
+
+// Drives a library through the calls the export makes for the default
+// document (vertical layout, caption font MS Sans Serif 8, the built-in
+// pictures written as JPEG files into folder), with the given users as
+// (key, url, target) triples.
+struct FixtureUser { QByteArray key, url, target; };
+void driveDefaultMovie(MovieLibrary &library, const QString &folder, const QList<FixtureUser> &users,
+                       const QString &swfPath = {});

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Every test of this binary runs with its own settings store, desktop
+// recent list and program folder in a temporary home, never the user's.
+namespace TestHome {
+
+QString root();
+QByteArray readBytes(const QString &path);
+void writeBytes(const QString &path, const QByteArray &bytes);
+// A fresh, empty settings store (XDG_CONFIG_HOME pointed at a new folder).
+void freshSettings();
+
+} // namespace TestHome
