@@ -4,6 +4,8 @@
 #include "CaptionFont.h"
 #include "ThtmlWindow.h"
 #include "TmainWindow.h"
+#include "TpropertiesWindow.h"
+#include "TwTips.h"
 #include "UserDialogs.h"
 
 #include <QDir>
@@ -24,6 +26,9 @@ TmainWindow *EditorStart::createWindows(UserDialogs &dialogs)
     }
     auto *mainWindow = new TmainWindow(&dialogs);
     mainWindow->htmlWindow = new ThtmlWindow(mainWindow);
+    mainWindow->propertiesWindow = new TpropertiesWindow(mainWindow);
+    // Last: it may show itself with the first tip.
+    mainWindow->tipsWindow = new TwTips(mainWindow);
     return mainWindow;
 }
 

@@ -15,6 +15,7 @@
 #include "SwfExporter.h"
 #include "ThtmlWindow.h"
 #include "TwinAbout.h"
+#include "UsersPage.h"
 #include "WidgetDialogs.h"
 
 #include <QApplication>
@@ -231,14 +232,10 @@ void TmainWindow::buildPanels(QWidget *body)
     usersTabs = new QTabWidget(moviePanel);
     usersTabs->setFixedWidth(287);
     usersTabs->setMinimumHeight(237);
-    usersPage = new QWidget(usersTabs);
+    usersPage = new UsersPage(this, usersTabs);
     usersTabs->addTab(usersPage, QStringLiteral("Users"));
-    auto *usersLayout = new QVBoxLayout(usersPage);
-    userListBox = new QListWidget(usersPage);
-    userListBox->setObjectName(QStringLiteral("userListBox"));
-    userListBox->setViewMode(QListView::ListMode);
-    userListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    usersLayout->addWidget(userListBox);
+    userListBox = usersPage->userListBox;
+    connect(this, &TmainWindow::controlsRefreshing, usersPage, &UsersPage::fillControls);
     panel->addWidget(appearanceTabs);
     panel->addWidget(usersTabs, 1);
     row->addWidget(moviePanel);
@@ -275,9 +272,6 @@ void TmainWindow::RefreshControls()
         return;
     fillingControls = true;
     emit controlsRefreshing();
-    // A document with users keeps the list's entries: they come with the users.
-    if (currentMovie->users.isEmpty())
-        userListBox->clear();
     fillingControls = false;
 }
 
@@ -304,9 +298,7 @@ void TmainWindow::installMovie(Bmovie *movie)
 {
     currentMovie = movie;
     connect(movie, &Bmovie::valuesChanged, this, &TmainWindow::RefreshControls);
-    connect(movie, &Bmovie::usersChanged, this, &TmainWindow::syncUserList);
-    connect(movie, &Bmovie::userAdded, this, &TmainWindow::syncUserList);
-    connect(movie, &Bmovie::usersRemoved, this, &TmainWindow::syncUserList);
+    usersPage->setMovie(movie);
     designSurface->setMovie(movie);
 }
 
@@ -315,17 +307,9 @@ void TmainWindow::destroyMovie()
     if (!currentMovie)
         return;
     designSurface->setMovie(nullptr);
+    usersPage->setMovie(nullptr); // a closed document lists no users
     delete currentMovie;
     currentMovie = nullptr;
-}
-
-void TmainWindow::syncUserList()
-{
-    if (!currentMovie)
-        return;
-    userListBox->clear();
-    for (const userData &user : std::as_const(currentMovie->users))
-        userListBox->addItem(user.userName);
 }
 
 QString TmainWindow::projectPathBesideSwf() const
@@ -377,11 +361,9 @@ void TmainWindow::OpenProject(const QString &path)
     auto fresh = std::make_unique<Bmovie>();
     const ProjectFile::LoadResult result = ProjectFile::LoadProject(*fresh, file);
 
-    userListBox->clear();
     destroyMovie();
     fresh->setParent(this);
     installMovie(fresh.release());
-    syncUserList();
     RefreshControls();
     FormResize();
     // Placing the panel is no edit: an opened document starts clean.
@@ -484,7 +466,6 @@ void TmainWindow::newProject()
         return;
     destroyMovie();
     installMovie(new Bmovie(this));
-    userListBox->clear();
     RefreshControls();
     currentMovie->modified = false;
     FormResize();

@@ -11,6 +11,9 @@ class Bmovie;
 class DesignSurface;
 class PreviewServer;
 class ThtmlWindow;
+class TpropertiesWindow;
+class TwTips;
+class UsersPage;
 class QAction;
 class QListWidget;
 class QMenu;
@@ -40,6 +43,9 @@ public:
     bool fillingControls = false;
     // The code window, created by the start sequence right after this window.
     ThtmlWindow *htmlWindow = nullptr;
+    // The user properties and tips windows, created by the start sequence.
+    TpropertiesWindow *propertiesWindow = nullptr;
+    TwTips *tipsWindow = nullptr;
 
     UserDialogs &dialogs() { return *m_dialogs; }
     // Where OpenWithShell hands its files and links (the desktop by default).
@@ -76,7 +82,7 @@ public:
     QTabWidget *appearanceTabs = nullptr;
     QTabWidget *usersTabs = nullptr;
     QWidget *appearancePage = nullptr;
-    QWidget *usersPage = nullptr;
+    UsersPage *usersPage = nullptr;
     QListWidget *userListBox = nullptr;
     QScrollArea *designArea = nullptr;
     QWidget *bkPanel = nullptr;
@@ -134,7 +140,6 @@ private:
     void buildPanels(QWidget *central);
     void installMovie(Bmovie *movie);
     void destroyMovie();
-    void syncUserList();
     QString projectPathBesideSwf() const;
 
     std::unique_ptr<UserDialogs> m_ownDialogs;

@@ -7,7 +7,7 @@ const QString UserChars::kUserSet =
 const QString UserChars::kLinkSet =
     QStringLiteral("~@%_-|\\/.:qwertyuioplkjhgfdsazxcvbnmQWERTYUIOPLKJHGFDSAZXCVBNM1234567890");
 
-qsizetype UserChars::FirstRefused(const QString &text, const QString &set)
+qsizetype UserChars::firstRefused(const QString &text, const QString &set)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (!set.contains(text.at(i)))
@@ -16,17 +16,17 @@ qsizetype UserChars::FirstRefused(const QString &text, const QString &set)
     return -1;
 }
 
-QString UserChars::RefusalMessage(QChar refused)
+QString UserChars::refusalMessage(QChar refused)
 {
     return QStringLiteral("You cannot use the ") + refused + QStringLiteral(" character.");
 }
 
 bool UserChars::Check(const QString &text, const QString &set, UserDialogs &dialogs)
 {
-    const qsizetype at = FirstRefused(text, set);
+    const qsizetype at = firstRefused(text, set);
     if (at < 0)
         return true;
-    dialogs.information(RefusalMessage(text.at(at)));
+    dialogs.information(refusalMessage(text.at(at)));
     return false;
 }
 

@@ -16,9 +16,9 @@ public:
     static const QString kLinkSet;
 
     // Position of the first character of text that set lacks, or -1.
-    static qsizetype FirstRefused(const QString &text, const QString &set);
+    static qsizetype firstRefused(const QString &text, const QString &set);
     // "You cannot use the X character."
-    static QString RefusalMessage(QChar refused);
+    static QString refusalMessage(QChar refused);
 
     // True when every character of text is in the set (the empty text
     // passes); otherwise tells the user about the first refused character

@@ -351,6 +351,50 @@ TEST_F(CommandsTest, PreviewWritesMovieAndPageAndOpensThePage)
     ASSERT_TRUE(RuffleBundle::setEnabled(true));
 }
 
+TEST_F(CommandsTest, PreviewAgainRewritesBothFilesWithoutAskingAndAnUnwritablePageOpensNothing)
+{
+    ASSERT_TRUE(RuffleBundle::setEnabled(false));
+    auto bytes = [this](const char *name) {
+        QFile file(projects() + QLatin1String(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    // A page of that name is already there: it is replaced without a word.
+    QFile stale(projects() + QStringLiteral("again.html"));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("stale");
+    stale.close();
+    movie()->transparent = false;
+    dialogs.answerSave(projects() + QStringLiteral("again.swf"));
+    run(&TmainWindow::BitBtn2Click);
+    const QByteArray firstSwf = bytes("again.swf");
+    const QByteArray firstPage = bytes("again.html");
+    EXPECT_FALSE(firstPage.contains("wmode"));
+
+    // The second preview asks nothing (scripted dialogs fail on any) and
+    // rewrites both from the document as it is now.
+    movie()->transparent = true;
+    movie()->SetBackColor(MovieColor::fromRgb(10, 20, 30));
+    run(&TmainWindow::Preview1Click);
+    EXPECT_NE(bytes("again.swf"), firstSwf);
+    EXPECT_TRUE(bytes("again.html").contains("<PARAM NAME=wmode VALUE=transparent>"));
+    EXPECT_EQ(opened, QStringList(2, projects() + QStringLiteral("again.html")));
+
+    // A page that cannot be written is reported and nothing opens; the movie
+    // is written all the same.
+    opened.clear();
+    ASSERT_TRUE(QFile::remove(projects() + QStringLiteral("again.html")));
+    ASSERT_TRUE(QDir(projects()).mkdir(QStringLiteral("again.html")));
+    movie()->SetBackColor(MovieColor::fromRgb(200, 20, 30));
+    const QByteArray secondSwf = bytes("again.swf");
+    dialogs.expectError();
+    run(&TmainWindow::BitBtn2Click);
+    EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("again.html"))) << dialogs.last().text.toStdString();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(bytes("again.swf").isEmpty());
+    EXPECT_NE(bytes("again.swf"), secondSwf);
+    ASSERT_TRUE(RuffleBundle::setEnabled(true));
+}
+
 // One request to the window's preview server, as a browser sends it (the
 // server runs on this thread, so the event loop turns while waiting).
 static std::pair<int, QByteArray> fetch(const QUrl &base, const QByteArray &path, const QByteArray &method = "GET")
@@ -507,7 +551,7 @@ TEST_F(CommandsTest, WithoutADocumentOnlyNewAndOpenWork)
         run(handler);
     window->FormResize();
     window->RefreshControls();
-    EXPECT_EQ(window->userListBox->count(), 1) << "the closed project's users stay listed";
+    EXPECT_EQ(window->userListBox->count(), 0) << "a closed project lists no users";
     EXPECT_TRUE(projectFiles() == QStringList{QStringLiteral("closed.gtw")});
 
     window->openRecent(path);

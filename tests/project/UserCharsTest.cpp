@@ -18,10 +18,10 @@ TEST(UserChars, FirstRefusedCharacterOfEachSet)
     };
     for (const auto &c : cases) {
         const QString text = QString::fromLatin1(c.text);
-        EXPECT_EQ(UserChars::FirstRefused(text, UserChars::kUserSet), c.user) << c.text;
-        EXPECT_EQ(UserChars::FirstRefused(text, UserChars::kLinkSet), c.link) << c.text;
+        EXPECT_EQ(UserChars::firstRefused(text, UserChars::kUserSet), c.user) << c.text;
+        EXPECT_EQ(UserChars::firstRefused(text, UserChars::kLinkSet), c.link) << c.text;
     }
     EXPECT_EQ(UserChars::kUserSet.size(), 64);
     EXPECT_EQ(UserChars::kLinkSet.size(), 72);
-    EXPECT_EQ(UserChars::RefusalMessage(QLatin1Char('?')), QStringLiteral("You cannot use the ? character."));
+    EXPECT_EQ(UserChars::refusalMessage(QLatin1Char('?')), QStringLiteral("You cannot use the ? character."));
 }

@@ -1,0 +1,144 @@
+#include "TwTips.h"
+
+#include "AppPaths.h"
+#include "Cp1252.h"
+#include "TmainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+const char *const TwTips::kTipsName = "TIPS.TXT";
+const char *const TwTips::kParkedName = "tips2.txt";
+
+TwTips::TwTips(TmainWindow *mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                              | Qt::WindowStaysOnTopHint)
+    , m_main(mainWindow)
+{
+    setObjectName(QStringLiteral("wTips"));
+    setWindowTitle(QStringLiteral("Quick Tips"));
+    setModal(false);
+
+    auto *tabs = new QTabWidget(this);
+    tabs->setGeometry(8, 8, 464, 189);
+    auto *page = new QWidget(tabs);
+    auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(6, 6, 6, 6);
+    auto *panel = new QFrame(page);
+    panel->setObjectName(QStringLiteral("tipPanel"));
+    panel->setStyleSheet(QStringLiteral(
+        "#tipPanel { border: 1px solid #7fa7c9; border-radius: 8px;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #87ceeb, stop:1 #ffffff); }"));
+    auto *panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(12, 12, 12, 12);
+    tipLabel = new QLabel(panel);
+    tipLabel->setTextFormat(Qt::PlainText);
+    tipLabel->setWordWrap(true);
+    tipLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    tipLabel->setFont(QFont(QStringLiteral("Tahoma"), 10));
+    tipLabel->setStyleSheet(QStringLiteral("background: transparent;"));
+    panelLayout->addWidget(tipLabel);
+    pageLayout->addWidget(panel);
+    tabs->addTab(page, QStringLiteral("Tip of the Day"));
+
+    showTipsBox = new QCheckBox(QStringLiteral("Show Tips on Startup"), this);
+    showTipsBox->setChecked(true);
+    previousButton = new QPushButton(QStringLiteral("Previous"), this);
+    nextButton = new QPushButton(QStringLiteral("Next"), this);
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setDefault(true);
+    auto *row = new QHBoxLayout;
+    row->addWidget(showTipsBox);
+    row->addStretch(1);
+    row->addWidget(previousButton);
+    row->addWidget(nextButton);
+    row->addWidget(closeButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addSpacing(189);
+    layout->addLayout(row);
+    setFixedSize(479, 236);
+
+    connect(nextButton, &QPushButton::clicked, this, &TwTips::nextTip);
+    connect(previousButton, &QPushButton::clicked, this, &TwTips::previousTip);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(showTipsBox, &QCheckBox::clicked, this, &TwTips::showTipsClicked);
+
+    loadTips();
+}
+
+void TwTips::loadTips()
+{
+    QFile file(AppPaths::appFile(QString::fromLatin1(kTipsName)));
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return;
+    // Every line counts, empty ones included; a last line break ends the
+    // last line rather than starting another.
+    QByteArray text = file.readAll();
+    if (text.endsWith('\n'))
+        text.chop(1);
+    if (text.isEmpty())
+        return; // no tip to show: no window
+    for (QByteArray line : text.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        tips << Cp1252::decode(line);
+    }
+    // Any line but the last comes first.
+    currentIndex = tips.size() > 1 ? int(QRandomGenerator::global()->bounded(tips.size() - 1)) : 0;
+    showTip();
+    if (const QScreen *screen = QApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    show();
+}
+
+void TwTips::showTip()
+{
+    tipLabel->setText(tips.value(currentIndex));
+}
+
+void TwTips::nextTip()
+{
+    if (tips.isEmpty())
+        return;
+    if (++currentIndex >= tips.size() - 1)
+        currentIndex = 0;
+    showTip();
+}
+
+void TwTips::previousTip()
+{
+    if (tips.isEmpty())
+        return;
+    if (--currentIndex < 0)
+        currentIndex = int(tips.size()) - 1;
+    showTip();
+}
+
+void TwTips::showTipsClicked()
+{
+    if (m_main->ShowTips1)
+        m_main->ShowTips1->setChecked(showTipsBox->isChecked());
+}
+
+void TwTips::done(int result)
+{
+    tips.clear();
+    if (!showTipsBox->isChecked()) {
+        // A failed rename (say, a parked file already there) only means the
+        // tips show again next time.
+        QFile::rename(AppPaths::appFile(QString::fromLatin1(kTipsName)),
+                      AppPaths::appFolder() + QString::fromLatin1(kParkedName));
+    }
+    QDialog::done(result);
+}

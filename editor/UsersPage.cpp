@@ -1,0 +1,336 @@
+#include "UsersPage.h"
+
+#include "Bmovie.h"
+#include "TmainWindow.h"
+#include "TpropertiesWindow.h"
+#include "UserChars.h"
+#include "UserImport.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+// Up to this many removed entries are taken out one by one.
+const int kRemovedOneByOne = 32;
+
+// How many skipped import lines the message lists by name.
+const int kSkippedListed = 20;
+
+// A head and shoulders, the picture before every user's name.
+QIcon userIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 70, 120), 1));
+    p.setBrush(QColor(90, 140, 210));
+    p.drawEllipse(QRectF(5, 1.5, 6, 6));
+    p.drawRoundedRect(QRectF(2.5, 8.5, 11, 7), 3, 3);
+    return QIcon(pixmap);
+}
+
+// Flat button with its picture before the caption.
+QToolButton *flatButton(const QString &caption, const QIcon &icon, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setText(caption);
+    button->setIcon(icon);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QIcon plusIcon(const QColor &colour, bool cross)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour, 2.5, Qt::SolidLine, Qt::RoundCap));
+    if (cross) {
+        p.drawLine(QPointF(4, 4), QPointF(12, 12));
+        p.drawLine(QPointF(12, 4), QPointF(4, 12));
+    } else {
+        p.drawLine(QPointF(8, 3), QPointF(8, 13));
+        p.drawLine(QPointF(3, 8), QPointF(13, 8));
+    }
+    return QIcon(pixmap);
+}
+
+QIcon importIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(5.5, 1.5, 9, 13));
+    p.setPen(QPen(QColor(30, 120, 30), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(1, 8), QPointF(9, 8));
+    p.drawLine(QPointF(6, 5), QPointF(9, 8));
+    p.drawLine(QPointF(6, 11), QPointF(9, 8));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+UsersPage::UsersPage(TmainWindow *mainWindow, QWidget *parent)
+    : QWidget(parent)
+    , m_main(mainWindow)
+    , m_userIcon(userIcon())
+{
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setVerticalSpacing(4);
+    grid->addWidget(new QLabel(QStringLiteral("Default Protected Page:"), this), 0, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("URL:"), this), 1, 0);
+    defaultUrlBox = new QLineEdit(QStringLiteral("http://"), this);
+    defaultUrlBox->setObjectName(QStringLiteral("defaultUrlBox"));
+    defaultUrlBox->setMaxLength(255);
+    defaultUrlBox->setToolTip(QStringLiteral("Applet link URL"));
+    defaultFrameBox = new QComboBox(this);
+    defaultFrameBox->setObjectName(QStringLiteral("defaultFrameBox"));
+    defaultFrameBox->setEditable(true);
+    defaultFrameBox->setInsertPolicy(QComboBox::NoInsert);
+    defaultFrameBox->addItems({QStringLiteral("_self"), QStringLiteral("_top"), QStringLiteral("_blank"),
+                               QStringLiteral("_parent")});
+    defaultFrameBox->setEditText(QString());
+    defaultFrameBox->setFixedWidth(76);
+    auto *urlRow = new QHBoxLayout;
+    urlRow->addWidget(defaultUrlBox, 1);
+    urlRow->addWidget(defaultFrameBox);
+    grid->addLayout(urlRow, 1, 1);
+
+    newButtonButton = flatButton(QStringLiteral("&New User"), plusIcon(QColor(40, 150, 40), false), this);
+    newButtonButton->setObjectName(QStringLiteral("newButtonButton"));
+    deleteButtonButton = flatButton(QStringLiteral("&Delete User"), plusIcon(QColor(190, 40, 40), true), this);
+    deleteButtonButton->setObjectName(QStringLiteral("deleteButtonButton"));
+    importButton = flatButton(QStringLiteral("Import"), importIcon(), this);
+    importButton->setObjectName(QStringLiteral("importButton"));
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(2);
+    buttons->addWidget(newButtonButton);
+    buttons->addWidget(deleteButtonButton);
+    buttons->addWidget(importButton);
+    buttons->addStretch(1);
+    grid->addLayout(buttons, 2, 0, 1, 2);
+
+    userListBox = new QListWidget(this);
+    userListBox->setObjectName(QStringLiteral("userListBox"));
+    userListBox->setViewMode(QListView::ListMode);
+    userListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Every entry has the same height: the view lays out thousands at once.
+    userListBox->setUniformItemSizes(true);
+    userListBox->setIconSize(QSize(16, 16));
+    grid->addWidget(userListBox, 3, 0, 1, 2);
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(1, 1);
+
+    connect(defaultUrlBox, &QLineEdit::textChanged, this, &UsersPage::defaultUrlEdited);
+    connect(defaultFrameBox, &QComboBox::currentTextChanged, this, &UsersPage::defaultFrameEdited);
+    auto command = [this](QToolButton *button, void (UsersPage::*handler)()) {
+        connect(button, &QToolButton::clicked, this,
+                [this, handler] { m_main->runCommand([this, handler] { (this->*handler)(); }); });
+    };
+    command(newButtonButton, &UsersPage::newUser);
+    command(deleteButtonButton, &UsersPage::deleteUsers);
+    command(importButton, &UsersPage::importUsers);
+    connect(userListBox, &QListWidget::doubleClicked, this,
+            [this] { m_main->runCommand([this] { editUser(); }); });
+}
+
+TpropertiesWindow *UsersPage::propertiesWindow()
+{
+    if (!m_main->propertiesWindow)
+        m_main->propertiesWindow = new TpropertiesWindow(m_main);
+    return m_main->propertiesWindow;
+}
+
+// ---- the list as a mirror of the document's users -----------------------------
+
+void UsersPage::setMovie(Bmovie *movie)
+{
+    for (const QMetaObject::Connection &c : std::as_const(m_connections))
+        disconnect(c);
+    m_connections.clear();
+    m_movie = movie;
+    if (movie) {
+        m_connections << connect(movie, &Bmovie::userAdded, this, &UsersPage::userAdded)
+                      << connect(movie, &Bmovie::usersRemoved, this, &UsersPage::usersRemoved)
+                      << connect(movie, &Bmovie::usersChanged, this, &UsersPage::usersEdited)
+                      << connect(movie, &QObject::destroyed, this, [this] { setMovie(nullptr); });
+    }
+    rebuildList();
+}
+
+void UsersPage::rebuildList()
+{
+    userListBox->clear();
+    if (!m_movie)
+        return;
+    for (const userData &user : std::as_const(m_movie->users))
+        userListBox->addItem(new QListWidgetItem(m_userIcon, user.userName));
+}
+
+void UsersPage::userAdded(int index)
+{
+    if (index != userListBox->count()) {
+        rebuildList();
+        return;
+    }
+    userListBox->addItem(new QListWidgetItem(m_userIcon, m_movie->users.at(index).userName));
+}
+
+void UsersPage::usersRemoved(const QList<int> &positions)
+{
+    if (userListBox->count() != m_movie->users.size() + positions.size()) {
+        rebuildList();
+        return;
+    }
+    // Each removal shifts the entries behind it and the view's bookkeeping;
+    // past a few dozen, filling the list anew from the document is cheaper.
+    if (positions.size() > kRemovedOneByOne) {
+        rebuildList();
+        return;
+    }
+    userListBox->clearSelection();
+    for (auto it = positions.crbegin(); it != positions.crend(); ++it)
+        delete userListBox->takeItem(*it);
+}
+
+void UsersPage::usersEdited()
+{
+    if (userListBox->count() != m_movie->users.size()) {
+        rebuildList();
+        return;
+    }
+    for (int i = 0; i < userListBox->count(); ++i) {
+        QListWidgetItem *entry = userListBox->item(i);
+        if (entry->text() != m_movie->users.at(i).userName)
+            entry->setText(m_movie->users.at(i).userName);
+    }
+}
+
+QList<int> UsersPage::selectedRows() const
+{
+    QList<int> rows;
+    const QModelIndexList selected = userListBox->selectionModel()->selectedIndexes();
+    rows.reserve(selected.size());
+    for (const QModelIndex &index : selected)
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+// ---- default protected page ---------------------------------------------------
+
+void UsersPage::fillControls()
+{
+    Bmovie *movie = m_main->currentMovie;
+    if (!movie)
+        return;
+    // An empty page shows the start of one; the document stays empty until
+    // the author edits the box.
+    defaultUrlBox->setText(movie->defaultUrl.isEmpty() ? QStringLiteral("http://") : movie->defaultUrl);
+    defaultFrameBox->setEditText(movie->defaultFrame);
+}
+
+void UsersPage::defaultUrlEdited(const QString &text)
+{
+    defaultPageEdited(&Bmovie::defaultUrl, text);
+}
+
+void UsersPage::defaultFrameEdited(const QString &text)
+{
+    defaultPageEdited(&Bmovie::defaultFrame, text);
+}
+
+void UsersPage::defaultPageEdited(QString Bmovie::*field, const QString &text)
+{
+    Bmovie *movie = m_main->currentMovie;
+    if (!movie || m_main->fillingControls)
+        return;
+    // A refused text stays in the box; the document keeps the last one that passed.
+    if (!UserChars::CheckLinkChars(text, m_main->dialogs()) || movie->*field == text)
+        return;
+    movie->*field = text;
+    movie->modified = true;
+}
+
+// ---- commands -------------------------------------------------------------------
+
+void UsersPage::newUser()
+{
+    if (!m_main->currentMovie)
+        return;
+    propertiesWindow()->newUser();
+}
+
+void UsersPage::editUser()
+{
+    if (!m_main->currentMovie)
+        return;
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty())
+        return;
+    propertiesWindow()->editUser(userListBox->item(rows.first()));
+}
+
+void UsersPage::deleteUsers()
+{
+    Bmovie *movie = m_main->currentMovie;
+    if (!movie)
+        return;
+    if (m_main->dialogs().question(QStringLiteral("Are you sure you want to delete the selected users?"),
+                                   UserDialogs::Buttons::YesNo)
+        != UserDialogs::Answer::Yes)
+        return;
+    const qsizetype before = movie->users.size();
+    movie->DeleteSelectedUsers(selectedRows());
+    if (movie->users.size() != before)
+        movie->modified = true;
+}
+
+void UsersPage::importUsers()
+{
+    Bmovie *movie = m_main->currentMovie;
+    if (!movie)
+        return;
+    UserDialogs::FileRequest request;
+    request.filter = QStringLiteral("Text Files|*.txt|All Files|*.*");
+    const QString path = m_main->dialogs().openFileName(request);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    // Users read before a failure stay, and so must the mark that they are
+    // unsaved.
+    struct MarkIfAdded
+    {
+        Bmovie *movie;
+        qsizetype before;
+        ~MarkIfAdded()
+        {
+            if (movie->users.size() != before)
+                movie->modified = true;
+        }
+    } mark{movie, movie->users.size()};
+    const UserImport::Result result = UserImport::ImportUsers(*movie, path);
+    if (!result.skipped.isEmpty())
+        m_main->dialogs().information(
+            QStringLiteral("These lines were not imported: a user name, password, link or frame "
+                           "with a space in it cannot be kept in the project file.\n\n")
+            + UserImport::DescribeSkipped(result.skipped, kSkippedListed));
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QMetaObject>
+#include <QWidget>
+
+class Bmovie;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QToolButton;
+class TmainWindow;
+class TpropertiesWindow;
+
+// The "Users" tab: the default protected page, the user list and the New
+// User, Delete User and Import commands. The list mirrors the document's
+// users entry for entry and follows each addition and removal, so large
+// lists stay quick to import and thin out.
+class UsersPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    UsersPage(TmainWindow *mainWindow, QWidget *parent);
+
+    QLineEdit *defaultUrlBox = nullptr;
+    QComboBox *defaultFrameBox = nullptr;
+    QToolButton *newButtonButton = nullptr;
+    QToolButton *deleteButtonButton = nullptr;
+    QToolButton *importButton = nullptr;
+    QListWidget *userListBox = nullptr;
+
+    // The document whose users the list shows; none empties the list.
+    void setMovie(Bmovie *movie);
+    // Copies the default page into its boxes (inside fillingControls).
+    void fillControls();
+
+    void defaultUrlEdited(const QString &text);
+    void defaultFrameEdited(const QString &text);
+    void newUser();
+    void editUser(); // the first selected entry
+    void deleteUsers();
+    void importUsers();
+
+    // Positions of the selected entries, ascending.
+    QList<int> selectedRows() const;
+
+private:
+    TpropertiesWindow *propertiesWindow();
+    void defaultPageEdited(QString Bmovie::*field, const QString &text);
+    void rebuildList();
+    void userAdded(int index);
+    void usersRemoved(const QList<int> &positions);
+    void usersEdited();
+
+    TmainWindow *m_main;
+    Bmovie *m_movie = nullptr;
+    QList<QMetaObject::Connection> m_connections;
+    QIcon m_userIcon;
+};

@@ -1,0 +1,138 @@
+#include "AppPaths.h"
+#include "EditorStart.h"
+#include "ScriptedDialogs.h"
+#include "TmainWindow.h"
+#include "TwTips.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// The program's start in a folder of its own, with or without a tips file.
+class TwTipsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(appDir.isValid());
+        AppPaths::setAppFolder(appDir.path());
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        AppPaths::setAppFolder(QString());
+    }
+
+    void writeTips(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(appDir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    TwTips &start()
+    {
+        window.reset(EditorStart::CreateWindows(dialogs));
+        EXPECT_NE(window, nullptr);
+        return *window->tipsWindow;
+    }
+
+    QStringList files() const { return QDir(appDir.path()).entryList(QDir::Files, QDir::Name); }
+    QString shown() const { return window->tipsWindow->tipLabel->text(); }
+
+    QTemporaryDir appDir;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TmainWindow> window;
+};
+
+} // namespace
+
+TEST_F(TwTipsTest, NoTipsNoWindow)
+{
+    EXPECT_FALSE(start().isVisible());
+    EXPECT_FALSE(window->ShowTips1->isChecked());
+    writeTips(QStringLiteral("TIPS.TXT"), "");
+    EXPECT_FALSE(start().isVisible()) << "a file without lines shows nothing";
+    EXPECT_TRUE(window->ShowTips1->isChecked());
+}
+
+TEST_F(TwTipsTest, OneLineStaysOnItsOnlyTip)
+{
+    writeTips(QStringLiteral("tips.txt"), "Only tip\r\n");
+    TwTips &tips = start();
+    ASSERT_TRUE(tips.isVisible());
+    EXPECT_EQ(tips.windowTitle(), "Quick Tips");
+    EXPECT_EQ(shown(), "Only tip");
+    tips.nextButton->click();
+    EXPECT_EQ(shown(), "Only tip");
+    tips.previousButton->click();
+    EXPECT_EQ(shown(), "Only tip");
+}
+
+TEST_F(TwTipsTest, ThreeLinesStartBeforeTheLastAndCycle)
+{
+    writeTips(QStringLiteral("Tips.Txt"), "A\nB\nC\n");
+    for (int run = 0; run < 8; ++run) {
+        TwTips &tips = start();
+        ASSERT_TRUE(tips.isVisible());
+        EXPECT_TRUE(shown() == "A" || shown() == "B") << shown().toStdString();
+        // Forward cycles A, B, A; backward from A reaches C.
+        if (shown() == "A")
+            tips.nextButton->click();
+        EXPECT_EQ(shown(), "B");
+        tips.nextButton->click();
+        EXPECT_EQ(shown(), "A");
+        tips.previousButton->click();
+        EXPECT_EQ(shown(), "C");
+        tips.previousButton->click();
+        EXPECT_EQ(shown(), "B");
+        tips.nextButton->click();
+        EXPECT_EQ(shown(), "A") << "the last line is only reached backward";
+    }
+}
+
+TEST_F(TwTipsTest, UntickingParksTheFileOnCloseAndTheNextStartShowsNone)
+{
+    writeTips(QStringLiteral("TIPS.TXT"), "A\nB\n");
+    TwTips *tips = &start();
+    ASSERT_TRUE(window->ShowTips1->isChecked());
+    // Unticked and ticked again before closing: the file stays.
+    tips->showTipsBox->click();
+    EXPECT_FALSE(window->ShowTips1->isChecked());
+    tips->showTipsBox->click();
+    EXPECT_TRUE(window->ShowTips1->isChecked());
+    tips->closeButton->click();
+    EXPECT_FALSE(tips->isVisible());
+    EXPECT_EQ(files(), QStringList{"TIPS.TXT"});
+
+    tips = &start();
+    ASSERT_TRUE(tips->isVisible());
+    tips->showTipsBox->click();
+    tips->close(); // the close box
+    EXPECT_EQ(files(), QStringList{"tips2.txt"});
+
+    tips = &start();
+    EXPECT_FALSE(tips->isVisible());
+    EXPECT_FALSE(window->ShowTips1->isChecked());
+}
+
+TEST_F(TwTipsTest, FailedParkingGoesUnnoticed)
+{
+    writeTips(QStringLiteral("TIPS.TXT"), "A\nB\n");
+    writeTips(QStringLiteral("tips2.txt"), "older\n");
+    TwTips &tips = start();
+    tips.showTipsBox->click();
+    tips.closeButton->click(); // scripted dialogs fail on any message
+    EXPECT_TRUE(start().isVisible()) << "the tips keep showing";
+}
