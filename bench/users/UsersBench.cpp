@@ -1,0 +1,115 @@
+// Import of a 10,000-user file through the Users tab of a real main window
+// (offscreen), then Delete User with every other entry selected. Prints the
+// wall time of each command and fails when the list and the document differ.
+#include "AppPaths.h"
+#include "Bmovie.h"
+#include "TmainWindow.h"
+#include "UserDialogs.h"
+#include "UsersPage.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QItemSelection>
+#include <QItemSelectionModel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kUsers = 10000;
+constexpr int kRuns = 5;
+
+// Answers the import dialog with the prepared file and the delete question with Yes.
+class BenchDialogs : public UserDialogs
+{
+public:
+    QString file;
+    Answer question(const QString &, Buttons) override { return Answer::Yes; }
+    void information(const QString &text) override { std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text)); }
+    void error(const QString &text) override { std::fprintf(stderr, "error: %s\n", qPrintable(text)); }
+    QString saveFileName(const FileRequest &) override { return {}; }
+    QString openFileName(const FileRequest &) override { return file; }
+    QString folderName(const FolderRequest &) override { return {}; }
+};
+
+bool inStep(const TmainWindow &window)
+{
+    const QList<userData> &users = window.currentMovie->users;
+    if (window.userListBox->count() != users.size())
+        return false;
+    for (int i = 0; i < users.size(); ++i) {
+        if (window.userListBox->item(i)->text() != users.at(i).userName)
+            return false;
+    }
+    return true;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    AppPaths::setAppFolder(dir.path());
+    AppPaths::ensureProjectsFolder();
+
+    BenchDialogs dialogs;
+    dialogs.file = dir.filePath(QStringLiteral("users.txt"));
+    {
+        QFile file(dialogs.file);
+        file.open(QIODevice::WriteOnly);
+        for (int i = 0; i < kUsers; ++i)
+            file.write(QStringLiteral("user%1,pw%1,http://example.com/u%1,_blank\r\n").arg(i).toLatin1());
+    }
+
+    std::vector<double> importMs, deleteMs;
+    for (int run = 0; run < kRuns; ++run) {
+        TmainWindow window(&dialogs);
+        window.show();
+        QCoreApplication::processEvents();
+
+        QElapsedTimer timer;
+        timer.start();
+        window.usersPage->importButton->click();
+        QCoreApplication::processEvents(); // the list lays out and paints
+        importMs.push_back(timer.nsecsElapsed() / 1e6);
+        if (window.currentMovie->users.size() != kUsers || !inStep(window)) {
+            std::fprintf(stderr, "import: list and users differ\n");
+            return 1;
+        }
+
+        QItemSelection every2nd;
+        for (int row = 0; row < kUsers; row += 2)
+            every2nd.select(window.userListBox->model()->index(row, 0), window.userListBox->model()->index(row, 0));
+        window.userListBox->selectionModel()->select(every2nd, QItemSelectionModel::Select);
+        QCoreApplication::processEvents();
+
+        timer.restart();
+        window.usersPage->deleteButtonButton->click();
+        QCoreApplication::processEvents();
+        deleteMs.push_back(timer.nsecsElapsed() / 1e6);
+        if (window.currentMovie->users.size() != kUsers / 2 || !inStep(window)
+            || window.currentMovie->users.first().userName != QStringLiteral("user1")) {
+            std::fprintf(stderr, "delete: list and users differ\n");
+            return 1;
+        }
+        window.currentMovie->modified = false;
+    }
+    std::printf("import_%d_users_ms=%.1f delete_%d_selected_ms=%.1f (median of %d)\n", kUsers, median(importMs),
+                kUsers / 2, median(deleteMs), kRuns);
+    AppPaths::setAppFolder(QString());
+    return 0;
+}
