@@ -84,15 +84,24 @@ QJsonObject makeMovie(const QString &folder, const QString &name, bool vertical)
     movie.SetVertical(!vertical);
     movie.SetVertical(vertical);
     movie.submitButton.SetTransparentPoint(0, 0);
-    movie.defaultUrl = QStringLiteral("target-default.html");
-    movie.defaultFrame = QStringLiteral("_self");
     QJsonArray users;
-    for (const User &u : kUsers) {
+    auto addUser = [&](const User &u) {
         movie.AddUser(u.name, u.password, u.link, u.frame, u.useDefault);
         const QJsonArray urls{u.expectUrl};
         users.append(QJsonObject{{"name", u.name}, {"password", u.password}, {"urls", urls},
                                  {"target", u.expectTarget}, {"collides", u.collides}});
-    }
+    };
+    // Users that take the default page follow its later changes: erin was
+    // added while the page was another one and keeps that page as her own
+    // link, as the editor stores it.
+    movie.defaultUrl = QStringLiteral("target-old-default.html");
+    movie.defaultFrame = QStringLiteral("_blank");
+    for (const User &u : kUsers)
+        addUser(u);
+    if (vertical) // one movie is enough
+        addUser({"erin", "pw5", "target-old-default.html", "_blank", true, "target-default.html", "_self", false});
+    movie.defaultUrl = QStringLiteral("target-default.html");
+    movie.defaultFrame = QStringLiteral("_self");
     movie.SetSwfLocation(folder + QLatin1Char('/'), name + QStringLiteral(".swf"));
     SwfExporter().ExportSwf(movie);
 
