@@ -127,8 +127,8 @@ void TwTips::previousTip()
 
 void TwTips::showTipsClicked()
 {
-    if (m_main->ShowTips1)
-        m_main->ShowTips1->setChecked(showTipsBox->isChecked());
+    if (m_main->showTipsAction)
+        m_main->showTipsAction->setChecked(showTipsBox->isChecked());
 }
 
 void TwTips::done(int result)

@@ -365,7 +365,7 @@ TEST_F(CommandsTest, PreviewAgainRewritesBothFilesWithoutAskingAndAnUnwritablePa
     stale.close();
     movie()->transparent = false;
     dialogs.answerSave(projects() + QStringLiteral("again.swf"));
-    run(&TmainWindow::BitBtn2Click);
+    run(&TmainWindow::preview);
     const QByteArray firstSwf = bytes("again.swf");
     const QByteArray firstPage = bytes("again.html");
     EXPECT_FALSE(firstPage.contains("wmode"));
@@ -374,7 +374,7 @@ TEST_F(CommandsTest, PreviewAgainRewritesBothFilesWithoutAskingAndAnUnwritablePa
     // rewrites both from the document as it is now.
     movie()->transparent = true;
     movie()->SetBackColor(MovieColor::fromRgb(10, 20, 30));
-    run(&TmainWindow::Preview1Click);
+    window->previewAction->trigger(); // the menu item
     EXPECT_NE(bytes("again.swf"), firstSwf);
     EXPECT_TRUE(bytes("again.html").contains("<PARAM NAME=wmode VALUE=transparent>"));
     EXPECT_EQ(opened, QStringList(2, projects() + QStringLiteral("again.html")));
@@ -387,7 +387,7 @@ TEST_F(CommandsTest, PreviewAgainRewritesBothFilesWithoutAskingAndAnUnwritablePa
     movie()->SetBackColor(MovieColor::fromRgb(200, 20, 30));
     const QByteArray secondSwf = bytes("again.swf");
     dialogs.expectError();
-    run(&TmainWindow::BitBtn2Click);
+    run(&TmainWindow::preview);
     EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("again.html"))) << dialogs.last().text.toStdString();
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_FALSE(bytes("again.swf").isEmpty());

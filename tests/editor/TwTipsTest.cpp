@@ -43,7 +43,7 @@ protected:
 
     TwTips &start()
     {
-        window.reset(EditorStart::CreateWindows(dialogs));
+        window.reset(EditorStart::createWindows(dialogs));
         EXPECT_NE(window, nullptr);
         return *window->tipsWindow;
     }
@@ -61,10 +61,10 @@ protected:
 TEST_F(TwTipsTest, NoTipsNoWindow)
 {
     EXPECT_FALSE(start().isVisible());
-    EXPECT_FALSE(window->ShowTips1->isChecked());
+    EXPECT_FALSE(window->showTipsAction->isChecked());
     writeTips(QStringLiteral("TIPS.TXT"), "");
     EXPECT_FALSE(start().isVisible()) << "a file without lines shows nothing";
-    EXPECT_TRUE(window->ShowTips1->isChecked());
+    EXPECT_TRUE(window->showTipsAction->isChecked());
 }
 
 TEST_F(TwTipsTest, OneLineStaysOnItsOnlyTip)
@@ -106,12 +106,12 @@ TEST_F(TwTipsTest, UntickingParksTheFileOnCloseAndTheNextStartShowsNone)
 {
     writeTips(QStringLiteral("TIPS.TXT"), "A\nB\n");
     TwTips *tips = &start();
-    ASSERT_TRUE(window->ShowTips1->isChecked());
+    ASSERT_TRUE(window->showTipsAction->isChecked());
     // Unticked and ticked again before closing: the file stays.
     tips->showTipsBox->click();
-    EXPECT_FALSE(window->ShowTips1->isChecked());
+    EXPECT_FALSE(window->showTipsAction->isChecked());
     tips->showTipsBox->click();
-    EXPECT_TRUE(window->ShowTips1->isChecked());
+    EXPECT_TRUE(window->showTipsAction->isChecked());
     tips->closeButton->click();
     EXPECT_FALSE(tips->isVisible());
     EXPECT_EQ(files(), QStringList{"TIPS.TXT"});
@@ -124,7 +124,7 @@ TEST_F(TwTipsTest, UntickingParksTheFileOnCloseAndTheNextStartShowsNone)
 
     tips = &start();
     EXPECT_FALSE(tips->isVisible());
-    EXPECT_FALSE(window->ShowTips1->isChecked());
+    EXPECT_FALSE(window->showTipsAction->isChecked());
 }
 
 TEST_F(TwTipsTest, FailedParkingGoesUnnoticed)

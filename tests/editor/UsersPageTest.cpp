@@ -397,7 +397,7 @@ TEST_F(UsersPageTest, ImportAddsEachNewNameOnceAndListsTheLinesItLeftOut)
 TEST_F(UsersPageTest, CloseEmptiesTheListAndLeavesTheCommandsIdle)
 {
     addUsers({QStringLiteral("ann"), QStringLiteral("bob")});
-    window->Close1Click();
+    window->closeProject();
     EXPECT_EQ(window->userListBox->count(), 0);
     // No document: no window, no question, no dialog.
     EXPECT_FALSE(withProperties([&] { page().newUser(); }, [](TpropertiesWindow &) {}));
@@ -405,7 +405,7 @@ TEST_F(UsersPageTest, CloseEmptiesTheListAndLeavesTheCommandsIdle)
     page().deleteUsers();
     page().importUsers();
     page().defaultUrlBox->setText(QStringLiteral("a?"));
-    window->BitBtn1Click();
+    window->newProject();
     EXPECT_EQ(window->userListBox->count(), 0);
     EXPECT_EQ(page().defaultUrlBox->text(), "http://");
 }
