@@ -3,14 +3,16 @@
 // scripts/help-screenshots.sh runs it under Xvfb, so the pictures show the
 // desktop style users see.
 //
-// usage: gw_help_shots IMAGE_FOLDER BUTTON_FOLDER
+// usage: gw_help_shots IMAGE_FOLDER PROGRAM_FOLDER
 #include "AppPaths.h"
 #include "Bmovie.h"
 #include "EditorStart.h"
 #include "MovieColor.h"
 #include "ProfileStore.h"
 #include "TForm4.h"
+#include "TpropertiesWindow.h"
 #include "TwFTP.h"
+#include "TwTips.h"
 #include "ThtmlWindow.h"
 #include "TmainWindow.h"
 #include "TserversWindow.h"
@@ -23,6 +25,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -81,17 +86,22 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     app.setFont(QFont(QStringLiteral("Tahoma"), 8));
     if (argc != 3) {
-        std::fprintf(stderr, "usage: gw_help_shots IMAGE_FOLDER BUTTON_FOLDER\n");
+        std::fprintf(stderr, "usage: gw_help_shots IMAGE_FOLDER PROGRAM_FOLDER\n");
         return 2;
     }
     g_folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    const QString buttons = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
+    // The program's data as the build leaves it beside the programs.
+    AppPaths::setDataFolder(QString::fromLocal8Bit(argv[2]));
+    const QString buttons = AppPaths::dataFolder() + QStringLiteral("buttons/");
     QDir().mkpath(g_folder);
     QTemporaryDir home;
     AppPaths::setAppFolder(home.path());
+    // The shipped tips file, so the tips window shows at start as it does
+    // for a new user.
+    QFile::copy(AppPaths::dataFolder() + QStringLiteral("TIPS.TXT"), home.filePath(QStringLiteral("TIPS.TXT")));
 
     WidgetDialogs dialogs;
-    std::unique_ptr<TmainWindow> window(EditorStart::CreateWindows(dialogs));
+    std::unique_ptr<TmainWindow> window(EditorStart::createWindows(dialogs));
     if (!window)
         return 1;
     dialogs.setParent(window.get());
@@ -104,6 +114,20 @@ int main(int argc, char **argv)
     shoot(window.get(), QStringLiteral("main-window"));
     shoot(window->appearanceTabs, QStringLiteral("appearance"));
     shoot(window->usersTabs, QStringLiteral("users"));
+    if (window->tipsWindow && window->tipsWindow->isVisible()) {
+        shoot(window->tipsWindow, QStringLiteral("quick-tips"));
+        window->tipsWindow->hide();
+    }
+
+    // User Properties as a double click on "bob" fills it, shown without its modal run.
+    TpropertiesWindow *properties = window->propertiesWindow;
+    properties->eUsername->setText(QStringLiteral("bob"));
+    properties->ePassword->setText(QStringLiteral("builder"));
+    properties->cDefault->setChecked(false);
+    properties->eLink->setText(QStringLiteral("members/bob.html"));
+    properties->eFrame->setCurrentText(QStringLiteral("_blank"));
+    shoot(properties, QStringLiteral("user-properties"));
+    properties->hide();
 
     // The code window as Get Code shows it, without waiting in its modal run.
     QTimer::singleShot(0, window->htmlWindow, [&] {
