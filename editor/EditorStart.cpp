@@ -6,6 +6,7 @@
 #include "TmainWindow.h"
 #include "TpropertiesWindow.h"
 #include "TwTips.h"
+#include "TwinTransparancy.h"
 #include "UserDialogs.h"
 
 #include <QDir>
@@ -27,6 +28,7 @@ TmainWindow *EditorStart::createWindows(UserDialogs &dialogs)
     auto *mainWindow = new TmainWindow(&dialogs);
     mainWindow->htmlWindow = new ThtmlWindow(mainWindow);
     mainWindow->propertiesWindow = new TpropertiesWindow(mainWindow);
+    mainWindow->transparencyWindow = new TwinTransparancy(mainWindow);
     // Last: it may show itself with the first tip.
     mainWindow->tipsWindow = new TwTips(mainWindow);
     return mainWindow;

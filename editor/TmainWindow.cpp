@@ -1,5 +1,6 @@
 #include "TmainWindow.h"
 
+#include "AppearancePage.h"
 #include "ToolbarIcons.h"
 
 #include "AppPaths.h"
@@ -227,7 +228,7 @@ void TmainWindow::buildPanels(QWidget *body)
     panel->setSpacing(4);
     appearanceTabs = new QTabWidget(moviePanel);
     appearanceTabs->setFixedSize(288, 160);
-    appearancePage = new QWidget(appearanceTabs);
+    appearancePage = new AppearancePage(*this, appearanceTabs);
     appearanceTabs->addTab(appearancePage, QStringLiteral("Appearance"));
     usersTabs = new QTabWidget(moviePanel);
     usersTabs->setFixedWidth(287);

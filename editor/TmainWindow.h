@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class AppearancePage;
 class Bmovie;
 class DesignSurface;
 class PreviewServer;
@@ -20,6 +21,7 @@ class QMenu;
 class QScrollArea;
 class QTabWidget;
 class QToolButton;
+class TwinTransparancy;
 
 // The main window: toolbar, menus, the design area with the movie and the
 // right-hand panel. Owns the one movie document of the run. The commands are
@@ -43,8 +45,10 @@ public:
     bool fillingControls = false;
     // The code window, created by the start sequence right after this window.
     ThtmlWindow *htmlWindow = nullptr;
-    // The user properties and tips windows, created by the start sequence.
+    // The user properties, transparency and tips windows, created by the
+    // start sequence.
     TpropertiesWindow *propertiesWindow = nullptr;
+    TwinTransparancy *transparencyWindow = nullptr;
     TwTips *tipsWindow = nullptr;
 
     UserDialogs &dialogs() { return *m_dialogs; }
@@ -81,7 +85,7 @@ public:
     QWidget *moviePanel = nullptr;
     QTabWidget *appearanceTabs = nullptr;
     QTabWidget *usersTabs = nullptr;
-    QWidget *appearancePage = nullptr;
+    AppearancePage *appearancePage = nullptr;
     UsersPage *usersPage = nullptr;
     QListWidget *userListBox = nullptr;
     QScrollArea *designArea = nullptr;

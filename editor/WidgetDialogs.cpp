@@ -1,9 +1,14 @@
 #include "WidgetDialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QGroupBox>
 #include <QMessageBox>
 
 namespace {
@@ -99,4 +104,39 @@ QString WidgetDialogs::openFileName(const FileRequest &request)
 QString WidgetDialogs::folderName(const FolderRequest &request)
 {
     return QFileDialog::getExistingDirectory(m_parent, request.title, request.initialFolder);
+}
+
+std::optional<QColor> WidgetDialogs::chooseColor(const QColor &initial)
+{
+    // Qt's colour dialog always shows the full mixer and takes any colour.
+    const QColor chosen = QColorDialog::getColor(initial, m_parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+std::optional<QFont> WidgetDialogs::chooseFont(const QFont &initial)
+{
+    // A family the desktop lacks (MS Sans Serif) is shown as the font that
+    // stands in for it; kept unchanged, it stays the family asked for.
+    const QString shownFamily = QFontInfo(initial).family();
+    QFont start = initial;
+    start.setFamily(shownFamily);
+    QFontDialog dialog(start, m_parent);
+    dialog.setOptions(QFontDialog::ScalableFonts | QFontDialog::DontUseNativeDialog);
+    // No effects: the captions have their own colour, and neither underline
+    // nor strike-out is offered.
+    const auto boxes = dialog.findChildren<QGroupBox *>();
+    for (QGroupBox *box : boxes) {
+        if (!box->findChildren<QCheckBox *>().isEmpty())
+            box->hide();
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    QFont chosen = dialog.selectedFont();
+    chosen.setUnderline(false);
+    chosen.setStrikeOut(false);
+    if (chosen.family() == shownFamily)
+        chosen.setFamily(initial.family());
+    return chosen;
 }

@@ -6,7 +6,8 @@
 
 class QWidget;
 
-// The real message boxes and file dialogs, modal over a parent window.
+// The real message boxes and file, colour and font dialogs, modal over a
+// parent window.
 class WidgetDialogs : public UserDialogs
 {
 public:
@@ -20,6 +21,8 @@ public:
     QString saveFileName(const FileRequest &request) override;
     QString openFileName(const FileRequest &request) override;
     QString folderName(const FolderRequest &request) override;
+    std::optional<QColor> chooseColor(const QColor &initial) override;
+    std::optional<QFont> chooseFont(const QFont &initial) override;
 
     // "Name|*.a;*.b|Name2|*.c" to Qt's "Name (*.a *.b);;Name2 (*.c)".
     static QString qtFilter(const QString &pairs);

@@ -12,6 +12,17 @@ QFont CaptionFont::toQFont() const
     return font;
 }
 
+CaptionFont CaptionFont::fromQFont(const QFont &font)
+{
+    CaptionFont caption;
+    caption.family = font.family();
+    caption.size = qRound(font.pointSizeF());
+    caption.bold = font.bold();
+    caption.italic = font.italic();
+    caption.underline = font.underline();
+    return caption;
+}
+
 QPaintDevice *CaptionFont::measureDevice()
 {
     static QImage device = [] {

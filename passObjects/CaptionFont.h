@@ -19,6 +19,9 @@ struct CaptionFont
     // The font to draw and measure with. Sizes are in points at 96 dpi, as on
     // the desktop the movies are designed for, whatever the screen.
     QFont toQFont() const;
+    // The document's part of a chosen font: family, whole points, bold, italic
+    // and underline.
+    static CaptionFont fromQFont(const QFont &font);
 
     // A 96-dpi device for measuring text the same way on every machine.
     static QPaintDevice *measureDevice();

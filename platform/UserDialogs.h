@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 
-// Every message box and file dialog the program shows goes through this one
-// interface: the editor answers it with real modal windows, tests with
-// scripted answers, so no test ever waits on a modal window.
+#include <optional>
+
+// Every message box and file, colour or font dialog the program shows goes
+// through this one interface: the editor answers it with real modal windows,
+// tests with scripted answers, so no test ever waits on a modal window.
 class UserDialogs
 {
 public:
@@ -45,5 +49,19 @@ public:
     {
         (void)request;
         return QString();
+    }
+    // The colour dialog, fully expanded, starting from initial; nothing when
+    // cancelled. Implementations without one may keep this, which cancels.
+    virtual std::optional<QColor> chooseColor(const QColor &initial)
+    {
+        (void)initial;
+        return std::nullopt;
+    }
+    // The font dialog: scalable fonts only, face, style and size, without
+    // effects (no colour, underline or strike-out). Nothing when cancelled.
+    virtual std::optional<QFont> chooseFont(const QFont &initial)
+    {
+        (void)initial;
+        return std::nullopt;
     }
 };

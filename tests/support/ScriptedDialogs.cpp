@@ -13,6 +13,8 @@ const char *kindName(ScriptedDialogs::Kind kind)
     case ScriptedDialogs::Kind::SaveFile: return "save dialog";
     case ScriptedDialogs::Kind::OpenFile: return "open dialog";
     case ScriptedDialogs::Kind::Folder: return "folder dialog";
+    case ScriptedDialogs::Kind::Color: return "colour dialog";
+    case ScriptedDialogs::Kind::Font: return "font dialog";
     }
     return "?";
 }
@@ -57,6 +59,18 @@ ScriptedDialogs &ScriptedDialogs::answerOpen(const QString &path)
 ScriptedDialogs &ScriptedDialogs::answerFolder(const QString &path)
 {
     m_script.append({Kind::Folder, Answer::Ok, path});
+    return *this;
+}
+
+ScriptedDialogs &ScriptedDialogs::answerColor(const QColor &color)
+{
+    m_script.append({Kind::Color, Answer::Ok, color.isValid() ? color.name(QColor::HexArgb) : QString()});
+    return *this;
+}
+
+ScriptedDialogs &ScriptedDialogs::answerFont(const std::optional<QFont> &font)
+{
+    m_script.append({Kind::Font, Answer::Ok, font ? font->toString() : QString()});
     return *this;
 }
 
@@ -116,4 +130,25 @@ QString ScriptedDialogs::folderName(const FolderRequest &request)
 {
     asked.append({Kind::Folder, {}, {}, request});
     return take(Kind::Folder, request.title).path;
+}
+
+std::optional<QColor> ScriptedDialogs::chooseColor(const QColor &initial)
+{
+    const QString start = initial.name(QColor::HexArgb);
+    asked.append({Kind::Color, start, {}, {}});
+    const QString chosen = take(Kind::Color, start).path;
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return QColor(chosen);
+}
+
+std::optional<QFont> ScriptedDialogs::chooseFont(const QFont &initial)
+{
+    asked.append({Kind::Font, initial.toString(), {}, {}});
+    const QString chosen = take(Kind::Font, initial.toString()).path;
+    if (chosen.isEmpty())
+        return std::nullopt;
+    QFont font;
+    font.fromString(chosen);
+    return font;
 }

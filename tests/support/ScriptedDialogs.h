@@ -12,14 +12,22 @@
 class ScriptedDialogs : public UserDialogs
 {
 public:
-    enum class Kind { Question, Information, Error, SaveFile, OpenFile, Folder };
+    enum class Kind { Question, Information, Error, SaveFile, OpenFile, Folder, Color, Font };
 
     struct Asked
     {
         Kind kind;
-        QString text;          // message text, empty for file dialogs
+        QString text;          // message text; for the colour and font dialogs what they started from
         FileRequest request;   // file dialogs only
         FolderRequest folder;  // folder dialogs only
+
+        QColor color() const { return QColor(text); }
+        QFont font() const
+        {
+            QFont font;
+            font.fromString(text);
+            return font;
+        }
     };
 
     ~ScriptedDialogs() override;
@@ -31,6 +39,8 @@ public:
     ScriptedDialogs &answerSave(const QString &path);   // empty path: cancel
     ScriptedDialogs &answerOpen(const QString &path);   // empty path: cancel
     ScriptedDialogs &answerFolder(const QString &path); // empty path: cancel
+    ScriptedDialogs &answerColor(const QColor &color);  // invalid colour: cancel
+    ScriptedDialogs &answerFont(const std::optional<QFont> &font); // nothing: cancel
 
     // Fails the test if scripted answers are left; clears them.
     void verifyDone();
@@ -44,13 +54,15 @@ public:
     QString saveFileName(const FileRequest &request) override;
     QString openFileName(const FileRequest &request) override;
     QString folderName(const FolderRequest &request) override;
+    std::optional<QColor> chooseColor(const QColor &initial) override;
+    std::optional<QFont> chooseFont(const QFont &initial) override;
 
 private:
     struct Script
     {
         Kind kind;
         Answer answer = Answer::Ok;
-        QString path;
+        QString path;          // file dialogs; the colour or font chosen, empty to cancel
     };
     Script take(Kind kind, const QString &what);
 

@@ -1,0 +1,269 @@
+#include "AppearancePage.h"
+
+#include "AppPaths.h"
+#include "Bmovie.h"
+#include "ColorPicker.h"
+#include "PictureLoader.h"
+#include "TmainWindow.h"
+#include "TwinTransparancy.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+// The picture on the transparency button: a chequerboard, the usual sign
+// for "see-through".
+QIcon chequerIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            if ((x + y) % 2)
+                painter.fillRect(x * 4, y * 4, 4, 4, QColor(150, 150, 150));
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, 15, 15);
+    return QIcon(pixmap);
+}
+
+// The name shown for a picture: its file name without the folder, whichever
+// separator the project file was written with.
+QString fileNamePart(const QString &path)
+{
+    return path.mid(qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
+}
+
+} // namespace
+
+AppearancePage::AppearancePage(TmainWindow &window, QWidget *parent)
+    : QWidget(parent)
+    , m_window(window)
+{
+    setObjectName(QStringLiteral("appearancePage"));
+    buildControls();
+
+    connect(&m_window, &TmainWindow::controlsRefreshing, this, &AppearancePage::fillControls);
+    connect(backColorPicker, &ColorPicker::colorChanged, this, &AppearancePage::backgroundColorChanged);
+    connect(transCheck, &QCheckBox::toggled, this, &AppearancePage::transparentToggled);
+    connect(userCaptionEdit, &QLineEdit::textChanged, this, &AppearancePage::userCaptionEdited);
+    connect(passwordCaptionEdit, &QLineEdit::textChanged, this, &AppearancePage::passwordCaptionEdited);
+    connect(captionColorPicker, &ColorPicker::colorChanged, this, &AppearancePage::captionColorChanged);
+    connect(fontButton, &QToolButton::clicked, this, [this] { m_window.runCommand([this] { chooseCaptionFont(); }); });
+    connect(browseButton, &QToolButton::clicked, this, [this] { m_window.runCommand([this] { browseButtonImage(); }); });
+    connect(transparencyButton, &QToolButton::clicked, this,
+            [this] { m_window.runCommand([this] { pickTransparentColor(); }); });
+    // Both options, once per change: the one that became selected reports it.
+    for (QRadioButton *option : {horizontalOption, verticalOption}) {
+        connect(option, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                alignmentChosen();
+        });
+    }
+}
+
+void AppearancePage::buildControls()
+{
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(2, 4, 2, 2);
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(3);
+    auto label = [this, grid](const QString &text, int row) {
+        grid->addWidget(new QLabel(text, this), row, 0);
+    };
+
+    label(QStringLiteral("Background Color:"), 0);
+    backColorPicker = new ColorPicker(m_window.dialogs(), this);
+    backColorPicker->setObjectName(QStringLiteral("backColorPicker"));
+    grid->addWidget(backColorPicker, 0, 1);
+    transCheck = new QCheckBox(QStringLiteral("Transparent:"), this);
+    transCheck->setLayoutDirection(Qt::RightToLeft); // caption left of the box
+    grid->addWidget(transCheck, 0, 2);
+
+    label(QStringLiteral("Caption:"), 1);
+    userCaptionEdit = new QLineEdit(this);
+    passwordCaptionEdit = new QLineEdit(this);
+    for (QLineEdit *edit : {userCaptionEdit, passwordCaptionEdit})
+        edit->setToolTip(QStringLiteral("Button text"));
+    grid->addWidget(userCaptionEdit, 1, 1);
+    grid->addWidget(passwordCaptionEdit, 1, 2);
+
+    label(QStringLiteral("Caption Fonts:"), 2);
+    captionColorPicker = new ColorPicker(m_window.dialogs(), this);
+    captionColorPicker->setObjectName(QStringLiteral("captionColorPicker"));
+    grid->addWidget(captionColorPicker, 2, 1);
+    fontButton = new QToolButton(this);
+    fontButton->setText(QStringLiteral("Font"));
+    fontButton->setToolTip(QStringLiteral("Button font"));
+    grid->addWidget(fontButton, 2, 2);
+
+    label(QStringLiteral("Submit Button Image:"), 3);
+    auto *imageRow = new QHBoxLayout;
+    imageRow->setSpacing(2);
+    imageNameEdit = new QLineEdit(this);
+    imageNameEdit->setReadOnly(true);
+    imageNameEdit->setToolTip(QStringLiteral("Background Image for this button"));
+    browseButton = new QToolButton(this);
+    browseButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    browseButton->setToolTip(QStringLiteral("Browse for background image"));
+    transparencyButton = new QToolButton(this);
+    transparencyButton->setIcon(chequerIcon());
+    transparencyButton->setToolTip(QStringLiteral("Image Transparancy"));
+    imageRow->addWidget(imageNameEdit, 1);
+    imageRow->addWidget(browseButton);
+    imageRow->addWidget(transparencyButton);
+    grid->addLayout(imageRow, 3, 1, 1, 2);
+
+    label(QStringLiteral("Alignment:"), 4);
+    horizontalOption = new QRadioButton(QStringLiteral("Horizontal"), this);
+    verticalOption = new QRadioButton(QStringLiteral("Vertical"), this);
+    verticalOption->setChecked(true);
+    grid->addWidget(horizontalOption, 4, 1);
+    grid->addWidget(verticalOption, 4, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(5, 1);
+}
+
+Bmovie *AppearancePage::editableMovie() const
+{
+    return m_window.fillingControls ? nullptr : m_window.currentMovie;
+}
+
+void AppearancePage::fillControls()
+{
+    const Bmovie *movie = m_window.currentMovie;
+    if (!movie)
+        return;
+    backColorPicker->setColor(movie->backColor);
+    captionColorPicker->setColor(movie->userBox.captionColor);
+    userCaptionEdit->setText(movie->userBox.caption);
+    passwordCaptionEdit->setText(movie->passwordBox.caption);
+    imageNameEdit->setText(fileNamePart(movie->submitButton.imagePath));
+    (movie->vertical ? verticalOption : horizontalOption)->setChecked(true);
+    transCheck->setChecked(movie->transparent);
+}
+
+void AppearancePage::backgroundColorChanged(MovieColor::Value colour)
+{
+    Bmovie *movie = editableMovie();
+    if (!movie)
+        return;
+    movie->SetBackColor(colour);
+    movie->modified = true;
+}
+
+void AppearancePage::transparentToggled(bool checked)
+{
+    Bmovie *movie = editableMovie();
+    if (!movie || movie->transparent == checked)
+        return;
+    movie->transparent = checked;
+    // The flag is saved with the project; a change must raise the save prompt.
+    movie->modified = true;
+}
+
+void AppearancePage::userCaptionEdited(const QString &text)
+{
+    Bmovie *movie = editableMovie();
+    if (!movie)
+        return;
+    movie->userBox.SetCaption(text);
+    movie->modified = true;
+}
+
+void AppearancePage::passwordCaptionEdited(const QString &text)
+{
+    Bmovie *movie = editableMovie();
+    if (!movie)
+        return;
+    movie->passwordBox.SetCaption(text);
+    movie->modified = true;
+}
+
+void AppearancePage::captionColorChanged(MovieColor::Value colour)
+{
+    Bmovie *movie = editableMovie();
+    if (!movie)
+        return;
+    movie->passwordBox.SetCaptionColor(colour);
+    movie->userBox.SetCaptionColor(colour);
+    movie->modified = true;
+}
+
+void AppearancePage::chooseCaptionFont()
+{
+    Bmovie *movie = m_window.currentMovie;
+    if (!movie)
+        return;
+    // The dialog remembers its own last choice, not the document's font.
+    const std::optional<QFont> chosen = m_window.dialogs().chooseFont(m_fontDialogFont.toQFont());
+    if (!chosen)
+        return;
+    const CaptionFont font = CaptionFont::fromQFont(*chosen);
+    m_fontDialogFont = font;
+    const bool changed = movie->userBox.captionFont != font || movie->passwordBox.captionFont != font;
+    movie->userBox.SetCaptionFont(font);
+    movie->passwordBox.SetCaptionFont(font);
+    movie->submitButton.SetFont(font);
+    // The font is saved with the project; a change must raise the save prompt.
+    if (changed)
+        movie->modified = true;
+}
+
+void AppearancePage::browseButtonImage()
+{
+    Bmovie *movie = m_window.currentMovie;
+    if (!movie)
+        return;
+    UserDialogs::FileRequest request;
+    request.filter = PictureLoader::dialogFilter();
+    request.initialFolder = AppPaths::appFile(QStringLiteral("buttons"));
+    request.mustExist = true;
+    const QString path = m_window.dialogs().openFileName(request);
+    if (path.isEmpty())
+        return;
+    // Read first: a picture that cannot be read changes nothing.
+    const QImage loaded = PictureLoader::load(path);
+    movie->submitButton.SetImage(loaded, path);
+
+    // The movie takes the picture's size; each change of size arranges the
+    // objects. Its left and top edges stay where they are.
+    const int w = loaded.width();
+    const int h = loaded.height();
+    if (movie->vertical) {
+        movie->SetWidth(w <= 120 ? 120 : w);
+        movie->SetHeight(h + 85);
+    } else {
+        movie->SetHeight(h <= 20 ? 40 : h + 20);
+        movie->SetWidth(w + 270);
+    }
+    movie->ArrangeObjects();
+    imageNameEdit->setText(fileNamePart(movie->submitButton.imagePath));
+}
+
+void AppearancePage::pickTransparentColor()
+{
+    Bmovie *movie = m_window.currentMovie;
+    if (!movie || movie->submitButton.image.isNull())
+        return;
+    if (!m_window.transparencyWindow)
+        m_window.transparencyWindow = new TwinTransparancy(&m_window);
+    m_window.transparencyWindow->openFor(*movie);
+}
+
+void AppearancePage::alignmentChosen()
+{
+    Bmovie *movie = editableMovie();
+    if (!movie)
+        return;
+    movie->SetVertical(verticalOption->isChecked());
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "CaptionFont.h"
+#include "MovieColor.h"
+
+#include <QWidget>
+
+class Bmovie;
+class ColorPicker;
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+class TmainWindow;
+
+// The "Appearance" tab: background colour, transparent flag, captions, their
+// colour and font, the button's picture and its transparent colour, and the
+// orientation. Every control writes straight into the main window's current
+// document; the main window's RefreshControls fills them back.
+class AppearancePage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AppearancePage(TmainWindow &window, QWidget *parent = nullptr);
+
+    ColorPicker *backColorPicker = nullptr;
+    QCheckBox *transCheck = nullptr;
+    QLineEdit *userCaptionEdit = nullptr;
+    QLineEdit *passwordCaptionEdit = nullptr;
+    ColorPicker *captionColorPicker = nullptr;
+    QToolButton *fontButton = nullptr;
+    QLineEdit *imageNameEdit = nullptr;
+    QToolButton *browseButton = nullptr;
+    QToolButton *transparencyButton = nullptr;
+    QRadioButton *horizontalOption = nullptr;
+    QRadioButton *verticalOption = nullptr;
+
+    // Copies the current document into the controls; runs inside the main
+    // window's RefreshControls, so the handlers take nothing back.
+    void fillControls();
+
+    // Handlers.
+    void backgroundColorChanged(MovieColor::Value colour);
+    void transparentToggled(bool checked);
+    void userCaptionEdited(const QString &text);
+    void passwordCaptionEdited(const QString &text);
+    void captionColorChanged(MovieColor::Value colour);
+    void chooseCaptionFont();
+    void browseButtonImage();
+    void pickTransparentColor();
+    void alignmentChosen();
+
+    // The font the font dialog starts from: the one chosen at its last use.
+    const CaptionFont &fontDialogFont() const { return m_fontDialogFont; }
+
+private:
+    // The document a value change may write into: none while there is no
+    // document or while the controls are being filled.
+    Bmovie *editableMovie() const;
+    void buildControls();
+
+    TmainWindow &m_window;
+    CaptionFont m_fontDialogFont;
+};

@@ -1,0 +1,185 @@
+#include "TwinTransparancy.h"
+
+#include "Bmovie.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+TwinTransparancy::TwinTransparancy(QWidget *parent)
+    : QDialog(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("winTransparancy"));
+    setWindowTitle(QStringLiteral("Image Transparency"));
+    setModal(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    // The picture at its own size in the top-left corner of a lowered panel
+    // in the workspace colour, which shows through the transparent colour.
+    pictureArea = new QScrollArea(this);
+    pictureArea->setFrameShape(QFrame::Panel);
+    pictureArea->setFrameShadow(QFrame::Sunken);
+    pictureArea->setWidgetResizable(false);
+    pictureArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette workspace = pictureArea->viewport()->palette();
+    workspace.setColor(QPalette::Window, workspace.color(QPalette::Dark));
+    pictureArea->viewport()->setPalette(workspace);
+    pictureArea->viewport()->setBackgroundRole(QPalette::Window);
+    pictureArea->viewport()->setAutoFillBackground(true);
+    picture = new QLabel;
+    picture->setCursor(Qt::CrossCursor);
+    picture->installEventFilter(this);
+    pictureArea->setWidget(picture);
+    layout->addWidget(pictureArea, 1);
+
+    auto *bottom = new QWidget(this);
+    bottom->setFixedHeight(112);
+    auto *rows = new QVBoxLayout(bottom);
+    rows->setContentsMargins(8, 6, 8, 8);
+    rows->setSpacing(4);
+    auto *instruction = new QLabel(QStringLiteral("Click the Image to Select the Transparent Color"), bottom);
+    QFont bold = instruction->font();
+    bold.setBold(true);
+    instruction->setFont(bold);
+    instruction->setWordWrap(true);
+    auto *note = new QLabel(QStringLiteral("Note: Transparancy will make your files larger!"), bottom);
+    note->setWordWrap(true);
+    auto *colourRow = new QHBoxLayout;
+    colourRow->addWidget(new QLabel(QStringLiteral("Transparent Color:"), bottom));
+    colorPanel = new QFrame(bottom);
+    colorPanel->setObjectName(QStringLiteral("colorPanel"));
+    colorPanel->setFrameShape(QFrame::Panel);
+    colorPanel->setFrameShadow(QFrame::Sunken);
+    colorPanel->setFixedSize(41, 21);
+    colorPanel->setAutoFillBackground(true);
+    colourRow->addWidget(colorPanel);
+    colourRow->addStretch(1);
+    auto *buttonRow = new QHBoxLayout;
+    okButton = new QPushButton(QStringLiteral("&Ok"), bottom);
+    okButton->setDefault(true);
+    noTransparencyButton = new QPushButton(QStringLiteral("No Transparency"), bottom);
+    noTransparencyButton->setAutoDefault(false);
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(okButton);
+    buttonRow->addWidget(noTransparencyButton);
+    rows->addWidget(instruction);
+    rows->addWidget(note);
+    rows->addLayout(colourRow);
+    rows->addLayout(buttonRow);
+    layout->addWidget(bottom);
+
+    connect(okButton, &QPushButton::clicked, this, &TwinTransparancy::keepPoint);
+    connect(noTransparencyButton, &QPushButton::clicked, this, &TwinTransparancy::removePoint);
+
+    resize(300, 301);
+    if (const QScreen *screen = QApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(150, 150));
+}
+
+void TwinTransparancy::openFor(Bmovie &movie)
+{
+    const Pbutton &button = movie.submitButton;
+    if (button.image.isNull())
+        return;
+    m_movie = &movie;
+    m_image = button.image;
+    m_bounds = m_image.size();
+    m_pointAtOpening = QPoint(button.transparentX, button.transparentY);
+    // Without a transparent colour the window proposes pixel (1, 1), one in
+    // from the corner, where a picture's ground usually is.
+    const bool none = button.transparentX == -1 || button.transparentY == -1;
+    pick(none ? QPoint(1, 1) : m_pointAtOpening);
+    exec();
+}
+
+QColor TwinTransparancy::pickedColor() const
+{
+    // A point outside a tiny picture has no colour of its own: nothing matches.
+    if (!QRect(QPoint(0, 0), m_image.size()).contains(m_picked))
+        return QColor();
+    return m_image.pixelColor(m_picked);
+}
+
+void TwinTransparancy::imageClicked(int x, int y)
+{
+    if (x < 0 || y < 0 || x >= m_bounds.width() || y >= m_bounds.height())
+        return;
+    pick(QPoint(x, y));
+}
+
+void TwinTransparancy::pick(QPoint point)
+{
+    m_picked = point;
+    const QColor key = pickedColor();
+
+    QPalette palette = colorPanel->palette();
+    palette.setColor(QPalette::Window, key.isValid() ? key : palette.color(QPalette::Button));
+    colorPanel->setPalette(palette);
+
+    // The picked colour shows the picture area's ground instead.
+    QImage keyed = m_image.convertToFormat(QImage::Format_RGB32);
+    if (key.isValid()) {
+        const QRgb match = key.rgb();
+        const QRgb ground = pictureArea->viewport()->palette().color(QPalette::Window).rgb();
+        for (int y = 0; y < keyed.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(keyed.scanLine(y));
+            for (int x = 0; x < keyed.width(); ++x) {
+                if (line[x] == match)
+                    line[x] = ground;
+            }
+        }
+    }
+    picture->setPixmap(QPixmap::fromImage(keyed));
+    picture->resize(keyed.size());
+}
+
+bool TwinTransparancy::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == picture && event->type() == QEvent::MouseButtonPress) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        imageClicked(at.x(), at.y());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TwinTransparancy::keepPoint()
+{
+    m_mode = ClosingMode::Keep;
+    if (m_movie)
+        m_movie->submitButton.SetTransparentPoint(m_picked.x(), m_picked.y());
+    accept();
+}
+
+void TwinTransparancy::removePoint()
+{
+    m_mode = ClosingMode::Remove;
+    reject();
+}
+
+void TwinTransparancy::done(int result)
+{
+    if (m_movie) {
+        Pbutton &button = m_movie->submitButton;
+        if (m_mode == ClosingMode::Remove)
+            button.SetTransparentPoint(-1, -1);
+        // The point is saved with the project: a changed one is an edit that
+        // must not be lost without a save prompt.
+        if (QPoint(button.transparentX, button.transparentY) != m_pointAtOpening) {
+            m_movie->modified = true;
+            m_movie->NotifyAppearance();
+        }
+    }
+    m_movie = nullptr;
+    m_mode = ClosingMode::Remove;
+    QDialog::done(result);
+}
