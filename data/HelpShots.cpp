@@ -13,6 +13,7 @@
 #include "TpropertiesWindow.h"
 #include "TwFTP.h"
 #include "TwTips.h"
+#include "TwinTransparancy.h"
 #include "ThtmlWindow.h"
 #include "TmainWindow.h"
 #include "TserversWindow.h"
@@ -128,6 +129,18 @@ int main(int argc, char **argv)
     properties->eFrame->setCurrentText(QStringLiteral("_blank"));
     shoot(properties, QStringLiteral("user-properties"));
     properties->hide();
+
+    // The transparency picker on the rounded button, a magenta corner picked.
+    if (window->transparencyWindow) {
+        const QString rounded = buttons + QStringLiteral("login-round-magenta-corners.png");
+        window->currentMovie->submitButton.SetImage(QImage(rounded).convertToFormat(QImage::Format_RGB888), rounded);
+        QTimer::singleShot(0, window->transparencyWindow, [&] {
+            window->transparencyWindow->imageClicked(1, 1);
+            shoot(window->transparencyWindow, QStringLiteral("transparency"));
+            window->transparencyWindow->reject();
+        });
+        window->transparencyWindow->openFor(*window->currentMovie);
+    }
 
     // The code window as Get Code shows it, without waiting in its modal run.
     QTimer::singleShot(0, window->htmlWindow, [&] {
