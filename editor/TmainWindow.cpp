@@ -15,6 +15,9 @@
 #include "RuffleBundle.h"
 #include "SwfExporter.h"
 #include "ThtmlWindow.h"
+#include "TserversWindow.h"
+#include "TwFTP.h"
+#include "TwProxy.h"
 #include "TwinAbout.h"
 #include "UsersPage.h"
 #include "WidgetDialogs.h"
@@ -526,7 +529,24 @@ void TmainWindow::upload()
     if (!currentMovie)
         return;
     ExportMovie(false);
-    // The publishing windows take over from here.
+    // Fresh publishing windows for every upload, whether or not a SWF was
+    // written. The upload window outlives the command while it connects and
+    // uploads; an earlier one still at work is left alone.
+    if (m_uploadWindow && !m_uploadWindow->isVisible())
+        delete m_uploadWindow;
+    auto *uploadWindow = new TwFTP(this, dialogs(), [this] { return currentMovie; });
+    m_uploadWindow = uploadWindow;
+    TwProxy proxyWindow(this, dialogs());
+    TserversWindow sites(dialogs(), &proxyWindow, this);
+    connect(&sites, &TserversWindow::connectRequested, uploadWindow,
+            [uploadWindow, &proxyWindow](const ServerData &profile) {
+                uploadWindow->setProxy(proxyWindow.proxy);
+                uploadWindow->show();
+                QCoreApplication::processEvents(); // the window is drawn before the connection starts
+                uploadWindow->ConnectToSite(profile.HostName, profile.Username, profile.Password, profile,
+                                            profile.Port);
+            });
+    sites.exec();
 }
 
 void TmainWindow::preview()

@@ -3,6 +3,7 @@
 #include "UserDialogs.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@ class ThtmlWindow;
 class TpropertiesWindow;
 class TwTips;
 class UsersPage;
+class TwFTP;
 class QAction;
 class QListWidget;
 class QMenu;
@@ -150,5 +152,6 @@ private:
     UserDialogs *m_dialogs;
     std::function<void(const QString &)> m_shell;
     QString m_swfDialogFileName; // the SWF dialog offers the name of its last use
+    QPointer<TwFTP> m_uploadWindow;  // the upload window of the last Upload command
     PreviewServer *m_previewServer = nullptr; // started by the first preview that plays in Ruffle
 };

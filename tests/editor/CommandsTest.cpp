@@ -4,8 +4,11 @@
 #include "RuffleBundle.h"
 #include "ProjectFile.h"
 #include "RecentProjects.h"
+#include "TForm4.h"
 #include "ThtmlWindow.h"
+#include "TserversWindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTcpSocket>
@@ -529,14 +532,33 @@ TEST_F(CommandsTest, PreviewWithThePlayerMissingSaysSoAndWritesNoPage)
     AppPaths::setDataFolder(QString());
 }
 
-TEST_F(CommandsTest, UploadWritesOnlyTheMovie)
+TEST_F(CommandsTest, UploadWritesOnlyTheMovieThenShowsTheSiteManager)
 {
+    // Closes the site manager (and the wizard it opens with no profiles) by
+    // their close boxes, counting the site managers shown.
+    int sitesShown = 0;
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (qobject_cast<TForm4 *>(modal)) {
+            modal->close();
+        } else if (qobject_cast<TserversWindow *>(modal) && modal->property("counted").isNull()) {
+            modal->setProperty("counted", true);
+            ++sitesShown;
+            QTimer::singleShot(50, modal, &QWidget::close);
+        }
+    });
+    closer.start();
+
     dialogs.answerSave(QString());
     run(&TmainWindow::upload);
     EXPECT_TRUE(projectFiles().isEmpty());
+    EXPECT_EQ(sitesShown, 1) << "also when no SWF was written";
     dialogs.answerSave(projects() + QStringLiteral("up.swf"));
     window->uploadAction->trigger();
     EXPECT_EQ(projectFiles(), QStringList{QStringLiteral("up.swf")});
+    EXPECT_EQ(sitesShown, 2);
 }
 
 TEST_F(CommandsTest, WithoutADocumentOnlyNewAndOpenWork)

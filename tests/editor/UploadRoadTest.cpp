@@ -1,0 +1,175 @@
+// The Upload command from end to end, on real windows against a real FTP
+// server: a new movie with two users is written, the site manager's wizard
+// makes a profile for the server, "Connect" and "Upload Files Here" put the
+// movie there, and the file on the server equals the one written locally.
+//
+// Given a folder as its last argument, the test copies the server's folder
+// there with a page for the movie and the places of its parts, for the
+// browser test that plays the uploaded movie and logs in.
+#include "AppPaths.h"
+#include "Bmovie.h"
+#include "HtmlGenerator.h"
+#include "SitesFixture.h"
+#include "TForm4.h"
+#include "TestServers.h"
+#include "TmainWindow.h"
+#include "TserversWindow.h"
+#include "TwFTP.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+// The folder named on the command line for the browser test, or none.
+QString browserFolder()
+{
+    const QStringList args = QCoreApplication::arguments();
+    return args.size() > 1 && !args.last().startsWith(QLatin1Char('-')) ? args.last() : QString();
+}
+
+QJsonArray rect(int x, int y, int w, int h)
+{
+    return {x, y, w, h};
+}
+
+class UploadRoadTest : public SitesFixture
+{
+protected:
+    void SetUp() override
+    {
+        SitesFixture::SetUp();
+        ASSERT_TRUE(appDir.isValid());
+        AppPaths::setAppFolder(appDir.path());
+        ASSERT_TRUE(AppPaths::ensureProjectsFolder());
+    }
+
+    void TearDown() override
+    {
+        AppPaths::setAppFolder(QString());
+        SitesFixture::TearDown();
+    }
+
+    // What the browser test needs: the server's folder, a page that embeds
+    // the movie with the player it was uploaded with, the users' pages, and
+    // where the fields and the button are.
+    void handToBrowser(const QString &serverFolder, const Bmovie &movie)
+    {
+        const QString out = browserFolder();
+        if (out.isEmpty())
+            return;
+        QDir(out).removeRecursively();
+        QDirIterator files(serverFolder, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString from = files.next();
+            const QString to = out + QLatin1Char('/') + QDir(serverFolder).relativeFilePath(from);
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(to).absolutePath()));
+            ASSERT_TRUE(QFile::copy(from, to)) << qPrintable(to);
+        }
+        ASSERT_TRUE(writeFile(out + QStringLiteral("/index.html"), HtmlGenerator::MakeHtmlPage(&movie, true).toUtf8()));
+        for (const userData &user : movie.users)
+            ASSERT_TRUE(writeFile(out + QLatin1Char('/') + user.link,
+                                  "<!doctype html><title>welcome " + user.userName.toUtf8() + "</title>"));
+        QJsonArray fields;
+        for (const PtextBox *box : {&movie.userBox, &movie.passwordBox}) {
+            const int half = box->height / 2;
+            fields.append(rect(box->left, box->top + half, box->width - 2, half));
+        }
+        const Pbutton &button = movie.submitButton;
+        const QJsonObject report{
+            {"page", "index.html"},
+            {"width", movie.width},
+            {"height", movie.height},
+            {"fields", fields},
+            {"button", rect(button.left, button.top - 1, button.width, button.height)},
+            {"user", QJsonObject{{"name", movie.users.at(1).userName},
+                                 {"password", movie.users.at(1).password},
+                                 {"page", movie.users.at(1).link}}},
+        };
+        ASSERT_TRUE(writeFile(out + QStringLiteral("/movie.json"), QJsonDocument(report).toJson()));
+    }
+
+    QTemporaryDir appDir;
+};
+
+} // namespace
+
+TEST_F(UploadRoadTest, NewMovieGoesThroughTheWizardsProfileToTheServer)
+{
+    FtpTestServer server(FtpTestServer::Mode::Plain);
+    ASSERT_TRUE(server.isRunning());
+    ASSERT_TRUE(QDir(server.root()).mkpath(QStringLiteral("www")));
+
+    TmainWindow window(&dialogs);
+    window.setShellHandler([](const QString &) {});
+    Bmovie &movie = *window.currentMovie;
+    movie.AddUser(QStringLiteral("alice"), QStringLiteral("wonderland"), QStringLiteral("welcome-alice.html"),
+                  QStringLiteral("_self"), false);
+    movie.AddUser(QStringLiteral("bob"), QStringLiteral("builder"), QStringLiteral("welcome-bob.html"),
+                  QStringLiteral("_self"), false);
+    const QString localSwf = AppPaths::projectsFolder() + QStringLiteral("members.swf");
+    dialogs.answerSave(localSwf);
+
+    // No profile yet: the wizard comes at once and makes one for the server.
+    whenModal<TForm4>([&](TForm4 *wizard) {
+        wizard->eNickname->setText(QStringLiteral("Test server"));
+        wizard->goNext();
+        wizard->eUser->setText(server.user());
+        wizard->ePass->setText(server.password());
+        wizard->goNext();
+        wizard->eHost->setText(QStringLiteral("127.0.0.1"));
+        wizard->eRemotePath->setText(QStringLiteral("www"));
+        wizard->goNext();
+        wizard->noProxyButton->click();
+        wizard->finishButton->click();
+    });
+    // The new profile on port 21 is pointed at the server's port, then Connect.
+    auto sites = [] { return qobject_cast<TserversWindow *>(QApplication::activeModalWidget()); };
+    when([&] { return sites() && sites()->selectedIndex == 0; },
+         [&] {
+             sites()->txtPort->setText(QString::number(server.port()));
+             sites()->btnOk->click();
+         },
+         "the wizard's profile in the site manager");
+    window.upload();
+
+    const QByteArray written = readAll(localSwf);
+    ASSERT_FALSE(written.isEmpty()) << "the SWF was written before the site manager showed";
+    auto *remote = window.findChild<TwFTP *>();
+    ASSERT_TRUE(remote);
+    ASSERT_TRUE(waitUntil([&] { return remote->statusLine->text() == QStringLiteral("Connected")
+                                    && !remote->session->isBusy(); }, 20000))
+        << qPrintable(remote->statusLine->text());
+    EXPECT_EQ(remote->pathLine->text(), QStringLiteral("Remote Path: /www"));
+    remote->uploadButton->click();
+    ASSERT_TRUE(waitUntil([&] { return remote->isHidden(); }, 60000));
+
+    const QString serverFolder = server.root() + QStringLiteral("/www");
+    EXPECT_EQ(readAll(serverFolder + QStringLiteral("/members.swf")), written);
+    // "Connect" kept the profile as it was used.
+    const ProfileStore stored = storedProfiles();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0].ItemName, QStringLiteral("Test server"));
+    EXPECT_EQ(stored[0].Port, server.port());
+    EXPECT_EQ(stored[0].HostDirName, QStringLiteral("www"));
+    handToBrowser(serverFolder, movie);
+}
