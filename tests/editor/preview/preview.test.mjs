@@ -9,13 +9,12 @@ import { mkdtempSync, rmSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
-import { chromium, decodePng } from '../../support/browser/browser.mjs';
+import { launchLocalBrowser, findLoginMovie, logIn } from '../../support/browser/browser.mjs';
 
 const hostProgram = process.env.GW_PREVIEW_HOST;
 if (!hostProgram || !existsSync(hostProgram)) throw new Error('GW_PREVIEW_HOST must name gw_preview_host');
 
-let home, host, movie, context, page;
-const refused = [];
+let home, host, movie, context, page, refused;
 
 before(async () => {
   home = mkdtempSync(join(tmpdir(), 'gw-preview-'));
@@ -28,21 +27,7 @@ before(async () => {
   const firstLine = new Promise((resolve) => createInterface({ input: host.stdout }).once('line', resolve));
   const line = await Promise.race([firstLine, exited.then((code) => { throw new Error(`host exited ${code}`); })]);
   movie = JSON.parse(line);
-  context = await chromium.launchPersistentContext(join(home, 'profile'), {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    viewport: { width: 800, height: 500 },
-    deviceScaleFactor: 1,
-  });
-  await context.route('**/*', (route) => {
-    const url = new URL(route.request().url());
-    if (url.hostname === '127.0.0.1') return route.continue();
-    refused.push(url.href);
-    return route.abort();
-  });
-  page = context.pages()[0] || (await context.newPage());
+  ({ context, page, refused } = await launchLocalBrowser(join(home, 'profile')));
 });
 
 after(async () => {
@@ -55,64 +40,17 @@ after(async () => {
   if (home) rmSync(home, { recursive: true, force: true });
 });
 
-const near = (a, b, t) => a.every((v, i) => Math.abs(v - b[i]) <= t);
-const white = (p) => near(p, [255, 255, 255], 12);
-const dark = (p) => p[0] < 90 && p[1] < 90 && p[2] < 90;
-
-// The movie's picture, from where the player sits in the centred page.
-async function screen(origin) {
-  const png = await page.screenshot({ clip: { x: origin.x, y: origin.y, width: movie.width, height: movie.height } });
-  return decodePng(png);
-}
-
-function darkIn(img, [x, y, w, h]) {
-  let n = 0;
-  for (let j = y + 3; j < y + h - 3; j++) for (let i = x + 3; i < x + w - 3; i++) if (dark(img.pixel(i, j))) n++;
-  return n;
-}
-
-async function typeInto(origin, field, text) {
-  const [x, y, w, h] = field;
-  const at = [origin.x + x + Math.min(20, w / 2), origin.y + y + h / 2];
-  for (let attempt = 0; attempt < 4; attempt++) {
-    await page.mouse.click(at[0], at[1]);
-    await page.waitForTimeout(120);
-    await page.keyboard.press('End');
-    for (let i = 0; i < 16; i++) await page.keyboard.press('Backspace');
-    await page.keyboard.type(text, { delay: 25 });
-    await page.waitForTimeout(150);
-    if (darkIn(await screen(origin), field) > 0) return;
-  }
-  assert.fail(`typing into the field at ${field} showed nothing`);
-}
-
 test('the page Preview wrote plays the movie from its own player and a login opens the page', async () => {
   const url = new URL(movie.url);
   assert.equal(url.protocol, 'http:');
   assert.equal(url.hostname, '127.0.0.1');
   await page.goto(movie.url);
   // Ruffle puts its own element where the OBJECT was.
-  const player = page.locator('ruffle-object, ruffle-embed').first();
-  await player.waitFor({ timeout: 30000 });
-  const box = await player.boundingBox();
-  const origin = { x: Math.round(box.x), y: Math.round(box.y) };
-  assert.deepEqual([Math.round(box.width), Math.round(box.height)], [movie.width, movie.height]);
+  const found = await findLoginMovie(page, movie);
+  assert.deepEqual([Math.round(found.box.width), Math.round(found.box.height)], [movie.width, movie.height]);
 
-  const end = Date.now() + 30000;
-  let shown = false;
-  while (!shown && Date.now() < end) {
-    const img = await screen(origin);
-    shown = movie.fields.every(([x, y, w, h]) => white(img.pixel(Math.round(x + w / 2), Math.round(y + h / 2))));
-    if (!shown) await page.waitForTimeout(100);
-  }
-  assert.ok(shown, 'the login fields appeared');
-  await page.waitForTimeout(300);
-
-  await typeInto(origin, movie.fields[0], 'alice');
-  await typeInto(origin, movie.fields[1], 'wonderland');
-  const landed = page.waitForURL(/welcome-alice\.html$/, { timeout: 20000 });
-  const [bx, by, bw, bh] = movie.button;
-  await page.mouse.click(origin.x + bx + bw / 2, origin.y + by + bh / 2);
+  const landed = page.waitForURL(/welcome-alice\.html$/, { timeout: 40000 });
+  await logIn(page, movie, found, 'alice', 'wonderland');
   await landed.catch(async (e) => {
     const shot = join(tmpdir(), 'gw-preview-no-landing.png');
     await page.screenshot({ path: shot });

@@ -6,5 +6,6 @@ import { fileURLToPath } from 'node:url';
 export { chromium } from 'playwright-core';
 export { decodePng } from './png.mjs';
 export { startServer } from './server.mjs';
+export { launchLocalBrowser, findLoginMovie, logIn } from './ruffle-login.mjs';
 
 export const ruffleDir = join(dirname(fileURLToPath(import.meta.url)), 'node_modules/@ruffle-rs/ruffle');
