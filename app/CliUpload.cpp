@@ -5,6 +5,7 @@
 #include "HostTrust.h"
 #include "ProfileStore.h"
 #include "ProjectFile.h"
+#include "RuffleBundle.h"
 #include "SwfExporter.h"
 #include "UploadJob.h"
 #include "UserDialogs.h"
@@ -97,6 +98,7 @@ int upload(const QStringList &args)
     std::optional<int> protocol;
     std::optional<int> port;
     bool active = false;
+    bool ruffle = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &arg = args.at(i);
         auto value = [&]() -> QString {
@@ -126,6 +128,8 @@ int upload(const QStringList &args)
             trust = value();
         } else if (arg == QLatin1String("--site")) {
             site = value();
+        } else if (arg == QLatin1String("--ruffle")) {
+            ruffle = true;
         } else if (arg.startsWith(QLatin1Char('-'))) {
             throw UsageProblem{QStringLiteral("unknown option '%1' for 'upload' (the password comes from "
                                               "GATEWRIGHT_PASSWORD or a prompt)").arg(arg)};
@@ -195,6 +199,12 @@ int upload(const QStringList &args)
                                   .arg(QDir::toNativeSeparators(project)));
     SwfExporter(nullptr).ExportSwf(movie);
     const QList<UploadJob::File> files = UploadJob::filesFor(movie.UploadFileList());
+    // The player beside the SWF, asked for here whatever the editor's setting.
+    const QList<RuffleBundle::UploadFile> player = ruffle ? RuffleBundle::PlayerFiles() : QList<RuffleBundle::UploadFile>();
+    if (ruffle && player.isEmpty())
+        throw GatewrightError(QStringLiteral("The Ruffle player is missing from \"%1\"; reinstall the program "
+                                             "or upload without --ruffle")
+                                  .arg(QDir::toNativeSeparators(RuffleBundle::sourceFolder())));
 
     const bool terminal = isatty(STDERR_FILENO);
     UploadJob job;
@@ -219,6 +229,14 @@ int upload(const QStringList &args)
         progressShown = true;
     });
     QObject::connect(&job, &UploadJob::finished, QCoreApplication::instance(), [](bool) { QCoreApplication::exit(0); });
+    if (ruffle) {
+        job.setSubfolder(RuffleBundle::folderName, [&player](const QHash<QString, qint64> &remoteSizes) {
+            QList<UploadJob::File> send;
+            for (const RuffleBundle::UploadFile &file : RuffleBundle::FilesToSend(player, remoteSizes))
+                send.append({file.remotePath, file.localPath});
+            return send;
+        });
+    }
     job.start(c, folder.value_or(QString()), files);
     QCoreApplication::exec();
     if (progressShown)

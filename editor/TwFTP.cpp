@@ -2,6 +2,7 @@
 
 #include "Bmovie.h"
 #include "HostTrust.h"
+#include "RuffleBundle.h"
 #include "UploadJob.h"
 #include "UserDialogs.h"
 
@@ -286,6 +287,11 @@ void TwFTP::onDone(int errorCode, const QString &errorText)
 
 void TwFTP::onListItems(const QList<FtpItem> &items)
 {
+    if (m_listingPlayer) {
+        m_playerSizes = UploadJob::fileSizes(items);
+        return;
+    }
+    m_listing = items;
     pathLine->setText(QStringLiteral("Remote Path: ") + session->RemotePath());
     directoryView->setSortingEnabled(false);
     directoryView->clear();
@@ -344,11 +350,54 @@ void TwFTP::uploadFilesHere()
     m_pending.clear();
     m_failures = 0;
     m_cancelled = false;
-    if (session->isConnected()) {
-        for (const UploadJob::File &file : UploadJob::filesFor(movie->UploadFileList()))
-            m_pending.append({file.remoteName, file.localPath});
-    }
     m_uploading = true;
+    if (!session->isConnected()) {
+        sendPending();
+        return;
+    }
+    for (const UploadJob::File &file : UploadJob::filesFor(movie->UploadFileList()))
+        m_pending.append({file.remoteName, file.localPath});
+    if (RuffleBundle::UploadFiles().isEmpty()) {
+        sendPending();
+        return;
+    }
+    // The player goes beside the SWF where the server lacks it or holds
+    // another version of a file; one listing of its folder tells which.
+    auto addPlayer = [this](const QHash<QString, qint64> &remoteSizes) {
+        for (const RuffleBundle::UploadFile &file : RuffleBundle::FilesToSend(remoteSizes))
+            m_pending.append({file.remotePath, file.localPath});
+        sendPending();
+    };
+    if (!UploadJob::hasFolder(m_listing, RuffleBundle::folderName)) {
+        addPlayer({});
+        return;
+    }
+    const QString here = session->RemotePath();
+    statusLine->setText(QStringLiteral("Checking the player on the server..."));
+    m_playerSizes.clear();
+    m_listingPlayer = true;
+    prepareWait();
+    session->openFolder(QDir::cleanPath(here + QLatin1Char('/') + RuffleBundle::folderName));
+    doFTPwait([this, here, addPlayer] {
+        m_listingPlayer = false;
+        // Back to the SWF's folder, which the files go to and the window shows.
+        prepareWait();
+        session->openFolder(here);
+        doFTPwait([this, addPlayer] {
+            if (!session->isConnected() || m_cancelled) {
+                if (!session->isConnected())
+                    m_failures += int(m_pending.size());
+                m_pending.clear();
+                sendPending();
+                return;
+            }
+            addPlayer(m_playerSizes);
+        });
+    });
+}
+
+void TwFTP::sendPending()
+{
     progressBar->setVisible(!m_pending.isEmpty());
     progressLabel->setVisible(!m_pending.isEmpty());
     cancelButton->setVisible(!m_pending.isEmpty());

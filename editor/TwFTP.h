@@ -89,6 +89,7 @@ private:
     void onProgress(qint64 sent, qint64 total);
     bool askTrust();
     void uploadNext();
+    void sendPending();
     void finishUpload();
 
     UserDialogs &m_dialogs;
@@ -108,6 +109,9 @@ private:
         QString localPath;
     };
     QList<PendingFile> m_pending;
+    QList<FtpItem> m_listing;        // the folder shown
+    bool m_listingPlayer = false;    // the next listing is of the player's folder, not shown
+    QHash<QString, qint64> m_playerSizes;
     bool m_uploading = false;
     bool m_cancelled = false;
     int m_failures = 0;

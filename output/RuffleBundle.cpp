@@ -86,9 +86,12 @@ int RuffleBundle::CopyBeside(const QString &swfFolder)
 
 QList<RuffleBundle::UploadFile> RuffleBundle::UploadFiles()
 {
+    return enabled() ? PlayerFiles() : QList<UploadFile>();
+}
+
+QList<RuffleBundle::UploadFile> RuffleBundle::PlayerFiles()
+{
     QList<UploadFile> list;
-    if (!enabled())
-        return list;
     for (const QString &name : files()) {
         const QFileInfo info(sourceFolder() + name);
         list.append({info.absoluteFilePath(), folderName + QLatin1Char('/') + name, info.size()});
@@ -103,8 +106,14 @@ bool RuffleBundle::NeedsUpload(const UploadFile &file, std::optional<qint64> rem
 
 QList<RuffleBundle::UploadFile> RuffleBundle::FilesToSend(const QHash<QString, qint64> &remoteSizes)
 {
+    return FilesToSend(UploadFiles(), remoteSizes);
+}
+
+QList<RuffleBundle::UploadFile> RuffleBundle::FilesToSend(const QList<UploadFile> &files,
+                                                          const QHash<QString, qint64> &remoteSizes)
+{
     QList<UploadFile> send;
-    for (const UploadFile &file : UploadFiles()) {
+    for (const UploadFile &file : files) {
         const QString name = file.remotePath.mid(folderName.size() + 1);
         const auto remote = remoteSizes.constFind(name);
         if (NeedsUpload(file, remote == remoteSizes.constEnd() ? std::nullopt : std::optional<qint64>(*remote)))

@@ -46,6 +46,9 @@ public:
     // The files an upload sends besides the SWF when the setting is on;
     // empty when it is off.
     static QList<UploadFile> UploadFiles();
+    // The player's files whatever the setting, for a caller that decides
+    // itself (the command line's --ruffle).
+    static QList<UploadFile> PlayerFiles();
     // Whether a file must be sent, given the size of the server's copy
     // (nullopt: no such file there). The player's file names carry a hash of
     // their content except ruffle.js, whose size changes from one release to
@@ -54,4 +57,5 @@ public:
     // The files of UploadFiles() to send, given the server's "ruffle" folder
     // as file name -> size (empty when the folder is not there).
     static QList<UploadFile> FilesToSend(const QHash<QString, qint64> &remoteSizes);
+    static QList<UploadFile> FilesToSend(const QList<UploadFile> &files, const QHash<QString, qint64> &remoteSizes);
 };

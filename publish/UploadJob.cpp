@@ -30,6 +30,27 @@ QList<UploadJob::File> UploadJob::filesFor(const QStringList &entries)
     return files;
 }
 
+bool UploadJob::hasFolder(const QList<FtpItem> &items, const QString &name)
+{
+    return std::any_of(items.begin(), items.end(), [&](const FtpItem &i) { return i.isFolder && i.name == name; });
+}
+
+QHash<QString, qint64> UploadJob::fileSizes(const QList<FtpItem> &items)
+{
+    QHash<QString, qint64> sizes;
+    for (const FtpItem &item : items) {
+        if (!item.isFolder)
+            sizes.insert(item.name, item.size);
+    }
+    return sizes;
+}
+
+void UploadJob::setSubfolder(const QString &name, SubfolderFiles filesToSend)
+{
+    m_subfolder = name;
+    m_subfolderFiles = std::move(filesToSend);
+}
+
 UploadJob::UploadJob(QObject *parent)
     : QObject(parent)
 {
@@ -38,14 +59,24 @@ UploadJob::UploadJob(QObject *parent)
     connect(&m_session, &FtpSession::Notice, this, &UploadJob::logLine);
     connect(&m_session, &FtpSession::Connected, this, &UploadJob::onConnected);
     connect(&m_session, &FtpSession::Progress, this, [this](qint64 sent, qint64 total) { emit progress(m_current, sent, total); });
+    connect(&m_session, &FtpSession::ListItems, this, [this](const QList<FtpItem> &items) { m_items = items; });
     connect(&m_session, &FtpSession::Done, this, [this](int code, const QString &text) {
+        if (m_listing == Listing::Subfolder) {
+            // A subfolder that cannot be listed is sent whole.
+            if (code != 0)
+                m_items.clear();
+            m_listing = Listing::Back;
+            m_subfolderSizes = fileSizes(m_items);
+            m_session.openFolder(m_folder);
+            return;
+        }
         if (code != 0) {
             fail(Outcome::TransferFailed, m_folderOpened ? QStringLiteral("transfer failed: ") + text
                                                          : QStringLiteral("cannot open the folder: ") + text);
             return;
         }
         m_folderOpened = true;
-        next();
+        onFolderOpened();
     });
 }
 
@@ -55,6 +86,9 @@ void UploadJob::start(const FtpConnection &connection, const QString &folder, co
     m_files = files;
     m_step = 0;
     m_folderOpened = false;
+    m_listing = Listing::Folder;
+    m_items.clear();
+    m_subfolderSizes.clear();
     m_session.connectToServer(connection);
 }
 
@@ -88,6 +122,25 @@ void UploadJob::onConnected(int code, const QString &text)
         fail(Outcome::Other, text);
         return;
     }
+}
+
+void UploadJob::onFolderOpened()
+{
+    if (m_listing == Listing::Folder && m_subfolderFiles) {
+        if (hasFolder(m_items, m_subfolder)) {
+            m_listing = Listing::Subfolder;
+            QString inside = m_folder;
+            if (!inside.isEmpty() && !inside.endsWith(QLatin1Char('/')))
+                inside += QLatin1Char('/');
+            m_session.openFolder(inside + m_subfolder);
+            return;
+        }
+        m_listing = Listing::Back;
+    }
+    if (m_listing == Listing::Back)
+        m_files += m_subfolderFiles(m_subfolderSizes);
+    m_listing = Listing::Done;
+    next();
 }
 
 void UploadJob::next()

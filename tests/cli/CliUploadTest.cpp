@@ -9,8 +9,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -43,7 +47,7 @@ protected:
             env.insert(QStringLiteral("GATEWRIGHT_PASSWORD"), password);
         process.setProcessEnvironment(env);
         process.setStandardInputFile(QProcess::nullDevice());
-        process.start(QStringLiteral(GW_CLI_PATH), QStringList{QStringLiteral("upload"), project} + options);
+        process.start(cli, QStringList{QStringLiteral("upload"), project} + options);
         CliRun result;
         if (!process.waitForFinished(120000)) {
             ADD_FAILURE() << "gatewright-cli did not finish";
@@ -66,6 +70,7 @@ protected:
 
     QTemporaryDir dir;
     QString project;
+    QString cli = QStringLiteral(GW_CLI_PATH);
 };
 
 TEST_F(CliUploadTest, WritesTheSwfAndPutsItIntoTheFolder)
@@ -224,6 +229,73 @@ TEST_F(CliUploadTest, SiteProfileGivesTheConnectionAndOptionsOverrideIt)
     const CliRun r = upload({site, anonymous.ItemName}, QString());
     EXPECT_EQ(r.exitCode, 1) << "the test server takes no anonymous logins";
     EXPECT_TRUE(r.err.contains(QStringLiteral("USER anonymous"))) << r.err.toStdString();
+}
+
+// --ruffle puts the player into the folder's "ruffle" subfolder where the
+// server lacks a file or holds another version; without it the SWF goes alone.
+TEST_F(CliUploadTest, RuffleSendsThePlayerWhereMissingOrDifferent)
+{
+    // A program of its own beside a small stand-in for the player it ships.
+    QTemporaryDir program;
+    cli = program.filePath(QStringLiteral("gatewright-cli"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GW_CLI_PATH), cli));
+    QDir(program.path()).mkdir(QStringLiteral("ruffle"));
+    const std::pair<const char *, const char *> shipped[] = {{"ruffle.js", "js version 2"}, {"core.ruffle.a.js", "core"}, {"a.wasm", "wasm bytes"}};
+    for (const auto &[name, bytes] : shipped) {
+        QFile f(program.filePath(QStringLiteral("ruffle/") + QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    FtpTestServer server(FtpTestServer::Mode::Plain);
+    ASSERT_TRUE(server.isRunning());
+    QDir(server.root()).mkdir(QStringLiteral("www"));
+    const QString remotePlayer = server.root() + QStringLiteral("/www/ruffle/");
+    const QStringList options{QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QString::number(server.port()),
+                              QStringLiteral("--user"), server.user(), QStringLiteral("--folder"), QStringLiteral("www")};
+    struct Step
+    {
+        const char *what;
+        std::function<void()> before;
+        bool ruffle;
+        QStringList sent;
+    } steps[] = {
+        {"first upload", [] {}, true, {"members login.swf", "ruffle/a.wasm", "ruffle/core.ruffle.a.js", "ruffle/ruffle.js"}},
+        {"player unchanged", [] {}, true, {"members login.swf"}},
+        {"server holds another version",
+         [&] {
+             QFile old(remotePlayer + QStringLiteral("ruffle.js"));
+             ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+             old.write("js v1");
+         },
+         true, {"members login.swf", "ruffle/ruffle.js"}},
+        {"without --ruffle",
+         [&] {
+             QFile resent(remotePlayer + QStringLiteral("ruffle.js"));
+             ASSERT_TRUE(resent.open(QIODevice::ReadOnly));
+             EXPECT_EQ(resent.readAll(), "js version 2");
+             QDir(remotePlayer).removeRecursively();
+         },
+         false, {"members login.swf"}},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.before();
+        const CliRun r = upload(step.ruffle ? options + QStringList{QStringLiteral("--ruffle")} : options, server.password());
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        QStringList sent;
+        for (const QString &line : r.err.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("UPLOADING: ")))
+                sent << QDir(line.contains(program.path()) ? program.path() : dir.path()).relativeFilePath(line.mid(11));
+        }
+        EXPECT_EQ(sent, step.sent);
+    }
+    EXPECT_FALSE(QFileInfo::exists(remotePlayer));
+
+    // Asked for, a player that is not there is an error, not an upload without it.
+    QDir(program.filePath(QStringLiteral("ruffle"))).removeRecursively();
+    const CliRun missing = upload(options + QStringList{QStringLiteral("--ruffle")}, server.password());
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(lastLine(missing.err).contains(QStringLiteral("Ruffle player is missing"))) << missing.err.toStdString();
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The upload window against real servers on 127.0.0.1, offscreen, with the
 // message boxes answered through the dialog interface.
+#include "AppPaths.h"
 #include "Bmovie.h"
 #include "HostTrust.h"
+#include "RuffleBundle.h"
 #include "ScriptedDialogs.h"
 #include "TestServers.h"
 #include "TwFTP.h"
@@ -10,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -18,6 +21,8 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -29,8 +34,23 @@ protected:
         movie.SetSwfLocation(local.path() + QLatin1Char('/'), QStringLiteral("login.swf"));
         swfData = QByteArray(150 * 1024, 'x') + QByteArray("end");
         writeSwf(swfData);
+        // No player unless a test ships one, so the SWF goes alone.
+        AppPaths::setDataFolder(data.path());
     }
-    void TearDown() override { dialogs.verifyDone(); }
+    void TearDown() override
+    {
+        AppPaths::setDataFolder(QString());
+        dialogs.verifyDone();
+    }
+
+    // A small stand-in for the player the program ships.
+    void shipPlayer(const QString &name, const QByteArray &bytes)
+    {
+        QDir(data.path()).mkpath(RuffleBundle::folderName);
+        QFile f(data.filePath(RuffleBundle::folderName + QLatin1Char('/') + name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
 
     void writeSwf(const QByteArray &data)
     {
@@ -87,6 +107,7 @@ protected:
     }
 
     QTemporaryDir local;
+    QTemporaryDir data;
     Bmovie movie;
     QByteArray swfData;
     ScriptedDialogs dialogs;
@@ -274,6 +295,64 @@ TEST_F(TwFTPTest, CancelledOrDroppedUploadKeepsTheWindowOpen)
     EXPECT_EQ(w->statusLine->text(), QStringLiteral("Disconnected"));
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(logText(*w).contains(QStringLiteral("Upload failed")));
+}
+
+// The player goes beside the SWF where the server lacks it or holds another
+// version of a file; with playback without Flash off the SWF goes alone.
+TEST_F(TwFTPTest, PlayerGoesBesideTheMovieWhereMissingOrDifferent)
+{
+    shipPlayer(QStringLiteral("ruffle.js"), "js version 2");
+    shipPlayer(QStringLiteral("core.ruffle.a.js"), "core");
+    shipPlayer(QStringLiteral("a.wasm"), "wasm bytes");
+    FtpTestServer server(FtpTestServer::Mode::Plain);
+    ASSERT_TRUE(server.isRunning());
+    const QString remotePlayer = server.root() + QStringLiteral("/www/ruffle/");
+    QDir(server.root()).mkpath(QStringLiteral("www"));
+    struct Step
+    {
+        const char *what;
+        std::function<void()> before;
+        bool enabled;
+        QStringList sent;
+    } steps[] = {
+        {"first upload", [] {}, true, {"login.swf", "ruffle/a.wasm", "ruffle/core.ruffle.a.js", "ruffle/ruffle.js"}},
+        {"player unchanged", [] {}, true, {"login.swf"}},
+        {"server holds another version",
+         [&] {
+             QFile old(remotePlayer + QStringLiteral("ruffle.js"));
+             ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+             old.write("js v1");
+         },
+         true, {"login.swf", "ruffle/ruffle.js"}},
+        {"option off",
+         [&] {
+             QFile resent(remotePlayer + QStringLiteral("ruffle.js"));
+             ASSERT_TRUE(resent.open(QIODevice::ReadOnly));
+             EXPECT_EQ(resent.readAll(), "js version 2");
+             QDir(remotePlayer).removeRecursively();
+         },
+         false, {"login.swf"}},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.before();
+        ASSERT_TRUE(RuffleBundle::setEnabled(step.enabled));
+        auto w = window();
+        ASSERT_TRUE(connectTo(*w, QStringLiteral("127.0.0.1"), server.user(), server.password(),
+                              profile(0, QStringLiteral("www")), server.port()));
+        w->uploadButton->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->isHidden(); }, 20000)) << logText(*w).toStdString();
+        QStringList sent;
+        for (const QString &line : logText(*w).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("UPLOADING: ")))
+                sent << QDir(line.contains(data.path()) ? data.path() : local.path()).relativeFilePath(line.mid(11));
+        }
+        EXPECT_EQ(sent, step.sent);
+        // The SWF's folder is the one shown while and after the player is checked.
+        EXPECT_EQ(w->pathLine->text(), QStringLiteral("Remote Path: /www"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(remotePlayer));
+    ASSERT_TRUE(RuffleBundle::setEnabled(true));
 }
 
 } // namespace
