@@ -16,6 +16,8 @@
 
 const QString TForm4::nameTakenMessage =
     QStringLiteral("A site with that name already exists, please choose another one.");
+const QString TForm4::nameBackslashMessage =
+    QStringLiteral("A site name cannot contain a backslash (\\), please choose another one.");
 
 namespace {
 
@@ -206,6 +208,10 @@ void TForm4::goNext()
             return;
         // Names that differ only in letter case are refused too: the settings
         // store folds case, so the later profile would overwrite the earlier.
+        if (!ProfileStore::ProfileNameAllowed(eNickname->text())) {
+            m_dialogs.information(nameBackslashMessage);
+            return;
+        }
         if (m_profiles.ProfileNameClashes(eNickname->text())) {
             m_dialogs.information(nameTakenMessage);
             return;

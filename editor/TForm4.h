@@ -26,6 +26,7 @@ public:
            QWidget *parent = nullptr);
 
     static const QString nameTakenMessage;
+    static const QString nameBackslashMessage;
 
     // 1 to 5.
     int currentPage() const;

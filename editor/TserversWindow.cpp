@@ -388,8 +388,9 @@ void TserversWindow::profileRenamed(QTreeWidgetItem *item)
     const QString name = item->text(0);
     if (name == profiles[position].ItemName)
         return;
-    if (profiles.ProfileNameClashes(name, position)) {
-        m_dialogs.information(TForm4::nameTakenMessage);
+    const bool allowed = ProfileStore::ProfileNameAllowed(name);
+    if (!allowed || profiles.ProfileNameClashes(name, position)) {
+        m_dialogs.information(allowed ? TForm4::nameTakenMessage : TForm4::nameBackslashMessage);
         {
             const QSignalBlocker quiet(tvServers);
             item->setText(0, profiles[position].ItemName);

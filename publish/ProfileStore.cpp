@@ -253,3 +253,8 @@ bool ProfileStore::ProfileNameClashes(const QString &name, qsizetype renaming) c
     }
     return false;
 }
+
+bool ProfileStore::ProfileNameAllowed(const QString &name)
+{
+    return !name.contains(QLatin1Char('\\'));
+}

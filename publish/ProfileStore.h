@@ -46,6 +46,9 @@ public:
     // would put both under one key). `renaming` is the position of the
     // record being renamed, whose own name may change its letter case.
     bool ProfileNameClashes(const QString &name, qsizetype renaming = -1) const;
+    // The name can be a key of its own: a backslash would make the settings
+    // store nest it, and it would load back as an unnamed profile.
+    static bool ProfileNameAllowed(const QString &name);
 
     void append(const ServerData &record) { m_records.append(record); }
     void removeAt(qsizetype position) { m_records.removeAt(position); }

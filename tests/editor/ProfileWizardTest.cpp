@@ -89,19 +89,29 @@ TEST_F(ProfileWizardTest, NamesClashingWithAStoredOneStayOnPageOne)
     struct Case
     {
         const char *name;
-        bool refused;
+        QString refusal; // empty: the name is taken
     };
-    // The store's keys ignore letter case: "home" would overwrite "Home".
-    const Case cases[] = {{"Home", true}, {"home", true}, {"HOME", true}, {"Home ", false}, {"Home2", false}};
+    // The store's keys ignore letter case: "home" would overwrite "Home"; a
+    // backslash would nest the profile's key, a slash stays in the name.
+    const Case cases[] = {{"Home", TForm4::nameTakenMessage},
+                          {"home", TForm4::nameTakenMessage},
+                          {"HOME", TForm4::nameTakenMessage},
+                          {"Home\\Away", TForm4::nameBackslashMessage},
+                          {"Home ", QString()},
+                          {"Home2", QString()},
+                          {"Home/Away", QString()}};
     for (const Case &c : cases) {
         wizard->goBack();
         ASSERT_EQ(wizard->currentPage(), 1);
         type(wizard->eNickname, QString::fromLatin1(c.name));
-        if (c.refused)
+        if (!c.refusal.isEmpty())
             dialogs.expectInformation();
         wizard->goNext();
         dialogs.verifyDone();
-        EXPECT_EQ(wizard->currentPage(), c.refused ? 1 : 2) << c.name;
+        EXPECT_EQ(wizard->currentPage(), c.refusal.isEmpty() ? 2 : 1) << c.name;
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(dialogs.last().text, c.refusal) << c.name;
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -281,11 +282,14 @@ TEST_F(SitesWindowTest, RenameToATakenNameIsRefusedAndTheEditorReopens)
 {
     storeProfiles({site(QStringLiteral("Home")), site(QStringLiteral("Work"))});
     open();
-    for (const QString &taken : {QStringLiteral("Home"), QStringLiteral("HOME")}) {
+    const std::pair<QString, QString> refused[] = {{QStringLiteral("Home"), TForm4::nameTakenMessage},
+                                                   {QStringLiteral("HOME"), TForm4::nameTakenMessage},
+                                                   {QStringLiteral("Work\\Old"), TForm4::nameBackslashMessage}};
+    for (const auto &[taken, message] : refused) {
         select(1);
         dialogs.expectInformation();
         rename(taken);
-        EXPECT_EQ(dialogs.last().text, TForm4::nameTakenMessage);
+        EXPECT_EQ(dialogs.last().text, message);
         EXPECT_EQ(treeNames(), (QStringList{QStringLiteral("Home"), QStringLiteral("Work")}));
         EXPECT_EQ(sites->profiles[1].ItemName, QStringLiteral("Work"));
         EXPECT_EQ(nameEditor(), nullptr);

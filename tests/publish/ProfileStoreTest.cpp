@@ -273,3 +273,17 @@ TEST_F(ProfileStoreTest, NamesAreComparedExactlyAndClashIgnoringCase)
         EXPECT_EQ(store.ProfileNameClashes(QString::fromLatin1(c.name), c.renaming), c.clashes);
     }
 }
+
+// A backslash would nest the profile's key and the profile would load back
+// unnamed, so such names are refused; a slash is kept within the one key.
+TEST_F(ProfileStoreTest, SlashStaysInTheNameAndBackslashIsRefused)
+{
+    EXPECT_FALSE(ProfileStore::ProfileNameAllowed(QStringLiteral("Home\\Away")));
+    EXPECT_TRUE(ProfileStore::ProfileNameAllowed(QStringLiteral("Home/Away")));
+    ProfileStore store;
+    store.append(named(QStringLiteral("Home/Away")));
+    ASSERT_TRUE(store.SaveProfiles(dialogs));
+    const ProfileStore loaded = load();
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_EQ(loaded.records().first().ItemName, QStringLiteral("Home/Away"));
+}
