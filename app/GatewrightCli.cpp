@@ -118,7 +118,17 @@ void load(Bmovie &movie, const QString &path)
 {
     if (!QFileInfo(path).isFile())
         throw GatewrightError(QStringLiteral("Cannot find the file ") + QDir::toNativeSeparators(path));
-    const ProjectFile::LoadResult result = ProjectFile::LoadProject(movie, path);
+    ProjectFile::LoadResult result;
+    try {
+        result = ProjectFile::LoadProject(movie, path);
+    } catch (const GatewrightError &e) {
+        // The reader's texts about a file's content do not name the file;
+        // on a command line it must be said which one it was.
+        const QString file = QDir::toNativeSeparators(path);
+        if (e.message().contains(file))
+            throw;
+        throw GatewrightError(file + QStringLiteral(": ") + e.message());
+    }
     for (const QString &warning : result.warnings)
         warn(warning);
 }
@@ -186,7 +196,7 @@ void convert(const Arguments &args)
     expectPositional(args, 2, false);
     Bmovie movie;
     load(movie, args.positional.at(0));
-    ProjectFile::SaveProject(movie, args.positional.at(1), nullptr);
+    ProjectFile::SaveProject(movie, args.positional.at(1));
 }
 
 void importUsers(const Arguments &args)
@@ -196,7 +206,7 @@ void importUsers(const Arguments &args)
     const QString project = args.positional.at(0);
     load(movie, project);
     const UserImport::Result result = UserImport::ImportUsers(movie, args.positional.at(1));
-    ProjectFile::SaveProject(movie, project, nullptr);
+    ProjectFile::SaveProject(movie, project);
     for (const UserImport::SkippedLine &line : result.skipped)
         std::fprintf(stderr, "gatewright-cli: warning: line %d not imported, a field holds a space: %s\n",
                      line.number, qPrintable(line.text));

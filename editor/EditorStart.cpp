@@ -18,7 +18,7 @@ const char *const EditorStart::kTitle = "Vellumark Flash Gatewright";
 
 TmainWindow *EditorStart::createWindows(UserDialogs &dialogs)
 {
-    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(kTitle));
+    // No application display name: X11 would append it to every window's title.
     CaptionFont::installSubstitutes();
     if (!AppPaths::ensureProjectsFolder()) {
         dialogs.error(QStringLiteral("I/O error: cannot create the folder %1.")

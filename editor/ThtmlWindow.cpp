@@ -78,5 +78,8 @@ void ThtmlWindow::ShowCode(const Bmovie *movie, bool withRuffle)
 void ThtmlWindow::copyCode()
 {
     htmlBox->selectAll();
-    QApplication::clipboard()->setText(htmlBox->toPlainText());
+    // The box shows plain line breaks; the copied code keeps the generator's CR LF.
+    QString code = htmlBox->toPlainText();
+    code.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    QApplication::clipboard()->setText(code);
 }

@@ -44,6 +44,17 @@ const QString TmainWindow::contactUrl = QStringLiteral("https://www.vellumark.co
 
 namespace {
 
+// The busy cursor while an export works on the GUI thread (many users take
+// a while); back to normal however the export ends.
+class BusyCursor
+{
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
 QFrame *line(QFrame::Shape shape, QWidget *parent)
 {
     auto *frame = new QFrame(parent);
@@ -274,9 +285,8 @@ void TmainWindow::RefreshControls()
 {
     if (!currentMovie)
         return;
-    fillingControls = true;
+    const FillingControls::Scope filling(fillingControls);
     emit controlsRefreshing();
-    fillingControls = false;
 }
 
 void TmainWindow::FormResize()
@@ -321,6 +331,26 @@ QString TmainWindow::projectPathBesideSwf() const
     return currentMovie->swfFolder + FileNames::withoutExtension(currentMovie->swfName) + QStringLiteral(".gtw");
 }
 
+bool TmainWindow::saveProject(const QString &path)
+{
+    QString target = path;
+    if (target.isEmpty()) {
+        UserDialogs::FileRequest request;
+        request.title = QStringLiteral("Save Project");
+        request.filter = QStringLiteral("Gatewright Project|*.gtw");
+        request.initialFolder = AppPaths::projectsFolder();
+        request.fileName = m_projectDialogPath;
+        const QString chosen = dialogs().saveFileName(request);
+        if (chosen.isEmpty())
+            return false;
+        target = ProjectFile::withProjectExtension(chosen);
+        m_projectDialogPath = target;
+    }
+    ProjectFile::SaveProject(*currentMovie, target);
+    RecentProjects::add(target);
+    return true;
+}
+
 bool TmainWindow::AskSaveChanges()
 {
     if (!currentMovie)
@@ -333,7 +363,7 @@ bool TmainWindow::AskSaveChanges()
                                UserDialogs::Buttons::YesNoCancel)) {
     case UserDialogs::Answer::Yes:
         // Always through the "Save Project" dialog; a cancel there goes on.
-        ProjectFile::SaveProject(*currentMovie, QString(), &dialogs());
+        saveProject(QString());
         return true;
     case UserDialogs::Answer::No:
         return true;
@@ -364,6 +394,8 @@ void TmainWindow::OpenProject(const QString &path)
     // the current document shown and unchanged.
     auto fresh = std::make_unique<Bmovie>();
     const ProjectFile::LoadResult result = ProjectFile::LoadProject(*fresh, file);
+    if (!fresh->projectPath.isEmpty()) // files of the older format are not remembered
+        RecentProjects::add(fresh->projectPath);
 
     destroyMovie();
     fresh->setParent(this);
@@ -404,13 +436,11 @@ void TmainWindow::ExportMovie(bool showInBrowser)
 {
     if (!currentMovie)
         return;
-    if (!currentMovie->swfFolder.isEmpty() && !currentMovie->swfName.isEmpty()) {
-        SwfExporter().ExportSwf(*currentMovie);
-    } else if (AskSwfFileName(true)) {
-        SwfExporter().ExportSwf(*currentMovie);
-    } else {
-        showInBrowser = false;
-    }
+    const bool named = !currentMovie->swfFolder.isEmpty() && !currentMovie->swfName.isEmpty();
+    if (!named && !AskSwfFileName(true))
+        return;
+    const BusyCursor busy;
+    SwfExporter().ExportSwf(*currentMovie);
     if (!showInBrowser)
         return;
     if (!RuffleBundle::enabled()) {
@@ -436,7 +466,7 @@ bool TmainWindow::FormCloseQuery()
         // A save that fails keeps the program open: closing would lose the
         // changes the author just asked to keep.
         try {
-            ProjectFile::SaveProject(*currentMovie, QString(), &dialogs());
+            saveProject(QString());
         } catch (const GatewrightError &e) {
             dialogs().error(e.message());
             return false;
@@ -499,17 +529,19 @@ void TmainWindow::save()
         return;
     ExportMovie(false);
     if (!currentMovie->swfName.isEmpty())
-        ProjectFile::SaveProject(*currentMovie, projectPathBesideSwf(), &dialogs());
+        saveProject(projectPathBesideSwf());
 }
 
 void TmainWindow::saveAsSwf()
 {
     if (!currentMovie)
         return;
-    if (AskSwfFileName(false))
+    if (AskSwfFileName(false)) {
+        const BusyCursor busy;
         SwfExporter().ExportSwf(*currentMovie);
+    }
     if (!currentMovie->swfName.isEmpty())
-        ProjectFile::SaveProject(*currentMovie, projectPathBesideSwf(), &dialogs());
+        saveProject(projectPathBesideSwf());
 }
 
 void TmainWindow::getCode()
@@ -615,7 +647,8 @@ void TmainWindow::refreshRecentMenu()
     const QStringList paths = RecentProjects::list();
     for (const QString &path : paths) {
         // File names only; the full path is what opens.
-        QAction *entry = recentMenu->addAction(QFileInfo(path).fileName());
+        // A menu text takes '&' for a shortcut mark: "&&" shows one.
+        QAction *entry = recentMenu->addAction(QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&")));
         entry->setToolTip(path);
         entry->setData(path);
         connect(entry, &QAction::triggered, this, [this, path] { runCommand([this, path] { openRecent(path); }); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FillingControls.h"
 #include "UserDialogs.h"
 
 #include <QMainWindow>
@@ -42,9 +43,9 @@ public:
     static const QString contactUrl;
 
     Bmovie *currentMovie = nullptr;
-    // Set while RefreshControls copies the document into the controls; the
-    // change handlers of the controls do nothing while it is set.
-    bool fillingControls = false;
+    // On while RefreshControls copies the document into the controls; the
+    // change handlers of the controls do nothing while it is on.
+    FillingControls fillingControls;
     // The code window, created by the start sequence right after this window.
     ThtmlWindow *htmlWindow = nullptr;
     // The user properties, transparency and tips windows, created by the
@@ -147,11 +148,15 @@ private:
     void installMovie(Bmovie *movie);
     void destroyMovie();
     QString projectPathBesideSwf() const;
+    // Saves the document and remembers it in the recent-projects list; with an
+    // empty path asks for one first ("Save Project"). False when cancelled.
+    bool saveProject(const QString &path);
 
     std::unique_ptr<UserDialogs> m_ownDialogs;
     UserDialogs *m_dialogs;
     std::function<void(const QString &)> m_shell;
     QString m_swfDialogFileName; // the SWF dialog offers the name of its last use
     QPointer<TwFTP> m_uploadWindow;  // the upload window of the last Upload command
+    QString m_projectDialogPath; // the Save Project dialog offers the full path it saved to last
     PreviewServer *m_previewServer = nullptr; // started by the first preview that plays in Ruffle
 };

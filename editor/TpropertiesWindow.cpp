@@ -92,9 +92,10 @@ void TpropertiesWindow::newUser()
 {
     if (!m_main->currentMovie)
         return;
-    m_main->fillingControls = true;
-    setUseDefault(true);
-    m_main->fillingControls = false;
+    {
+        const FillingControls::Scope filling(m_main->fillingControls);
+        setUseDefault(true);
+    }
     editedItem = nullptr;
     showModally();
 }
@@ -106,15 +107,16 @@ void TpropertiesWindow::editUser(QListWidgetItem *entry)
     if (!movie || row < 0 || row >= movie->users.size())
         return;
     const userData &user = movie->users.at(row);
-    m_main->fillingControls = true;
-    eUsername->setText(user.userName);
-    ePassword->setText(user.password);
-    setUseDefault(user.useDefaultLink);
-    if (!user.useDefaultLink) {
-        eLink->setText(user.link);
-        eFrame->setEditText(user.frame);
+    {
+        const FillingControls::Scope filling(m_main->fillingControls);
+        eUsername->setText(user.userName);
+        ePassword->setText(user.password);
+        setUseDefault(user.useDefaultLink);
+        if (!user.useDefaultLink) {
+            eLink->setText(user.link);
+            eFrame->setEditText(user.frame);
+        }
     }
-    m_main->fillingControls = false;
     editedItem = entry;
     showModally();
 }

@@ -1,5 +1,7 @@
 #include "WidgetDialogs.h"
 
+#include "EditorStart.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -15,7 +17,7 @@ namespace {
 
 QString title()
 {
-    return QApplication::applicationDisplayName();
+    return QString::fromLatin1(EditorStart::kTitle);
 }
 
 } // namespace

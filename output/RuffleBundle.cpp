@@ -2,12 +2,12 @@
 
 #include "AppPaths.h"
 #include "GatewrightError.h"
+#include "SafeFile.h"
 #include "SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -20,14 +20,7 @@ void copyFile(const QString &from, const QString &to)
     if (!source.open(QIODevice::ReadOnly))
         throw GatewrightError(QStringLiteral("Cannot open file \"%1\". %2")
                                   .arg(QDir::toNativeSeparators(from), source.errorString()));
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly))
-        throw GatewrightError(QStringLiteral("Cannot create file \"%1\". %2")
-                                  .arg(QDir::toNativeSeparators(to), target.errorString()));
-    const QByteArray bytes = source.readAll();
-    if (target.write(bytes) != bytes.size() || !target.commit())
-        throw GatewrightError(QStringLiteral("Cannot write file \"%1\". %2")
-                                  .arg(QDir::toNativeSeparators(to), target.errorString()));
+    SafeFile::write(to, source.readAll());
 }
 
 } // namespace

@@ -29,11 +29,17 @@ constexpr int kBackHeight = 20;
 const char kErrorText[] = "Incorrect Username or Password!";
 constexpr int kErrorFirstLine = 19; // "Incorrect Username " with its space
 
-// A shape or button placed at its own colours, optionally scaled.
-Placement placed(int x, int y, int scale = 0)
+// A shape or button placed at its own colours and size.
+Placement placed(int x, int y)
 {
-    const int scaled = scale != 0 ? 1 : 0;
-    return {scaled, scale, scale, 0, 0, 0, x, y, 1, 0, 0, 0, 0, 1, 255, 255, 255, 255};
+    return {0, 0, 0, 0, 0, 0, x, y, 1, 0, 0, 0, 0, 1, 255, 255, 255, 255};
+}
+
+// A glyph placed at its own colours, scaled to percent of its design size;
+// 0 percent is a real size (a caption font of size 0), not "unscaled".
+Placement scaledTo(int x, int y, int percent)
+{
+    return {1, percent, percent, 0, 0, 0, x, y, 1, 0, 0, 0, 0, 1, 255, 255, 255, 255};
 }
 
 Values characterValues(int left, int top, int width, int height, MovieColor::Value colour,
@@ -87,7 +93,7 @@ void PlaceGlyphs(MovieLibrary &library, PtextBox &box)
     const int scale = glyphPercent(box.glyphScale);
     int x = box.left;
     for (int i = 0; i < box.glyphCount; ++i) {
-        library.transformObject(box.glyphIds[i], box.glyphIds[i], placed(x, box.top + 5, scale));
+        library.transformObject(box.glyphIds[i], box.glyphIds[i], scaledTo(x, box.top + 5, scale));
         x += box.glyphWidths[i];
     }
 }
@@ -187,7 +193,7 @@ void ExportErrorMessage(MovieLibrary &library, const Bmovie &movie)
             x = 22;
             y = metrics.height() + 5;
         }
-        library.transformObject(ids[i], ids[i], placed(x, y, scale));
+        library.transformObject(ids[i], ids[i], scaledTo(x, y, scale));
         x += metrics.horizontalAdvance(QLatin1Char(text[i])) + 1;
     }
 }

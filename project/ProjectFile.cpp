@@ -1,18 +1,16 @@
 #include "ProjectFile.h"
 
-#include "AppPaths.h"
 #include "Bmovie.h"
 #include "ColorText.h"
 #include "Cp1252.h"
+#include "FileNames.h"
 #include "GatewrightError.h"
-#include "RecentProjects.h"
-#include "UserDialogs.h"
+#include "SafeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 namespace {
 
@@ -20,25 +18,6 @@ const QString kOldFirstLine = QStringLiteral("Applet Gatewright File");
 const QString kOldVersionLine = QStringLiteral("Saved in Version 1.0");
 // The maker's host, the same one the HTML page names.
 const QString kMakerLine = QStringLiteral("WWW.VELLUMARK.COM");
-
-// The file name the Save Project dialog proposes: the one chosen last time.
-QString &lastDialogName()
-{
-    static QString name;
-    return name;
-}
-
-// The chosen name with its extension replaced by ".gtw", or ".gtw" appended
-// when it has none; a dot in a folder name is no extension.
-QString withProjectExtension(const QString &chosen)
-{
-    const QFileInfo info(chosen);
-    const QString name = info.fileName();
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot < 0 ? name : name.left(dot);
-    const QString folder = chosen.left(chosen.size() - name.size());
-    return folder + base + QStringLiteral(".gtw");
-}
 
 // Reads lines ending in LF or CR LF; a read past the end gives an empty line,
 // as reading a text file past its end always did for these files.
@@ -259,38 +238,16 @@ QByteArray projectBytes(const Bmovie &movie)
 
 } // namespace
 
-bool ProjectFile::SaveProject(Bmovie &movie, const QString &path, UserDialogs *dialogs)
+QString ProjectFile::withProjectExtension(const QString &chosen)
 {
-    QString target = path;
-    if (target.isEmpty()) {
-        if (!dialogs)
-            return false;
-        UserDialogs::FileRequest request;
-        request.title = QStringLiteral("Save Project");
-        request.filter = QStringLiteral("Gatewright Project|*.gtw");
-        request.initialFolder = AppPaths::projectsFolder();
-        request.fileName = lastDialogName();
-        const QString chosen = dialogs->saveFileName(request);
-        if (chosen.isEmpty())
-            return false;
-        target = withProjectExtension(chosen);
-        lastDialogName() = QFileInfo(target).fileName();
-    }
+    return FileNames::withoutExtension(chosen) + QStringLiteral(".gtw");
+}
 
-    // The new file replaces the old one only once it is complete.
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        throw GatewrightError(QStringLiteral("Cannot create file \"%1\". %2")
-                                  .arg(QDir::toNativeSeparators(target), file.errorString()));
-    const QByteArray bytes = projectBytes(movie);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw GatewrightError(QStringLiteral("Cannot write file \"%1\". %2")
-                                  .arg(QDir::toNativeSeparators(target), file.errorString()));
-
-    movie.projectPath = target;
-    RecentProjects::add(target);
+void ProjectFile::SaveProject(Bmovie &movie, const QString &path)
+{
+    SafeFile::write(path, projectBytes(movie));
+    movie.projectPath = path;
     movie.modified = false;
-    return true;
 }
 
 ProjectFile::LoadResult ProjectFile::LoadProject(Bmovie &movie, const QString &path)
@@ -311,7 +268,6 @@ ProjectFile::LoadResult ProjectFile::LoadProject(Bmovie &movie, const QString &p
     }
 
     movie.projectPath = path;
-    RecentProjects::add(path);
 
     CaptionFont font; // the default caption font attributes
     MovieColor::Value fontColour = MovieColor::clWindowText;

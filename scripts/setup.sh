@@ -43,6 +43,17 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+# The browser tests' driver (playwright-core, pinned in the lockfile) needs
+# Node.js 20 or newer; Debian 12's own nodejs package is 18.
+node_major=$(node -p 'process.versions.node.split(".")[0]' 2>/dev/null || echo 0)
+if [ "$node_major" -lt 20 ]; then
+  echo "scripts/setup.sh: Node.js $(node --version 2>/dev/null || echo '(none)') is too old for the browser tests:" >&2
+  echo "  the pinned playwright-core needs Node.js 20 or newer, and Debian 12's nodejs package is 18." >&2
+  echo "  Install Node.js 20 or newer so that 'node' and 'npm' on PATH are that version (for example" >&2
+  echo "  from bookworm-backports or NodeSource), then run 'make test' again." >&2
+  exit 1
+fi
+
 # Node packages for the browser tests, exactly as the lockfile pins them.
 # The browser is Debian's chromium: no tool may download one of its own.
 dir="$root/tests/support/browser"

@@ -40,7 +40,7 @@ void BM_SaveProject(benchmark::State &state)
     fillUsers(movie, users);
     const QString path = projectPath(users);
     for (auto _ : state)
-        ProjectFile::SaveProject(movie, path, nullptr);
+        ProjectFile::SaveProject(movie, path);
     state.counters["file_bytes"] = double(QFile(path).size());
     state.SetItemsProcessed(state.iterations() * users);
 }
@@ -52,7 +52,7 @@ void BM_LoadProject(benchmark::State &state)
     {
         Bmovie movie;
         fillUsers(movie, users);
-        ProjectFile::SaveProject(movie, path, nullptr);
+        ProjectFile::SaveProject(movie, path);
     }
     for (auto _ : state) {
         Bmovie movie; // a fresh document each time, as Open makes one

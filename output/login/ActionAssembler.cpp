@@ -110,14 +110,6 @@ void ActionAssembler::gotoFrame(std::uint16_t frame)
     record(0x81, payload);
 }
 
-void ActionAssembler::getUrl(const QByteArray &url, const QByteArray &target)
-{
-    QByteArray payload;
-    putString(payload, url);
-    putString(payload, target);
-    record(0x83, payload);
-}
-
 void ActionAssembler::getUrl2(std::uint8_t method)
 {
     record(0x9A, QByteArray(1, char(method)));

@@ -50,7 +50,6 @@ public:
     void jump(Label target);
     void ifTrue(Label target); // pops a value; jumps when it is true
     void gotoFrame(std::uint16_t frame);
-    void getUrl(const QByteArray &url, const QByteArray &target);
     // Pops target then URL; method 0 sends no variables.
     void getUrl2(std::uint8_t method);
     void storeRegister(std::uint8_t index);

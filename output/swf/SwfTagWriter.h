@@ -43,7 +43,6 @@ public:
 
     // Button conditions as stored in the file.
     static constexpr std::uint16_t kOverDownToOverUp = 0x0008; // released over the button
-    static constexpr std::uint16_t keyPress(std::uint8_t key) { return std::uint16_t(key << 9); }
 
     // A record header and body. Bodies of 63 bytes or more, and any body
     // when forceLong is set, take the long header.

@@ -7,24 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
-
-// The test's own saves go to a temporary home too, never the user's recent
-// list; GLib keeps the data folder it sees first, so this runs before any test.
-class HomeEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-    }
-    QTemporaryDir home;
-};
-[[maybe_unused]] const auto *registered = ::testing::AddGlobalTestEnvironment(new HomeEnvironment);
 
 struct CliRun
 {
@@ -36,17 +23,26 @@ struct CliRun
 class CliTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    // What the tool left in its settings and desktop data folders: reading
+    // and writing projects must not touch the user's recent list.
+    QStringList settingsTouched() const
     {
-        ASSERT_TRUE(dir.isValid());
-        QDir(dir.path()).mkpath(QStringLiteral("config"));
+        QStringList files;
+        for (const char *folder : {"config", "data"}) {
+            QDirIterator it(path(QLatin1String(folder)), QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files << it.next();
+        }
+        return files;
     }
 
     CliRun run(const QStringList &args)
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        // The tool's recent list and settings go to the temporary home.
+        // Anything the tool might keep goes to the temporary home.
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
         env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the tool needs no display of its own
@@ -89,7 +85,7 @@ protected:
         movie.AddUser(QStringLiteral("ann"), QStringLiteral("pw"), QString(), QString(), true);
         movie.AddUser(QStringLiteral("bob"), QStringLiteral("pw"), QStringLiteral("http://x/b"), QStringLiteral("_top"), false);
         movie.transparent = false;
-        ProjectFile::SaveProject(movie, path(name), nullptr);
+        ProjectFile::SaveProject(movie, path(name));
         return path(name);
     }
 
@@ -146,7 +142,8 @@ TEST_F(CliTest, FailedReadsAndWritesExitWithOne)
     write(QStringLiteral("bad.gtw"), "MOVIE WIDTH:wide\r\nEND\r\n");
     const struct { QStringList args; const char *mentions; } cases[] = {
         {{"code", path("missing.gtw")}, "missing.gtw"},
-        {{"page", path("bad.gtw")}, "'wide' is not a valid integer value"},
+        {{"page", path("bad.gtw")}, "bad.gtw: 'wide' is not a valid integer value"},
+        {{"code", GW_PROJECT_FIXTURES "/old-version-2.gtw"}, "old-version-2.gtw: Cannot open this file version... sorry!"},
         {{"import", project, path("nobody.txt")}, "nobody.txt"},
         {{"convert", project, path("no/folder/out.gtw")}, "no/folder/out.gtw"},
         {{"page", project, "-o", path("no/folder/out.html")}, "no/folder/out.html"},
@@ -196,6 +193,7 @@ TEST_F(CliTest, ConvertWritesTheCurrentFormat)
     EXPECT_TRUE(bytes.contains("\r\nADD USER:1alice apw http://example.com/home _top\r\n"));
     EXPECT_TRUE(bytes.contains("\r\nADD USER:0bob bpw http://example.com/bob _blank\r\n"));
     EXPECT_TRUE(bytes.contains("\r\nMOVIE TRANSPARENT FALSE\r\n"));
+    EXPECT_EQ(settingsTouched(), QStringList());
 }
 
 TEST_F(CliTest, ImportAddsUsersAndSavesTheProject)
@@ -218,6 +216,7 @@ TEST_F(CliTest, ImportAddsUsersAndSavesTheProject)
     const QByteArray saved = read(QStringLiteral("p.gtw"));
     EXPECT_EQ(run({QStringLiteral("import"), project, QStringLiteral("users.txt")}).exitCode, 0);
     EXPECT_EQ(read(QStringLiteral("p.gtw")), saved);
+    EXPECT_EQ(settingsTouched(), QStringList());
 }
 
 TEST_F(CliTest, ExportWritesTheMovieWhereAsked)
@@ -242,7 +241,7 @@ TEST_F(CliTest, ExportWritesTheMovieWhereAsked)
 
     // A project without a SWF name needs -o.
     Bmovie unnamed;
-    ProjectFile::SaveProject(unnamed, path("unnamed.gtw"), nullptr);
+    ProjectFile::SaveProject(unnamed, path("unnamed.gtw"));
     const CliRun none = run({QStringLiteral("export"), path("unnamed.gtw")});
     EXPECT_EQ(none.exitCode, 2);
     expectOneLine(none, "unnamed.gtw");

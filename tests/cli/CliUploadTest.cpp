@@ -33,7 +33,7 @@ protected:
         movie.SetSwfLocation(dir.path() + QLatin1Char('/'), QStringLiteral("members login.swf"));
         movie.AddUser(QStringLiteral("ann"), QStringLiteral("pw"), QString(), QString(), true);
         project = dir.filePath(QStringLiteral("site.gtw"));
-        ProjectFile::SaveProject(movie, project, nullptr);
+        ProjectFile::SaveProject(movie, project);
     }
 
     CliRun upload(const QStringList &options, const QString &password)

@@ -267,7 +267,7 @@ TEST_F(AppearancePageTest, FontDialogStartsFromItsOwnLastUse)
     source.userBox.SetCaptionFont(courier);
     source.passwordBox.SetCaptionFont(courier);
     const QString project = projects() + QStringLiteral("courier.gtw");
-    ASSERT_TRUE(ProjectFile::SaveProject(source, project, nullptr));
+    ProjectFile::SaveProject(source, project);
 
     QFont tahoma(QStringLiteral("Tahoma"), 12);
     tahoma.setItalic(true);

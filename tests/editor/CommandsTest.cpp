@@ -10,9 +10,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QEventLoop>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -37,7 +40,7 @@ protected:
         source.SetSize(width, 100);
         source.AddUser(QStringLiteral("alice"), QStringLiteral("secret"), QString(), QString(), true);
         const QString path = projects() + name + QStringLiteral(".gtw");
-        EXPECT_TRUE(ProjectFile::SaveProject(source, path, nullptr));
+        ProjectFile::SaveProject(source, path);
         return path;
     }
 
@@ -139,6 +142,33 @@ TEST_F(CommandsTest, NewOpenAndCloseAskToSaveAModifiedDocument)
             dialogs.asked.clear();
         }
     }
+}
+
+// The "Save Project" dialog of the save prompt: its request, the extension it
+// forces, and the recent list the saved file joins.
+TEST_F(CommandsTest, SaveProjectDialogSavesWithTheProjectExtension)
+{
+    QDir(projects()).mkdir(QStringLiteral("dotted.dir"));
+    const struct { QString chosen, saved; } cases[] = {
+        {projects() + QStringLiteral("dotted.dir/plain"), projects() + QStringLiteral("dotted.dir/plain.gtw")},
+        {projects() + QStringLiteral("demo.txt"), projects() + QStringLiteral("demo.gtw")},
+    };
+    for (const auto &c : cases) {
+        makeModified();
+        dialogs.answerQuestion(Answer::Yes).answerSave(c.chosen);
+        run(&TmainWindow::newProject);
+        dialogs.verifyDone();
+        EXPECT_TRUE(QFileInfo::exists(c.saved)) << c.saved.toStdString();
+        EXPECT_EQ(RecentProjects::list().value(0), c.saved);
+    }
+    const UserDialogs::FileRequest &first = dialogs.asked.at(1).request;
+    EXPECT_EQ(first.title, QStringLiteral("Save Project"));
+    EXPECT_EQ(first.filter, QStringLiteral("Gatewright Project|*.gtw"));
+    EXPECT_EQ(first.initialFolder, projects());
+    EXPECT_FALSE(first.confirmOverwrite);
+    // The second time the dialog proposes the full path the first one saved
+    // to, in whichever folder that was.
+    EXPECT_EQ(dialogs.asked.at(3).request.fileName, projects() + QStringLiteral("dotted.dir/plain.gtw"));
 }
 
 TEST_F(CommandsTest, CleanDocumentOrNoneIsNotPromptedFor)
@@ -339,10 +369,19 @@ TEST_F(CommandsTest, GetCodeShowsTheCurrentCodeAndWritesNothing)
 TEST_F(CommandsTest, PreviewWritesMovieAndPageAndOpensThePage)
 {
     ASSERT_TRUE(RuffleBundle::setEnabled(false));
+    // The author sees the busy cursor while the export works, and not after.
+    std::optional<Qt::CursorShape> cursorDuringExport;
+    window->setShellHandler([&](const QString &target) {
+        opened << target;
+        if (const QCursor *cursor = QGuiApplication::overrideCursor())
+            cursorDuringExport = cursor->shape();
+    });
     dialogs.answerSave(projects() + QStringLiteral("page"));
     run(&TmainWindow::preview);
     EXPECT_EQ(projectFiles(), QStringList({QStringLiteral("page.html"), QStringLiteral("page.swf")}));
     EXPECT_EQ(opened, QStringList{projects() + QStringLiteral("page.html")});
+    EXPECT_EQ(cursorDuringExport, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     // Cancelled: nothing written, nothing opened.
     window->newProject();
@@ -632,13 +671,13 @@ TEST_F(CommandsTest, CloseRequestAsksOnlyForAModifiedDocument)
 TEST_F(CommandsTest, OpenRecentListsFileNamesAndOpensTheFullPath)
 {
     const QString first = writeProject(QStringLiteral("recentOne"));
-    const QString second = writeProject(QStringLiteral("recentTwo"), 222);
+    const QString second = writeProject(QStringLiteral("Tom & Jerry"), 222);
     window->openRecent(first);
     window->openRecent(second);
     window->refreshRecentMenu();
     const QList<QAction *> entries = window->recentMenu->actions();
     ASSERT_GE(entries.size(), 2);
-    EXPECT_EQ(entries.at(0)->text(), "recentTwo.gtw");
+    EXPECT_EQ(entries.at(0)->text(), "Tom && Jerry.gtw"); // shows one '&', no shortcut mark
     EXPECT_EQ(entries.at(1)->text(), "recentOne.gtw");
     entries.at(1)->trigger();
     EXPECT_EQ(movie()->projectPath, first);

@@ -1,6 +1,7 @@
 #include "DesignSurface.h"
 #include "EditorFixture.h"
 #include "EditorStart.h"
+#include "HtmlGenerator.h"
 #include "ProjectFile.h"
 #include "ThtmlWindow.h"
 #include "TwinAbout.h"
@@ -44,6 +45,9 @@ TEST(EditorStart, CreatesTheProjectsFolderAndStartsWithACleanDefaultDocument)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(QFileInfo(dir.path() + QStringLiteral("/Projects")).isDir());
     EXPECT_EQ(window->windowTitle(), "Vellumark Flash Gatewright");
+    // Window titles are exactly what each window sets: with a display name
+    // set, X11 would append it to every title.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
     ASSERT_NE(window->currentMovie, nullptr);
     EXPECT_EQ(window->currentMovie->width, 120);
     EXPECT_FALSE(window->currentMovie->modified);
@@ -163,13 +167,36 @@ TEST_F(MainWindowTest, ResizingKeepsTheMovieCentred)
 TEST_F(MainWindowTest, RefreshControlsChangesNothingInTheDocument)
 {
     bool guardedDuringFill = false;
-    QObject::connect(window.get(), &TmainWindow::controlsRefreshing, [&] { guardedDuringFill = window->fillingControls; });
+    auto watch = QObject::connect(window.get(), &TmainWindow::controlsRefreshing,
+                                  [&] { guardedDuringFill = bool(window->fillingControls); });
     movie()->defaultUrl.clear();
     window->RefreshControls();
     EXPECT_TRUE(guardedDuringFill);
     EXPECT_FALSE(window->fillingControls);
     EXPECT_FALSE(movie()->modified);
     EXPECT_TRUE(movie()->defaultUrl.isEmpty());
+    QObject::disconnect(watch);
+
+    // A refresh inside a refresh keeps the guard on until the outer one ends.
+    bool guardedAfterNested = false;
+    int depth = 0;
+    watch = QObject::connect(window.get(), &TmainWindow::controlsRefreshing, [&] {
+        if (++depth == 1) {
+            window->RefreshControls();
+            guardedAfterNested = bool(window->fillingControls);
+        }
+    });
+    window->RefreshControls();
+    EXPECT_TRUE(guardedAfterNested);
+    EXPECT_FALSE(window->fillingControls);
+    QObject::disconnect(watch);
+
+    // A refresh that fails half way does not leave every later edit ignored.
+    watch = QObject::connect(window.get(), &TmainWindow::controlsRefreshing,
+                             [] { throw std::runtime_error("a control refused its value"); });
+    EXPECT_THROW(window->RefreshControls(), std::runtime_error);
+    EXPECT_FALSE(window->fillingControls);
+    QObject::disconnect(watch);
 }
 
 TEST_F(MainWindowTest, HelpOpensTheHelpFileThatIsThere)
@@ -205,7 +232,7 @@ TEST_F(MainWindowTest, OpensTheProjectGivenOnTheCommandLine)
     Bmovie source;
     source.SetSize(200, 120);
     const QString path = projects() + QStringLiteral("given project.gtw");
-    ASSERT_TRUE(ProjectFile::SaveProject(source, path, nullptr));
+    ProjectFile::SaveProject(source, path);
 
     EXPECT_FALSE(EditorStart::openGivenProject(*window, {QStringLiteral("gatewright")}));
     EXPECT_EQ(movie()->width, 120);
@@ -285,6 +312,8 @@ TEST(ThtmlWindow, ShowsTheCodeReadOnlyAndCopiesAllOfIt)
     EXPECT_FALSE(codeWindow.isVisible());
     EXPECT_TRUE(shown.startsWith(QStringLiteral("<OBJECT classid=")));
     EXPECT_TRUE(shown.contains(QStringLiteral("ID=a.b WIDTH=120 HEIGHT=100>")));
-    EXPECT_EQ(QApplication::clipboard()->text(), shown);
     EXPECT_EQ(shown.count(QLatin1Char('\n')), 12);
+    // The copied code has the generator's line ends.
+    EXPECT_EQ(QApplication::clipboard()->text(), HtmlGenerator::MakeEmbedCode(&movie, false));
+    EXPECT_EQ(QApplication::clipboard()->text().count(QStringLiteral("\r\n")), 12);
 }

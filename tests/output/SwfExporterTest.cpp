@@ -81,6 +81,26 @@ protected:
         exporter.ExportSwf(movie);
     }
 
+    // The export fails on `file` with its full name and the system's reason,
+    // after `lastCall` and before any movie is written.
+    void expectStoppedAt(const QString &file, const char *lastCall)
+    {
+        MovieCallRecorder calls;
+        try {
+            SwfExporter(&calls).ExportSwf(movie);
+            ADD_FAILURE() << "no error";
+        } catch (const GatewrightError &error) {
+            const QString prefix = "Cannot create file \"" + file + "\". ";
+            EXPECT_TRUE(error.message().startsWith(prefix)) << error.message().toStdString();
+            const QString reason = error.message().mid(prefix.size());
+            EXPECT_FALSE(reason.isEmpty());
+            EXPECT_FALSE(reason.contains('\n'));
+        }
+        EXPECT_TRUE(calls.named("writeMovie").isEmpty());
+        ASSERT_FALSE(calls.calls.isEmpty());
+        EXPECT_EQ(calls.calls.last().name, lastCall);
+    }
+
     QTemporaryDir appDir;
     QTemporaryDir swfDir;
     QString app;
@@ -268,7 +288,7 @@ TEST_F(ExportTest, CaptionFontGivesScaleAndStyles)
     struct Case { int size; bool bold, italic, underline; int percent; };
     const Case cases[] = {
         {8, false, false, false, 17}, {9, true, false, false, 19}, {6, false, true, false, 12},
-        {18, true, true, true, 38},
+        {18, true, true, true, 38}, {0, false, false, false, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.size);
@@ -387,14 +407,6 @@ TEST_F(ExportTest, PictureThatCannotBeWrittenStopsTheExport)
              return app + "gone/tempButton.jpg";
          },
          "initPasswordStuff"},
-        {"read-only app folder",
-         [](const QString &app) {
-             QDir(app).mkdir("locked");
-             QFile::setPermissions(app + "locked", QFile::ReadOwner | QFile::ExeOwner);
-             AppPaths::setAppFolder(app + "locked");
-             return app + "locked/tempButton.jpg";
-         },
-         "initPasswordStuff"},
         {"back picture blocked by a folder",
          [](const QString &app) {
              QDir(app).mkdir("back.jpg");
@@ -404,27 +416,21 @@ TEST_F(ExportTest, PictureThatCannotBeWrittenStopsTheExport)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        if (QString(c.what).startsWith("read-only") && ::geteuid() == 0) {
-            std::printf("[ SKIPPED  ] read-only folder: running as root, folders do not stop writes\n");
-            continue;
-        }
-        const QString file = c.prepare(app);
-        MovieCallRecorder calls;
-        try {
-            SwfExporter(&calls).ExportSwf(movie);
-            ADD_FAILURE() << "no error";
-        } catch (const GatewrightError &error) {
-            const QString prefix = "Cannot create file \"" + file + "\". ";
-            EXPECT_TRUE(error.message().startsWith(prefix)) << error.message().toStdString();
-            const QString reason = error.message().mid(prefix.size());
-            EXPECT_FALSE(reason.isEmpty());
-            EXPECT_FALSE(reason.contains('\n'));
-        }
-        EXPECT_TRUE(calls.named("writeMovie").isEmpty());
-        ASSERT_FALSE(calls.calls.isEmpty());
-        EXPECT_EQ(calls.calls.last().name, c.lastCall);
+        expectStoppedAt(c.prepare(app), c.lastCall);
         AppPaths::setAppFolder(appDir.path());
     }
+    EXPECT_FALSE(QFile::exists(movie.swfFolder + movie.swfName));
+}
+
+TEST_F(ExportTest, ReadOnlyProgramFolderStopsTheExport)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root: folder permissions do not stop writes";
+    QDir(app).mkdir("locked");
+    QFile::setPermissions(app + "locked", QFile::ReadOwner | QFile::ExeOwner);
+    AppPaths::setAppFolder(app + "locked");
+    expectStoppedAt(app + "locked/tempButton.jpg", "initPasswordStuff");
+    AppPaths::setAppFolder(appDir.path());
     EXPECT_FALSE(QFile::exists(movie.swfFolder + movie.swfName));
 }
 

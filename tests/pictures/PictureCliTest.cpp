@@ -72,7 +72,7 @@ void saveProject(const QString &project, const QString &picture, QSize size)
     stand.fill(Qt::gray);
     movie.submitButton.SetImage(stand, picture);
     movie.SetVertical(true);
-    ProjectFile::SaveProject(movie, project, nullptr);
+    ProjectFile::SaveProject(movie, project);
 }
 
 // Every kind, exported by the command-line tool: the movie's button has the

@@ -5,7 +5,6 @@
 #include "ProjectFile.h"
 #include "RecentProjects.h"
 #include "TestHome.h"
-#include "UserDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -18,24 +17,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-// Answers the Save Project dialog from a list and records what was asked.
-class FakeDialogs : public UserDialogs
-{
-public:
-    QStringList saveAnswers;
-    QList<FileRequest> requests;
-
-    Answer question(const QString &, Buttons) override { ADD_FAILURE() << "unexpected question"; return Answer::Cancel; }
-    void information(const QString &) override { ADD_FAILURE() << "unexpected notice"; }
-    void error(const QString &) override { ADD_FAILURE() << "unexpected error box"; }
-    QString saveFileName(const FileRequest &request) override
-    {
-        requests << request;
-        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
-    }
-    QString openFileName(const FileRequest &) override { ADD_FAILURE() << "unexpected open dialog"; return {}; }
-};
 
 QByteArray crlf(const QStringList &lines)
 {
@@ -119,7 +100,7 @@ TEST_F(ProjectFileTest, NewDocumentIsWrittenLineForLine)
     Bmovie movie;
     movie.modified = true;
     const QString file = path("new.gtw");
-    ASSERT_TRUE(ProjectFile::SaveProject(movie, file, nullptr));
+    ProjectFile::SaveProject(movie, file);
     // No users: the empty line after the button block, then END.
     EXPECT_EQ(TestHome::readBytes(file), crlf(kDefaultLines));
     EXPECT_EQ(movie.projectPath, file);
@@ -163,7 +144,7 @@ TEST_F(ProjectFileTest, SavedDocumentLoadsBackTheSame)
     movie.AddUser(QString(), QStringLiteral("x"), QStringLiteral("l"), QString(), false);
 
     const QString file = path("round.gtw");
-    ASSERT_TRUE(ProjectFile::SaveProject(movie, file, nullptr));
+    ProjectFile::SaveProject(movie, file);
     const QByteArray bytes = TestHome::readBytes(file);
     EXPECT_TRUE(bytes.contains("\r\nADD USER:1ann pw1  \r\n"));
     EXPECT_TRUE(bytes.contains("\r\nMOVIE FONT BOLD:TRUE\r\nMOVIE FONT ITALIC:TRUE\r\n"));
@@ -318,48 +299,16 @@ TEST_F(ProjectFileTest, UnreadableButtonPictureKeepsTheBuiltInOne)
     }
 }
 
-TEST_F(ProjectFileTest, DialogChoosesTheNameAndForcesTheExtension)
+TEST_F(ProjectFileTest, ChosenNamesTakeTheProjectExtension)
 {
-    FakeDialogs dialogs;
-    const struct { QString chosen; QString written; } cases[] = {
-        {path("demo"), path("demo.gtw")},
-        {path("demo.txt"), path("demo.gtw")},
-        {path("a.b.swf"), path("a.b.gtw")},
-        {path("dotted.dir/plain"), path("dotted.dir/plain.gtw")},
+    const struct { const char *chosen, *saved; } cases[] = {
+        {"/p/demo", "/p/demo.gtw"},
+        {"/p/demo.txt", "/p/demo.gtw"},
+        {"/p/a.b.swf", "/p/a.b.gtw"},
+        {"/p/dotted.dir/plain", "/p/dotted.dir/plain.gtw"},
     };
-    QDir(dir.path()).mkdir(QStringLiteral("dotted.dir"));
-    for (const auto &c : cases) {
-        Bmovie movie;
-        dialogs.saveAnswers = {c.chosen};
-        QFile::remove(c.written);
-        ASSERT_TRUE(ProjectFile::SaveProject(movie, QString(), &dialogs));
-        EXPECT_TRUE(QFile::exists(c.written)) << c.written.toStdString();
-        EXPECT_EQ(movie.projectPath, c.written);
-    }
-    const UserDialogs::FileRequest &first = dialogs.requests.first();
-    EXPECT_EQ(first.title, QStringLiteral("Save Project"));
-    EXPECT_EQ(first.filter, QStringLiteral("Gatewright Project|*.gtw"));
-    EXPECT_EQ(first.initialFolder, AppPaths::projectsFolder());
-    EXPECT_FALSE(first.confirmOverwrite);
-    // The dialog proposes the name it gave last time.
-    EXPECT_EQ(dialogs.requests[1].fileName, QStringLiteral("demo.gtw"));
-    EXPECT_EQ(dialogs.requests.last().fileName, QStringLiteral("a.b.gtw"));
-
-    // A path from the caller is used unchanged.
-    Bmovie movie;
-    ASSERT_TRUE(ProjectFile::SaveProject(movie, path("given.txt"), &dialogs));
-    EXPECT_TRUE(QFile::exists(path("given.txt")));
-}
-
-TEST_F(ProjectFileTest, CancelledDialogSavesNothing)
-{
-    FakeDialogs dialogs;
-    Bmovie movie;
-    movie.modified = true;
-    EXPECT_FALSE(ProjectFile::SaveProject(movie, QString(), &dialogs));
-    EXPECT_TRUE(movie.modified);
-    EXPECT_TRUE(movie.projectPath.isEmpty());
-    EXPECT_TRUE(RecentProjects::list().isEmpty());
+    for (const auto &c : cases)
+        EXPECT_EQ(ProjectFile::withProjectExtension(QString::fromLatin1(c.chosen)), QString::fromLatin1(c.saved));
 }
 
 TEST_F(ProjectFileTest, FailedSaveReportsTheFileAndKeepsTheOldOne)
@@ -368,7 +317,7 @@ TEST_F(ProjectFileTest, FailedSaveReportsTheFileAndKeepsTheOldOne)
     movie.modified = true;
     const QString missingFolder = path("no/such/folder/p.gtw");
     try {
-        ProjectFile::SaveProject(movie, missingFolder, nullptr);
+        ProjectFile::SaveProject(movie, missingFolder);
         ADD_FAILURE() << "no error";
     } catch (const GatewrightError &e) {
         EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(missingFolder))) << e.what();
@@ -379,7 +328,7 @@ TEST_F(ProjectFileTest, FailedSaveReportsTheFileAndKeepsTheOldOne)
     // A write that fails half way (the file-size limit stands in for a full
     // disk) leaves the previous project as it was.
     const QString good = path("good.gtw");
-    ASSERT_TRUE(ProjectFile::SaveProject(movie, good, nullptr));
+    ProjectFile::SaveProject(movie, good);
     const QByteArray before = TestHome::readBytes(good);
     for (int i = 0; i < 2000; ++i)
         movie.AddUser(QStringLiteral("user%1").arg(i), QStringLiteral("password"), QString(), QString(), true);
@@ -393,7 +342,7 @@ TEST_F(ProjectFileTest, FailedSaveReportsTheFileAndKeepsTheOldOne)
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     bool threw = false;
     try {
-        ProjectFile::SaveProject(movie, good, nullptr);
+        ProjectFile::SaveProject(movie, good);
     } catch (const GatewrightError &e) {
         threw = true;
         EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(good))) << e.what();
@@ -407,15 +356,14 @@ TEST_F(ProjectFileTest, FailedSaveReportsTheFileAndKeepsTheOldOne)
         << "no temporary file left behind";
 }
 
-TEST_F(ProjectFileTest, SaveAndCurrentFormatLoadJoinTheRecentList)
+TEST_F(ProjectFileTest, ReadingAndWritingLeaveTheRecentListAlone)
 {
     Bmovie movie;
     const QString saved = path("one.gtw");
-    ProjectFile::SaveProject(movie, saved, nullptr);
-    EXPECT_EQ(RecentProjects::list(), QStringList{saved});
-
-    const QString other = write("two.gtw", crlf(kDefaultLines));
+    ProjectFile::SaveProject(movie, saved);
+    EXPECT_EQ(movie.projectPath, saved);
     Bmovie loaded;
-    ProjectFile::LoadProject(loaded, other);
-    EXPECT_EQ(RecentProjects::list(), (QStringList{other, saved}));
+    ProjectFile::LoadProject(loaded, saved);
+    EXPECT_EQ(loaded.projectPath, saved);
+    EXPECT_TRUE(RecentProjects::list().isEmpty());
 }

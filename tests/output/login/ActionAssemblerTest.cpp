@@ -51,11 +51,10 @@ TEST(ActionAssembler, FrameAndUrlActions)
 {
     ActionAssembler code;
     code.gotoFrame(1);
-    code.getUrl("u", "_top");
     code.getUrl2(0);
     code.storeRegister(3);
     EXPECT_EQ(spaced(code.finish()),
-              spaced(hex("81 02 00 01 00  83 07 00 75 00 5f 74 6f 70 00  9a 01 00 00  87 01 00 03")));
+              spaced(hex("81 02 00 01 00  9a 01 00 00  87 01 00 03")));
 }
 
 TEST(ActionAssembler, RefusesWhatTheFormatCannotHold)

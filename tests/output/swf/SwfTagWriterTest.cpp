@@ -75,7 +75,7 @@ TEST(SwfTagWriter, ButtonWithDistinctStatesAndTwoActions)
     const QByteArray tag = SwfTagWriter::defineButton2(
         9, {4, 5, 4, 6},
         {SwfButtonAction{SwfTagWriter::kOverDownToOverUp, hex("07")},
-         SwfButtonAction{SwfTagWriter::keyPress(13), hex("06")}});
+         SwfButtonAction{std::uint16_t(13 << 9), hex("06")}});
     EXPECT_EQ(spaced(tag), spaced(hex("a7 08  09 00  00  18 00"
                                       "  05 04 00 01 00 00 00"  // up and down: character 4
                                       "  02 05 00 02 00 00 00"  // over: character 5
