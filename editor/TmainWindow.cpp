@@ -293,9 +293,24 @@ void TmainWindow::FormResize()
 {
     if (!currentMovie)
         return;
+    // A movie larger than the area starts at its top-left corner instead of
+    // outside it, so the area can scroll to every edge.
     const QSize area = designArea->viewport()->size();
-    currentMovie->SetPosition((area.width() - currentMovie->width) / 2,
-                              (area.height() - currentMovie->height) / 2);
+    currentMovie->SetPosition(qMax(0, (area.width() - currentMovie->width) / 2),
+                              qMax(0, (area.height() - currentMovie->height) / 2));
+    fitDesignPanel();
+}
+
+void TmainWindow::fitDesignPanel()
+{
+    // The panel holds the whole movie: when it is larger than the area,
+    // the scroll bars show and the far edges stay reachable for dragging.
+    if (!currentMovie) {
+        bkPanel->setMinimumSize(0, 0);
+        return;
+    }
+    bkPanel->setMinimumSize(qMax(0, currentMovie->left + currentMovie->width),
+                            qMax(0, currentMovie->top + currentMovie->height));
 }
 
 void TmainWindow::OpenWithShell(const QString &target)
@@ -312,6 +327,8 @@ void TmainWindow::installMovie(Bmovie *movie)
 {
     currentMovie = movie;
     connect(movie, &Bmovie::valuesChanged, this, &TmainWindow::RefreshControls);
+    connect(movie, &Bmovie::valuesChanged, this, &TmainWindow::fitDesignPanel);
+    connect(movie, &Bmovie::positionChanged, this, &TmainWindow::fitDesignPanel);
     usersPage->setMovie(movie);
     designSurface->setMovie(movie);
 }
@@ -324,6 +341,7 @@ void TmainWindow::destroyMovie()
     usersPage->setMovie(nullptr); // a closed document lists no users
     delete currentMovie;
     currentMovie = nullptr;
+    fitDesignPanel();
 }
 
 QString TmainWindow::projectPathBesideSwf() const

@@ -146,6 +146,7 @@ private:
     void buildToolbar(QWidget *strip);
     void buildPanels(QWidget *central);
     void installMovie(Bmovie *movie);
+    void fitDesignPanel();
     void destroyMovie();
     QString projectPathBesideSwf() const;
     // Saves the document and remembers it in the recent-projects list; with an

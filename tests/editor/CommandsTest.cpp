@@ -213,7 +213,7 @@ TEST_F(CommandsTest, OpenShowsTheDocumentCleanCentredWithItsUsers)
     ASSERT_EQ(window->userListBox->count(), 1);
     EXPECT_EQ(window->userListBox->item(0)->text(), "alice");
     const QSize area = window->designArea->viewport()->size();
-    EXPECT_EQ(movie()->left, (area.width() - 200) / 2);
+    EXPECT_EQ(movie()->left, qMax(0, (area.width() - 200) / 2));
     EXPECT_EQ(window->designSurface->geometry(), QRect(movie()->left, movie()->top, 200, 100));
 }
 

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QPointer>
 #include <QTimer>
@@ -162,6 +163,38 @@ TEST_F(MainWindowTest, ResizingKeepsTheMovieCentred)
         EXPECT_EQ(window->designSurface->pos(), QPoint(movie()->left, movie()->top));
     }
     EXPECT_FALSE(movie()->modified);
+}
+
+TEST_F(MainWindowTest, AMovieLargerThanTheAreaScrollsToEveryEdge)
+{
+    window->show();
+    window->resize(693, 510);
+    movie()->SetSize(1600, 1200);
+    window->FormResize();
+    QCoreApplication::processEvents();
+
+    // It starts at the area's corner, not outside it, and the panel holds all of it.
+    EXPECT_EQ(QPoint(movie()->left, movie()->top), QPoint(0, 0));
+    EXPECT_GE(window->bkPanel->width(), 1600);
+    EXPECT_GE(window->bkPanel->height(), 1200);
+
+    // Scrolled to the end, the bottom-right corner (a resize grip) is in view.
+    QScrollBar *across = window->designArea->horizontalScrollBar();
+    QScrollBar *down = window->designArea->verticalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    ASSERT_GT(down->maximum(), 0);
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    QCoreApplication::processEvents();
+    const QPoint corner = window->designSurface->mapTo(window->designArea->viewport(), QPoint(1599, 1199));
+    EXPECT_TRUE(window->designArea->viewport()->rect().contains(corner)) << corner.x() << "," << corner.y();
+
+    // Back to a small movie: nothing left to scroll.
+    movie()->SetSize(120, 100);
+    window->FormResize();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(across->maximum(), 0);
+    EXPECT_EQ(down->maximum(), 0);
 }
 
 TEST_F(MainWindowTest, RefreshControlsChangesNothingInTheDocument)
