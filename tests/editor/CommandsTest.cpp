@@ -1,3 +1,4 @@
+#include "ModalGuard.h"
 #include "DesignSurface.h"
 #include "EditorFixture.h"
 #include "HtmlGenerator.h"
@@ -62,8 +63,10 @@ protected:
         QTimer::singleShot(0, window.get(), [this] {
             shownCode = window->htmlWindow ? window->htmlWindow->htmlBox->toPlainText() : QString();
             codeShown = window->htmlWindow && window->htmlWindow->isVisible();
-            if (window->htmlWindow)
+            if (codeShown)
                 window->htmlWindow->close();
+            else if (QApplication::activeModalWidget())
+                failAndCloseModal("the code window");
         });
     }
 

@@ -1,3 +1,4 @@
+#include "ModalGuard.h"
 #include "DesignSurface.h"
 #include "EditorFixture.h"
 #include "EditorStart.h"
@@ -303,7 +304,8 @@ TEST_F(MainWindowTest, EachAboutIsAFreshBoxFreedOnClose)
     for (int i = 0; i < 2; ++i) {
         QTimer::singleShot(0, window.get(), [&] {
             auto *about = window->findChild<TwinAbout *>();
-            ASSERT_NE(about, nullptr);
+            if (!about || !about->isVisible())
+                return failAndCloseModal("the About box");
             seen << about;
             EXPECT_EQ(about->windowTitle(), "About");
             EXPECT_TRUE(about->isModal());
@@ -337,6 +339,8 @@ TEST(ThtmlWindow, ShowsTheCodeReadOnlyAndCopiesAllOfIt)
     movie.SetSwfLocation(QStringLiteral("/tmp/"), QStringLiteral("a.b.swf"));
     QString shown;
     QTimer::singleShot(0, &codeWindow, [&] {
+        if (!codeWindow.isVisible())
+            return failAndCloseModal("the code window");
         shown = codeWindow.htmlBox->toPlainText();
         codeWindow.copyButton->click();
         codeWindow.closeButton->click();

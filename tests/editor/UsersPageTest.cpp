@@ -1,3 +1,4 @@
+#include "ModalGuard.h"
 #include "EditorFixture.h"
 #include "TpropertiesWindow.h"
 #include "UsersPage.h"
@@ -32,8 +33,11 @@ protected:
         bool shown = false;
         QTimer::singleShot(0, window.get(), [&] {
             TpropertiesWindow *w = window->propertiesWindow;
-            if (!w || !w->isVisible())
+            if (!w || !w->isVisible()) {
+                if (QApplication::activeModalWidget())
+                    failAndCloseModal("the User Properties window");
                 return;
+            }
             shown = true;
             act(*w);
             if (w->isVisible())
