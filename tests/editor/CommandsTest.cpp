@@ -112,10 +112,10 @@ TEST_F(CommandsTest, NewOpenAndCloseAskToSaveAModifiedDocument)
             if (command == Command::Open)
                 dialogs.answerOpen(other);
             switch (c.answer) {
-            case Prompt::YesButSaveCancelled: dialogs.answerQuestion(Answer::Yes).answerSave(QString()); break;
-            case Prompt::YesAndSaved: dialogs.answerQuestion(Answer::Yes).answerSave(savedTo); break;
-            case Prompt::No: dialogs.answerQuestion(Answer::No); break;
-            case Prompt::Cancel: dialogs.answerQuestion(Answer::Cancel); break;
+            case Prompt::YesButSaveCancelled: dialogs.answerQuestion(Answer::Yes, UserDialogs::Buttons::YesNoCancel).answerSave(QString()); break;
+            case Prompt::YesAndSaved: dialogs.answerQuestion(Answer::Yes, UserDialogs::Buttons::YesNoCancel).answerSave(savedTo); break;
+            case Prompt::No: dialogs.answerQuestion(Answer::No, UserDialogs::Buttons::YesNoCancel); break;
+            case Prompt::Cancel: dialogs.answerQuestion(Answer::Cancel, UserDialogs::Buttons::YesNoCancel); break;
             }
             switch (command) {
             case Command::New: run(&TmainWindow::newProject); break;
@@ -158,7 +158,7 @@ TEST_F(CommandsTest, SaveProjectDialogSavesWithTheProjectExtension)
     };
     for (const auto &c : cases) {
         makeModified();
-        dialogs.answerQuestion(Answer::Yes).answerSave(c.chosen);
+        dialogs.answerQuestion(Answer::Yes, UserDialogs::Buttons::YesNoCancel).answerSave(c.chosen);
         run(&TmainWindow::newProject);
         dialogs.verifyDone();
         EXPECT_TRUE(QFileInfo::exists(c.saved)) << c.saved.toStdString();
@@ -194,7 +194,7 @@ TEST_F(CommandsTest, PromptNamesTheProjectFileOnceThereIsOne)
     const QString path = writeProject(QStringLiteral("named"));
     window->openRecent(path);
     makeModified();
-    dialogs.answerQuestion(Answer::Cancel);
+    dialogs.answerQuestion(Answer::Cancel, UserDialogs::Buttons::YesNoCancel);
     window->newProject();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Save changes to ") + path + QStringLiteral("?"));
 }
@@ -243,7 +243,7 @@ TEST_F(CommandsTest, OpenFailuresKeepTheCurrentDocument)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text);
     file.close();
-    dialogs.answerOpen(bad).answerQuestion(Answer::No).expectError();
+    dialogs.answerOpen(bad).answerQuestion(Answer::No, UserDialogs::Buttons::YesNoCancel).expectError();
     run(&TmainWindow::open);
     EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("wide"))) << dialogs.last().text.toStdString();
     EXPECT_EQ(movie(), before);
@@ -654,7 +654,7 @@ TEST_F(CommandsTest, CloseRequestAsksOnlyForAModifiedDocument)
         if (c.modified)
             makeModified();
         if (c.answer)
-            dialogs.answerQuestion(*c.answer);
+            dialogs.answerQuestion(*c.answer, UserDialogs::Buttons::YesNoCancel);
         if (c.saveAs)
             dialogs.answerSave(*c.saveAs);
         if (c.saveFails)

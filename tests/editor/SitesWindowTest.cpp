@@ -256,12 +256,12 @@ TEST_F(SitesWindowTest, DeletingAsksErasesAndLeavesNothingSelectedAtTheEnd)
     storeProfiles({site(QStringLiteral("Home")), site(QStringLiteral("Work"))});
     open();
     select(1);
-    dialogs.answerQuestion(UserDialogs::Answer::No);
+    dialogs.answerQuestion(UserDialogs::Answer::No, UserDialogs::Buttons::YesNo);
     sites->btnDelete->click();
     EXPECT_EQ(dialogs.last().text, QStringLiteral("Are you sure you want to delete the site profile Work?"));
     EXPECT_EQ(treeNames(), (QStringList{QStringLiteral("Home"), QStringLiteral("Work")}));
 
-    dialogs.answerQuestion(UserDialogs::Answer::Yes);
+    dialogs.answerQuestion(UserDialogs::Answer::Yes, UserDialogs::Buttons::YesNo);
     sites->tvServers->setFocus();
     QTest::keyClick(sites->tvServers, Qt::Key_Delete);
     EXPECT_EQ(treeNames(), QStringList{QStringLiteral("Home")});
@@ -269,7 +269,7 @@ TEST_F(SitesWindowTest, DeletingAsksErasesAndLeavesNothingSelectedAtTheEnd)
     EXPECT_EQ(sites->selectedIndex, 0) << "the tree moves to the remaining profile";
     EXPECT_EQ(sites->txtHostName->text(), QStringLiteral("home.example"));
 
-    dialogs.answerQuestion(UserDialogs::Answer::Yes);
+    dialogs.answerQuestion(UserDialogs::Answer::Yes, UserDialogs::Buttons::YesNo);
     sites->btnDelete->click();
     EXPECT_EQ(sites->tvServers->topLevelItemCount(), 0);
     EXPECT_TRUE(sites->profiles.isEmpty());
@@ -320,7 +320,7 @@ TEST_F(SitesWindowTest, RenameToAFreeNameMovesTheStoredProfileAtOnce)
     rename(QString());
     EXPECT_EQ(sites->profiles[1].ItemName, QString());
     EXPECT_TRUE(SettingsStore(ProfileStore::profilesKeyPath()).subkeys().contains(QStringLiteral("Untitled 1")));
-    dialogs.answerQuestion(UserDialogs::Answer::Yes);
+    dialogs.answerQuestion(UserDialogs::Answer::Yes, UserDialogs::Buttons::YesNo);
     sites->btnDelete->click();
     EXPECT_EQ(SettingsStore(ProfileStore::profilesKeyPath()).subkeys(), QStringList{QStringLiteral("Home")});
 }

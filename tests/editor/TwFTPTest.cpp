@@ -223,7 +223,7 @@ TEST_F(TwFTPTest, CertificateTrustIsAskedOnceAndAChangedCertificateIsRefused)
     const QString fingerprint = certificateFingerprint(testCertificate());
     {
         auto w = window();
-        dialogs.answerQuestion(UserDialogs::Answer::Yes);
+        dialogs.answerQuestion(UserDialogs::Answer::Yes, UserDialogs::Buttons::YesNo);
         ASSERT_TRUE(connectTo(*w, QStringLiteral("127.0.0.1"), server.user(), server.password(), profile(3), server.port()))
             << logText(*w).toStdString();
         EXPECT_TRUE(dialogs.last().text.contains(fingerprint)) << dialogs.last().text.toStdString();
@@ -256,7 +256,7 @@ TEST_F(TwFTPTest, SftpAsksForAnUnknownHostKeyAndUploadsToTheLoginFolder)
         GTEST_SKIP() << server.reason().toStdString();
     QFile::remove(server.home() + QStringLiteral("/login.swf"));
     auto w = window();
-    dialogs.answerQuestion(UserDialogs::Answer::Yes);
+    dialogs.answerQuestion(UserDialogs::Answer::Yes, UserDialogs::Buttons::YesNo);
     ASSERT_TRUE(connectTo(*w, QStringLiteral("127.0.0.1"), server.user(), server.password(), profile(1), server.port()))
         << logText(*w).toStdString();
     EXPECT_TRUE(dialogs.last().text.contains(server.fingerprint()));

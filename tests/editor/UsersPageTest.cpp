@@ -309,18 +309,18 @@ TEST_F(UsersPageTest, DefaultPageBoxesKeepTheLastValueThatPassed)
 TEST_F(UsersPageTest, DeleteAsksEvenWithNothingSelectedAndKeepsTheRestInStep)
 {
     addUsers({QStringLiteral("u0"), QStringLiteral("u1"), QStringLiteral("u2"), QStringLiteral("u3"), QStringLiteral("u4")});
-    dialogs.answerQuestion(Answer::Yes);
+    dialogs.answerQuestion(Answer::Yes, UserDialogs::Buttons::YesNo);
     page().deleteUsers();
     EXPECT_EQ(dialogs.last().text, "Are you sure you want to delete the selected users?");
     EXPECT_EQ(movie()->users.size(), 5);
     EXPECT_FALSE(movie()->modified);
 
     select({3, 1});
-    dialogs.answerQuestion(Answer::No);
+    dialogs.answerQuestion(Answer::No, UserDialogs::Buttons::YesNo);
     page().deleteUsers();
     EXPECT_EQ(movie()->users.size(), 5);
 
-    dialogs.answerQuestion(Answer::Yes);
+    dialogs.answerQuestion(Answer::Yes, UserDialogs::Buttons::YesNo);
     page().deleteUsers();
     EXPECT_EQ(userNames(), (QStringList{"u0", "u2", "u4"}));
     EXPECT_EQ(listed(), userNames());
@@ -345,7 +345,7 @@ TEST_F(UsersPageTest, DeleteAsksEvenWithNothingSelectedAndKeepsTheRestInStep)
     for (int row = 3; row < 103; row += 3)
         everyThird << row;
     select(everyThird);
-    dialogs.answerQuestion(Answer::Yes);
+    dialogs.answerQuestion(Answer::Yes, UserDialogs::Buttons::YesNo);
     page().deleteUsers();
     EXPECT_EQ(movie()->users.size(), 103 - everyThird.size());
     EXPECT_EQ(userNames().mid(0, 5), (QStringList{"u0", "u2", "u4b", "m1", "m2"}));

@@ -26,9 +26,12 @@ ScriptedDialogs::~ScriptedDialogs()
     verifyDone();
 }
 
-ScriptedDialogs &ScriptedDialogs::answerQuestion(Answer answer)
+ScriptedDialogs &ScriptedDialogs::answerQuestion(Answer answer, Buttons buttons)
 {
-    m_script.append({Kind::Question, answer, {}});
+    EXPECT_TRUE(answer == Answer::Yes || answer == Answer::No
+                || (answer == Answer::Cancel && buttons == Buttons::YesNoCancel))
+        << "a scripted answer the question's buttons cannot give";
+    m_script.append({Kind::Question, answer, {}, buttons});
     return *this;
 }
 
@@ -96,10 +99,15 @@ ScriptedDialogs::Script ScriptedDialogs::take(Kind kind, const QString &what)
     return next;
 }
 
-UserDialogs::Answer ScriptedDialogs::question(const QString &text, Buttons)
+UserDialogs::Answer ScriptedDialogs::question(const QString &text, Buttons buttons)
 {
-    asked.append({Kind::Question, text, {}, {}});
-    return take(Kind::Question, text).answer;
+    asked.append({Kind::Question, text, {}, {}, buttons});
+    const Script next = take(Kind::Question, text);
+    if (next.kind == Kind::Question && next.buttons != buttons)
+        ADD_FAILURE() << "question asked with " << (buttons == Buttons::YesNo ? "Yes/No" : "Yes/No/Cancel")
+                      << ", expected " << (next.buttons == Buttons::YesNo ? "Yes/No" : "Yes/No/Cancel")
+                      << ": " << text.toStdString();
+    return next.answer;
 }
 
 void ScriptedDialogs::information(const QString &text)

@@ -20,6 +20,7 @@ public:
         QString text;          // message text; for the colour and font dialogs what they started from
         FileRequest request;   // file dialogs only
         FolderRequest folder;  // folder dialogs only
+        Buttons buttons = Buttons::YesNo; // questions only
 
         QColor color() const { return QColor(text); }
         QFont font() const
@@ -33,7 +34,9 @@ public:
     ~ScriptedDialogs() override;
 
     // Scripting, in the order the program is expected to ask.
-    ScriptedDialogs &answerQuestion(Answer answer);
+    // A question is part of its prompt together with its buttons: the script
+    // names the set it expects, and the answer must be one of them.
+    ScriptedDialogs &answerQuestion(Answer answer, Buttons buttons);
     ScriptedDialogs &expectInformation();
     ScriptedDialogs &expectError();
     ScriptedDialogs &answerSave(const QString &path);   // empty path: cancel
@@ -62,7 +65,8 @@ private:
     {
         Kind kind;
         Answer answer = Answer::Ok;
-        QString path;          // file dialogs; the colour or font chosen, empty to cancel
+        QString path;
+        Buttons buttons = Buttons::YesNo; // questions only          // file dialogs; the colour or font chosen, empty to cancel
     };
     Script take(Kind kind, const QString &what);
 
