@@ -127,7 +127,8 @@ void load(Bmovie &movie, const QString &path)
         const QString file = QDir::toNativeSeparators(path);
         if (e.message().contains(file))
             throw;
-        throw GatewrightError(file + QStringLiteral(": ") + e.message());
+        const QString where = e.line() > 0 ? file + QLatin1Char(':') + QString::number(e.line()) : file;
+        throw GatewrightError(where + QStringLiteral(": ") + e.message());
     }
     for (const QString &warning : result.warnings)
         warn(warning);

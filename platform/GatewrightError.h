@@ -9,10 +9,14 @@
 class GatewrightError : public std::runtime_error
 {
 public:
-    explicit GatewrightError(const QString &message);
+    explicit GatewrightError(const QString &message, int line = 0);
 
     QString message() const { return m_message; }
+    // The line of the file the error was found on, counted from 1; 0 when it
+    // is not about one line. Front ends that name the file also name the line.
+    int line() const { return m_line; }
 
 private:
     QString m_message;
+    int m_line = 0;
 };

@@ -27,9 +27,12 @@ public:
     explicit LineReader(QIODevice &device) : m_device(device) {}
 
     bool atEnd() const { return m_device.atEnd(); }
+    // The number of the line next() gave last, counted from 1.
+    int number() const { return m_number; }
 
     QString next()
     {
+        ++m_number;
         QByteArray line = m_device.readLine();
         if (line.endsWith('\n'))
             line.chop(1);
@@ -40,7 +43,22 @@ public:
 
 private:
     QIODevice &m_device;
+    int m_number = 0;
 };
+
+// Runs one step of reading and ties an error about the content to the line
+// being read, so that a front end can point at it.
+template<typename Step>
+void atLine(const LineReader &reader, Step step)
+{
+    try {
+        step();
+    } catch (const GatewrightError &e) {
+        if (e.line() != 0)
+            throw;
+        throw GatewrightError(e.message(), reader.number());
+    }
+}
 
 [[noreturn]] void throwBadInteger(const QString &value)
 {
@@ -275,7 +293,7 @@ ProjectFile::LoadResult ProjectFile::LoadProject(Bmovie &movie, const QString &p
 
     // The last line ("END" in written files) is never interpreted.
     while (!reader.atEnd()) {
-        if (!line.isEmpty()) {
+        if (!line.isEmpty()) atLine(reader, [&] {
             const qsizetype colon = line.indexOf(QLatin1Char(':'));
             const QString key = colon < 0 ? line : line.left(colon + 1);
             const QString value = colon < 0 ? line : line.mid(colon + 1);
@@ -318,7 +336,7 @@ ProjectFile::LoadResult ProjectFile::LoadProject(Bmovie &movie, const QString &p
                 case Key::AddUser: addUserFromLine(movie, value); break;
                 }
             }
-        }
+        });
         line = reader.next();
     }
     file.close();
@@ -332,19 +350,22 @@ void ProjectFile::LoadVersion1Project(Bmovie &movie, const QString &path, LoadRe
     openForReading(file);
     LineReader reader(file);
     reader.next();
-    if (reader.next() != kOldVersionLine)
-        throw GatewrightError(QStringLiteral("Cannot open this file version... sorry!"));
-
     CaptionFont font;
-    reader.next();
-    movie.SetHeight(integerValue(reader.next()));
-    movie.SetWidth(integerValue(reader.next()));
-    movie.SetBackColor(colourValue(reader.next()));
-    const MovieColor::Value fontColour = colourValue(reader.next());
-    movie.defaultUrl = reader.next();
-    movie.defaultFrame = reader.next();
-    reader.next();
-    const int count = integerValue(reader.next());
+    MovieColor::Value fontColour = MovieColor::clWindowText;
+    int count = 0;
+    atLine(reader, [&] {
+        if (reader.next() != kOldVersionLine)
+            throw GatewrightError(QStringLiteral("Cannot open this file version... sorry!"));
+        reader.next();
+        movie.SetHeight(integerValue(reader.next()));
+        movie.SetWidth(integerValue(reader.next()));
+        movie.SetBackColor(colourValue(reader.next()));
+        fontColour = colourValue(reader.next());
+        movie.defaultUrl = reader.next();
+        movie.defaultFrame = reader.next();
+        reader.next();
+        count = integerValue(reader.next());
+    });
     reader.next();
     reader.next();
     reader.next();

@@ -140,10 +140,12 @@ TEST_F(CliTest, FailedReadsAndWritesExitWithOne)
 {
     const QString project = makeProject();
     write(QStringLiteral("bad.gtw"), "MOVIE WIDTH:wide\r\nEND\r\n");
+    write(QStringLiteral("bad-later.gtw"), "Gatewright\r\nMOVIE WIDTH:150\r\nMOVIE HEIGHT:12x\r\nEND\r\n");
     const struct { QStringList args; const char *mentions; } cases[] = {
         {{"code", path("missing.gtw")}, "missing.gtw"},
-        {{"page", path("bad.gtw")}, "bad.gtw: 'wide' is not a valid integer value"},
-        {{"code", GW_PROJECT_FIXTURES "/old-version-2.gtw"}, "old-version-2.gtw: Cannot open this file version... sorry!"},
+        {{"page", path("bad.gtw")}, "bad.gtw:1: 'wide' is not a valid integer value"},
+        {{"page", path("bad-later.gtw")}, "bad-later.gtw:3: '12x' is not a valid integer value"},
+        {{"code", GW_PROJECT_FIXTURES "/old-version-2.gtw"}, "old-version-2.gtw:2: Cannot open this file version... sorry!"},
         {{"import", project, path("nobody.txt")}, "nobody.txt"},
         {{"convert", project, path("no/folder/out.gtw")}, "no/folder/out.gtw"},
         {{"page", project, "-o", path("no/folder/out.html")}, "no/folder/out.html"},
