@@ -36,28 +36,19 @@ int advance(const QFont &font, QChar c)
     return QFontMetrics(font, CaptionFont::measureDevice()).horizontalAdvance(c);
 }
 
-QFont panelFont()
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    return font;
-}
-
 // Expected lines for one caption: shapes with the given first id, then their
-// placements one after the other at the measured advances.
+// placements at the given x positions.
 QStringList captionLines(const QString &text, const CaptionFont &font, const QString &values, int firstId,
-                         int left, int y, int scale)
+                         const QList<int> &xs, int y, int scale)
 {
     QStringList lines;
     for (int i = 0; i < text.size(); ++i)
         lines << QStringLiteral("makeShape(%1,%2,16,%3)=%4")
                      .arg(font.family).arg(text.at(i).unicode()).arg(values).arg(firstId + i);
-    int x = left;
     for (int i = 0; i < text.size(); ++i) {
         const int id = firstId + i;
-        lines << QStringLiteral("transformObject(%1,%1,[1,%2,%2,0,0,0,%3,%4").arg(id).arg(scale).arg(x).arg(y)
+        lines << QStringLiteral("transformObject(%1,%1,[1,%2,%2,0,0,0,%3,%4").arg(id).arg(scale).arg(xs.at(i)).arg(y)
                      + kTail;
-        x += advance(font.toQFont(), text.at(i));
     }
     return lines;
 }
@@ -119,10 +110,12 @@ TEST_F(ExportTest, NewDocumentDrivesTheLibraryInOrder)
     const QString black = QStringLiteral("3,1,6,0,0,0,255,10,0,0,0]");
     QStringList expected{"createMovie(10)", "setBkColor(236,236,236)", "addTextBox(40,360,2280,340,0)=1",
                          "transformObject(1,1,[0,100,100,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0])"};
-    expected << captionLines("Username", font, "[2,1,116,34," + black, 2, 2, 6, 17);
+    // Places written down from the stand-in fonts' advances at 96 dpi, not
+    // measured again here: a change in the export's measuring shows.
+    expected << captionLines("Username", font, "[2,1,116,34," + black, 2, {2, 10, 16, 22, 26, 32, 38, 47}, 6, 17);
     expected << "addTextBoxPassword(40,1060,2280,340,0)=10"
              << "transformObject(10,10,[0,100,100,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0])";
-    expected << captionLines("Password", font, "[2,36,116,34," + black, 11, 2, 41, 17);
+    expected << captionLines("Password", font, "[2,36,116,34," + black, 11, {2, 9, 15, 21, 27, 35, 41, 45}, 41, 17);
     expected << "initPasswordStuff()" << "makeJpeg(" + app + "tempButton.jpg,90,20,1800)=19"
              << "makeShape(,0,25,[0,0,90,20,3,1,7,19,0,0,0,0,1,0,90,1,20,0,1,0,-90,1,-20,0])=20"
              << "makePasswordButton(20,20,20,20)=21"
@@ -144,16 +137,11 @@ TEST_F(ExportTest, NewDocumentDrivesTheLibraryInOrder)
     for (int i = 0; i < message.size(); ++i)
         expected << QStringLiteral("makeShape(Arial,%1,16,[8,26,120,100,%2)=%3")
                         .arg(message.at(i).unicode()).arg(black).arg(25 + i);
-    const QFontMetrics tahoma(panelFont(), CaptionFont::measureDevice());
-    int x = 2, y = 4;
-    for (int i = 0; i < message.size(); ++i) {
-        if (i == 19) {
-            x = 22;
-            y = tahoma.height() + 5;
-        }
-        expected << QStringLiteral("transformObject(%1,%1,[1,19,19,0,0,0,%2,%3").arg(25 + i).arg(x).arg(y) + kTail;
-        x += tahoma.horizontalAdvance(message.at(i)) + 1;
-    }
+    const QList<int> xs{2, 6, 13, 20, 27, 32, 37, 44, 51, 55, 59, 68, 75, 82, 87, 94, 101, 111, 118,
+                        22, 29, 34, 38, 46, 53, 60, 67, 76, 83, 88, 95};
+    for (int i = 0; i < message.size(); ++i)
+        expected << QStringLiteral("transformObject(%1,%1,[1,19,19,0,0,0,%2,%3").arg(25 + i).arg(xs.at(i)).arg(i < 19 ? 4 : 17)
+                        + kTail;
     expected << "addActionStop()" << "showFrame()"
              << "writeMovie(" + swfDir.path() + "/login.swf,120,100,10,0)";
 
