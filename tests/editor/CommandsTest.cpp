@@ -22,6 +22,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QToolButton>
+
+#include <functional>
 #include <QListWidget>
 #include <QScrollArea>
 
@@ -685,4 +688,77 @@ TEST_F(CommandsTest, OpenRecentListsFileNamesAndOpensTheFullPath)
     entries.at(1)->trigger();
     EXPECT_EQ(movie()->projectPath, first);
     EXPECT_EQ(movie()->width, 150);
+}
+
+// Every menu item and toolbar button reaches its command: each is triggered
+// as the user would, and the first dialog it shows (cancelled) or the target
+// it opens tells which command ran.
+TEST_F(CommandsTest, MenusAndToolbarReachTheirCommands)
+{
+    using Kind = ScriptedDialogs::Kind;
+    window->show();
+    QDir(appDir.path()).mkpath(QStringLiteral("help"));
+    QFile help(appDir.path() + QStringLiteral("/help/index.html"));
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.close();
+
+    enum class First { SavePrompt, SaveDialog, OpenDialog, Opens };
+    const struct Row {
+        const char *name;
+        std::function<void()> trigger;
+        First first;
+        QString target = {};
+    } rows[] = {
+        {"New button", [&] { window->newButton->click(); }, First::SavePrompt},
+        {"File > New", [&] { window->newAction->trigger(); }, First::SavePrompt},
+        {"File > Open", [&] { window->openAction->trigger(); }, First::OpenDialog},
+        {"File > Close", [&] { window->closeAction->trigger(); }, First::SavePrompt},
+        {"File > Save", [&] { window->saveAction->trigger(); }, First::SaveDialog},
+        {"Save menu > Save", [&] { window->saveSubmenuSaveAction->trigger(); }, First::SaveDialog},
+        {"Save As SWF", [&] { window->saveAsSwfAction->trigger(); }, First::SaveDialog},
+        {"Preview button", [&] { window->previewButton->click(); }, First::SaveDialog},
+        {"Flash > Preview", [&] { window->previewAction->trigger(); }, First::SaveDialog},
+        {"Get Code button", [&] { window->getCodeButton->click(); }, First::SaveDialog},
+        {"Flash > Get Code", [&] { window->getCodeAction->trigger(); }, First::SaveDialog},
+        {"Help > Help", [&] { window->helpAction->trigger(); }, First::Opens,
+         appDir.path() + QStringLiteral("/help/index.html")},
+        {"Help > Online Help", [&] { window->onlineHelpAction->trigger(); }, First::Opens, TmainWindow::onlineHelpUrl},
+        {"Help > Contact Us", [&] { window->contactUsAction->trigger(); }, First::Opens, TmainWindow::contactUrl},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        makeModified();
+        dialogs.asked.clear();
+        opened.clear();
+        switch (row.first) {
+        case First::SavePrompt: dialogs.answerQuestion(Answer::Cancel, UserDialogs::Buttons::YesNoCancel); break;
+        case First::SaveDialog: dialogs.answerSave(QString()); break;
+        case First::OpenDialog: dialogs.answerOpen(QString()); break;
+        case First::Opens: break;
+        }
+        row.trigger();
+        QCoreApplication::processEvents();
+        dialogs.verifyDone();
+        switch (row.first) {
+        case First::SavePrompt:
+            ASSERT_EQ(dialogs.asked.size(), 1);
+            EXPECT_EQ(dialogs.asked[0].kind, Kind::Question);
+            EXPECT_TRUE(dialogs.asked[0].text.startsWith(QStringLiteral("Save changes to")));
+            break;
+        case First::SaveDialog:
+            ASSERT_EQ(dialogs.asked.size(), 1);
+            EXPECT_EQ(dialogs.asked[0].kind, Kind::SaveFile);
+            EXPECT_EQ(dialogs.asked[0].request.title, QStringLiteral("Save Flash File"));
+            break;
+        case First::OpenDialog:
+            ASSERT_EQ(dialogs.asked.size(), 1);
+            EXPECT_EQ(dialogs.asked[0].kind, Kind::OpenFile);
+            break;
+        case First::Opens:
+            EXPECT_EQ(opened, QStringList{row.target});
+            EXPECT_TRUE(dialogs.asked.isEmpty());
+            break;
+        }
+        EXPECT_TRUE(movie() && movie()->modified) << "a cancelled command keeps the document";
+    }
 }
