@@ -82,8 +82,8 @@ QString testCertificate(const QString &commonName)
         return pemFile;
     run(QString::fromLatin1(kPython), {QStringLiteral("-c"), QStringLiteral(
         "import sys, importlib.util\n"
-        "spec = importlib.util.spec_from_file_location('s', sys.argv[1])\n"
-        "m = importlib.util.module_from_spec(spec); spec.loader.exec_module(m)\n"
+        "found = importlib.util.spec_from_file_location('s', sys.argv[1])\n"
+        "m = importlib.util.module_from_spec(found); found.loader.exec_module(m)\n"
         "m.make_certificate(sys.argv[2], sys.argv[3])\n"), serverScript(), pemFile, commonName});
     return pemFile;
 }
