@@ -200,7 +200,7 @@ int upload(const QStringList &args)
     SwfExporter(nullptr).ExportSwf(movie);
     const QList<UploadJob::File> files = UploadJob::filesFor(movie.UploadFileList());
     // The player beside the SWF, asked for here whatever the editor's setting.
-    const QList<RuffleBundle::UploadFile> player = ruffle ? RuffleBundle::PlayerFiles() : QList<RuffleBundle::UploadFile>();
+    const QList<RuffleBundle::UploadFile> player = ruffle ? RuffleBundle::playerFiles() : QList<RuffleBundle::UploadFile>();
     if (ruffle && player.isEmpty())
         throw GatewrightError(QStringLiteral("The Ruffle player is missing from \"%1\"; reinstall the program "
                                              "or upload without --ruffle")
@@ -232,7 +232,7 @@ int upload(const QStringList &args)
     if (ruffle) {
         job.setSubfolder(RuffleBundle::folderName, [&player](const QHash<QString, qint64> &remoteSizes) {
             QList<UploadJob::File> send;
-            for (const RuffleBundle::UploadFile &file : RuffleBundle::FilesToSend(player, remoteSizes))
+            for (const RuffleBundle::UploadFile &file : RuffleBundle::filesToSend(player, remoteSizes))
                 send.append({file.remotePath, file.localPath});
             return send;
         });

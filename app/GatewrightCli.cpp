@@ -206,7 +206,7 @@ void importUsers(const Arguments &args)
     Bmovie movie;
     const QString project = args.positional.at(0);
     load(movie, project);
-    const UserImport::Result result = UserImport::ImportUsers(movie, args.positional.at(1));
+    const UserImport::Result result = UserImport::importUsers(movie, args.positional.at(1));
     ProjectFile::SaveProject(movie, project);
     for (const UserImport::SkippedLine &line : result.skipped)
         std::fprintf(stderr, "gatewright-cli: warning: line %d not imported, a field holds a space: %s\n",

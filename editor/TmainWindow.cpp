@@ -467,7 +467,7 @@ void TmainWindow::ExportMovie(bool showInBrowser)
         return;
     }
     // The player first: the page is only written when it can play.
-    RuffleBundle::CopyBeside(currentMovie->swfFolder);
+    RuffleBundle::copyBeside(currentMovie->swfFolder);
     HtmlGenerator::WriteHtmlPage(*currentMovie, true);
     if (!m_previewServer)
         m_previewServer = new PreviewServer(this);

@@ -352,7 +352,7 @@ void TserversWindow::AddProfileFromWizard()
     auto *item = new QTreeWidgetItem(QStringList(pendingProfile.name));
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     tvServers->addTopLevelItem(item);
-    profiles.append(pendingProfile.MakeProfile());
+    profiles.append(pendingProfile.makeProfile());
     tvServers->setCurrentItem(item);
 }
 

@@ -357,14 +357,14 @@ void TwFTP::uploadFilesHere()
     }
     for (const UploadJob::File &file : UploadJob::filesFor(movie->UploadFileList()))
         m_pending.append({file.remoteName, file.localPath});
-    if (RuffleBundle::UploadFiles().isEmpty()) {
+    if (RuffleBundle::uploadFiles().isEmpty()) {
         sendPending();
         return;
     }
     // The player goes beside the SWF where the server lacks it or holds
     // another version of a file; one listing of its folder tells which.
     auto addPlayer = [this](const QHash<QString, qint64> &remoteSizes) {
-        for (const RuffleBundle::UploadFile &file : RuffleBundle::FilesToSend(remoteSizes))
+        for (const RuffleBundle::UploadFile &file : RuffleBundle::filesToSend(remoteSizes))
             m_pending.append({file.remotePath, file.localPath});
         sendPending();
     };

@@ -327,10 +327,10 @@ void UsersPage::importUsers()
                 movie->modified = true;
         }
     } mark{movie, movie->users.size()};
-    const UserImport::Result result = UserImport::ImportUsers(*movie, path);
+    const UserImport::Result result = UserImport::importUsers(*movie, path);
     if (!result.skipped.isEmpty())
         m_main->dialogs().information(
             QStringLiteral("These lines were not imported: a user name, password, link or frame "
                            "with a space in it cannot be kept in the project file.\n\n")
-            + UserImport::DescribeSkipped(result.skipped, kSkippedListed));
+            + UserImport::describeSkipped(result.skipped, kSkippedListed));
 }

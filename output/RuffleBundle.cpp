@@ -51,7 +51,7 @@ bool RuffleBundle::setEnabled(bool on)
     return SettingsStore(kSettingsKey).setValue(kSettingName, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-int RuffleBundle::CopyBeside(const QString &swfFolder)
+int RuffleBundle::copyBeside(const QString &swfFolder)
 {
     const QStringList names = files();
     if (names.isEmpty())
@@ -77,12 +77,12 @@ int RuffleBundle::CopyBeside(const QString &swfFolder)
     return copied;
 }
 
-QList<RuffleBundle::UploadFile> RuffleBundle::UploadFiles()
+QList<RuffleBundle::UploadFile> RuffleBundle::uploadFiles()
 {
-    return enabled() ? PlayerFiles() : QList<UploadFile>();
+    return enabled() ? playerFiles() : QList<UploadFile>();
 }
 
-QList<RuffleBundle::UploadFile> RuffleBundle::PlayerFiles()
+QList<RuffleBundle::UploadFile> RuffleBundle::playerFiles()
 {
     QList<UploadFile> list;
     for (const QString &name : files()) {
@@ -92,24 +92,24 @@ QList<RuffleBundle::UploadFile> RuffleBundle::PlayerFiles()
     return list;
 }
 
-bool RuffleBundle::NeedsUpload(const UploadFile &file, std::optional<qint64> remoteSize)
+bool RuffleBundle::needsUpload(const UploadFile &file, std::optional<qint64> remoteSize)
 {
     return !remoteSize || *remoteSize != file.size;
 }
 
-QList<RuffleBundle::UploadFile> RuffleBundle::FilesToSend(const QHash<QString, qint64> &remoteSizes)
+QList<RuffleBundle::UploadFile> RuffleBundle::filesToSend(const QHash<QString, qint64> &remoteSizes)
 {
-    return FilesToSend(UploadFiles(), remoteSizes);
+    return filesToSend(uploadFiles(), remoteSizes);
 }
 
-QList<RuffleBundle::UploadFile> RuffleBundle::FilesToSend(const QList<UploadFile> &files,
+QList<RuffleBundle::UploadFile> RuffleBundle::filesToSend(const QList<UploadFile> &files,
                                                           const QHash<QString, qint64> &remoteSizes)
 {
     QList<UploadFile> send;
     for (const UploadFile &file : files) {
         const QString name = file.remotePath.mid(folderName.size() + 1);
         const auto remote = remoteSizes.constFind(name);
-        if (NeedsUpload(file, remote == remoteSizes.constEnd() ? std::nullopt : std::optional<qint64>(*remote)))
+        if (needsUpload(file, remote == remoteSizes.constEnd() ? std::nullopt : std::optional<qint64>(*remote)))
             send.append(file);
     }
     return send;

@@ -34,7 +34,7 @@ public:
     // there, differs in size, or is older than the shipped one. Each file is
     // written whole or not at all. Returns how many were copied; throws
     // GatewrightError when the player is missing or a file cannot be written.
-    static int CopyBeside(const QString &swfFolder);
+    static int copyBeside(const QString &swfFolder);
 
     // One file the upload sends besides the SWF.
     struct UploadFile
@@ -45,17 +45,17 @@ public:
     };
     // The files an upload sends besides the SWF when the setting is on;
     // empty when it is off.
-    static QList<UploadFile> UploadFiles();
+    static QList<UploadFile> uploadFiles();
     // The player's files whatever the setting, for a caller that decides
     // itself (the command line's --ruffle).
-    static QList<UploadFile> PlayerFiles();
+    static QList<UploadFile> playerFiles();
     // Whether a file must be sent, given the size of the server's copy
     // (nullopt: no such file there). The player's file names carry a hash of
     // their content except ruffle.js, whose size changes from one release to
     // the next, so a size that differs is the sign of another version.
-    static bool NeedsUpload(const UploadFile &file, std::optional<qint64> remoteSize);
-    // The files of UploadFiles() to send, given the server's "ruffle" folder
+    static bool needsUpload(const UploadFile &file, std::optional<qint64> remoteSize);
+    // The files of uploadFiles() to send, given the server's "ruffle" folder
     // as file name -> size (empty when the folder is not there).
-    static QList<UploadFile> FilesToSend(const QHash<QString, qint64> &remoteSizes);
-    static QList<UploadFile> FilesToSend(const QList<UploadFile> &files, const QHash<QString, qint64> &remoteSizes);
+    static QList<UploadFile> filesToSend(const QHash<QString, qint64> &remoteSizes);
+    static QList<UploadFile> filesToSend(const QList<UploadFile> &files, const QHash<QString, qint64> &remoteSizes);
 };

@@ -62,9 +62,9 @@ Values pictureValues(int width, int height, int pictureId)
 
 // Size percent of a caption glyph: outlines are drawn for 48 points, and
 // halves go to the even neighbour (6 points: 12.5 -> 12).
-int glyphPercent(double glyphScale)
+int glyphPercent(double scale)
 {
-    return int(std::nearbyint(glyphScale * 100.0));
+    return int(std::nearbyint(scale * 100.0));
 }
 
 QFont panelFont()
@@ -79,86 +79,106 @@ QString appFile(const char *name)
     return AppPaths::appFolder() + QLatin1String(name);
 }
 
-void MeasureGlyphs(PtextBox &box, const QByteArray &codes)
+// What one text box left in the movie: its field and one shape per caption
+// character, with the advance that places the next one.
+struct ExportedBox
 {
-    const QFontMetrics metrics(box.captionFont.toQFont(), CaptionFont::measureDevice());
-    for (qsizetype i = 0; i < codes.size(); ++i) {
-        box.glyphWidths[i] = metrics.horizontalAdvance(Cp1252::charOf(uchar(codes[i])));
-        box.glyphHeights[i] = metrics.height();
-    }
+    int fieldId = 0;
+    QList<int> glyphIds;
+    QList<int> glyphWidths;
+    double glyphScale = 0; // caption size over the 48-point outlines
+};
+
+QList<int> MeasureGlyphs(const CaptionFont &font, const QByteArray &codes)
+{
+    const QFontMetrics metrics(font.toQFont(), CaptionFont::measureDevice());
+    QList<int> widths;
+    widths.reserve(codes.size());
+    for (char code : codes)
+        widths.append(metrics.horizontalAdvance(Cp1252::charOf(uchar(code))));
+    return widths;
 }
 
-void PlaceGlyphs(MovieLibrary &library, PtextBox &box)
+void PlaceGlyphs(MovieLibrary &library, const PtextBox &box, const ExportedBox &exported)
 {
-    const int scale = glyphPercent(box.glyphScale);
+    const int scale = glyphPercent(exported.glyphScale);
     int x = box.left;
-    for (int i = 0; i < box.glyphCount; ++i) {
-        library.transformObject(box.glyphIds[i], box.glyphIds[i], scaledTo(x, box.top + 5, scale));
-        x += box.glyphWidths[i];
+    for (qsizetype i = 0; i < exported.glyphIds.size(); ++i) {
+        const int id = exported.glyphIds[i];
+        library.transformObject(id, id, scaledTo(x, box.top + 5, scale));
+        x += exported.glyphWidths[i];
     }
 }
 
-void ExportToMovie(MovieLibrary &library, PtextBox &box)
+ExportedBox ExportToMovie(MovieLibrary &library, const PtextBox &box)
 {
+    ExportedBox exported;
     const int half = box.height / 2;
     const int x = box.left * kTwips;
     const int y = (box.top + half) * kTwips;
     const int w = box.width * kTwips - 2 * kTwips;
     const int h = half * kTwips;
-    box.fieldId = box.isPassword ? library.addTextBoxPassword(x, y, w, h, 0)
-                                 : library.addTextBox(x, y, w, h, 0);
+    exported.fieldId = box.isPassword ? library.addTextBoxPassword(x, y, w, h, 0)
+                                      : library.addTextBox(x, y, w, h, 0);
     Placement field{};
     field[0] = 0;
     field[1] = 100;
     field[2] = 100;
-    library.transformObject(box.fieldId, box.fieldId, field);
+    library.transformObject(exported.fieldId, exported.fieldId, field);
 
     const QByteArray codes = Cp1252::encode(box.caption);
-    box.glyphCount = int(codes.size());
-    box.glyphIds = QList<int>(box.glyphCount, 0);
-    box.glyphWidths = QList<int>(box.glyphCount, 0);
-    box.glyphHeights = QList<int>(box.glyphCount, 0);
-
     const CaptionFont &font = box.captionFont;
     const Values values = characterValues(box.left, box.top, box.width, box.height, box.captionColor,
                                           font.bold, font.italic, font.underline);
     const QByteArray family = Cp1252::encode(font.family);
-    for (int i = 0; i < box.glyphCount; ++i)
-        box.glyphIds[i] = library.makeShape(family, uchar(codes[i]), kCharacterCount, values);
+    exported.glyphIds.reserve(codes.size());
+    for (char code : codes)
+        exported.glyphIds.append(library.makeShape(family, uchar(code), kCharacterCount, values));
 
-    box.glyphScale = font.size / 48.0;
-    MeasureGlyphs(box, codes);
-    PlaceGlyphs(library, box);
+    exported.glyphScale = font.size / 48.0;
+    exported.glyphWidths = MeasureGlyphs(font, codes);
+    PlaceGlyphs(library, box, exported);
+    return exported;
 }
 
-void RemoveFromMovie(MovieLibrary &library, const PtextBox &box)
+void RemoveFromMovie(MovieLibrary &library, const ExportedBox &exported)
 {
-    library.removeObject(box.fieldId);
-    for (int id : box.glyphIds)
+    library.removeObject(exported.fieldId);
+    for (int id : exported.glyphIds)
         library.removeObject(id);
 }
 
-void PlaceInMovie(MovieLibrary &library, const Pbutton &button)
+// What the button left in the movie.
+struct ExportedButton
 {
-    library.transformObject(button.buttonId, button.buttonId, placed(button.left, button.top - 1));
+    int shapeId = 0;
+    int buttonId = 0;
+};
+
+void PlaceInMovie(MovieLibrary &library, const Pbutton &button, const ExportedButton &exported)
+{
+    library.transformObject(exported.buttonId, exported.buttonId, placed(button.left, button.top - 1));
 }
 
-void ExportToMovie(MovieLibrary &library, Pbutton &button)
+ExportedButton ExportToMovie(MovieLibrary &library, const Pbutton &button)
 {
+    ExportedButton exported;
     const QString fileName = appFile("tempButton.jpg");
     JpegWriter::write(button.image, fileName);
     const int picture = library.makeJpeg(fileName, button.width, button.height, button.alphaLength,
                                          button.alphaMask);
-    button.shapeId = library.makeShape(QByteArray(), 0, kPictureCount,
-                                       pictureValues(button.width, button.height, picture));
-    button.buttonId = library.makePasswordButton(button.shapeId, button.shapeId, button.shapeId,
-                                                 button.shapeId);
-    PlaceInMovie(library, button);
+    exported.shapeId = library.makeShape(QByteArray(), 0, kPictureCount,
+                                         pictureValues(button.width, button.height, picture));
+    exported.buttonId = library.makePasswordButton(exported.shapeId, exported.shapeId, exported.shapeId,
+                                                   exported.shapeId);
+    PlaceInMovie(library, button, exported);
+    return exported;
 }
 
-void RemoveFromMovie(MovieLibrary &library, const Pbutton &button)
+// The picture shape stays in the dictionary.
+void RemoveFromMovie(MovieLibrary &library, const ExportedButton &exported)
 {
-    library.removeObject(button.buttonId);
+    library.removeObject(exported.buttonId);
 }
 
 void ExportBackButton(MovieLibrary &library, const Bmovie &movie)
@@ -212,7 +232,7 @@ SwfExporter::SwfExporter(MovieLibrary *library)
 
 SwfExporter::~SwfExporter() = default;
 
-void SwfExporter::ExportSwf(Bmovie &movie)
+void SwfExporter::ExportSwf(const Bmovie &movie)
 {
     CaptionFont::installSubstitutes();
     MovieLibrary &library = *m_library;
@@ -221,24 +241,24 @@ void SwfExporter::ExportSwf(Bmovie &movie)
     library.createMovie(10);
     library.setBkColor(MovieColor::red(movie.backColor), MovieColor::green(movie.backColor),
                        MovieColor::blue(movie.backColor));
-    ExportToMovie(library, movie.userBox);
-    ExportToMovie(library, movie.passwordBox);
+    const ExportedBox userBox = ExportToMovie(library, movie.userBox);
+    const ExportedBox passwordBox = ExportToMovie(library, movie.passwordBox);
 
     library.initPasswordStuff();
-    for (userData &user : movie.users) {
-        user.loginKey = user.userName + user.password;
+    for (const userData &user : movie.users) {
         const QString &url = user.useDefaultLink ? movie.defaultUrl : user.link;
         const QString &frame = user.useDefaultLink ? movie.defaultFrame : user.frame;
-        library.addUsePassURL(Cp1252::encode(user.loginKey), Cp1252::encode(url), Cp1252::encode(frame));
+        const QString loginKey = user.userName + user.password;
+        library.addUsePassURL(Cp1252::encode(loginKey), Cp1252::encode(url), Cp1252::encode(frame));
     }
 
-    ExportToMovie(library, movie.submitButton);
+    const ExportedButton button = ExportToMovie(library, movie.submitButton);
     library.addActionStop();
     library.showFrame();
 
-    RemoveFromMovie(library, movie.userBox);
-    RemoveFromMovie(library, movie.passwordBox);
-    RemoveFromMovie(library, movie.submitButton);
+    RemoveFromMovie(library, userBox);
+    RemoveFromMovie(library, passwordBox);
+    RemoveFromMovie(library, button);
     ExportBackButton(library, movie);
     ExportErrorMessage(library, movie);
     library.addActionStop();

@@ -16,7 +16,7 @@ public:
 
     // Throws GatewrightError ("Cannot create file "...". <reason>") when a
     // picture or the SWF cannot be written; no SWF is written then.
-    void ExportSwf(Bmovie &movie);
+    void ExportSwf(const Bmovie &movie);
 
 private:
     std::unique_ptr<MovieLibrary> m_owned;

@@ -26,10 +26,6 @@ public:
     QByteArray alphaMask;
     int alphaLength = 0;
 
-    // Working values of one SWF export.
-    int buttonId = 0;
-    int shapeId = 0;
-
     // Kept with the button, never drawn, saved or exported.
     QString caption = QStringLiteral("Submit");
     CaptionFont font;

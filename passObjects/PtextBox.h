@@ -3,7 +3,6 @@
 #include "CaptionFont.h"
 #include "MovieColor.h"
 
-#include <QList>
 #include <QString>
 
 class Bmovie;
@@ -23,14 +22,6 @@ public:
     CaptionFont captionFont;
     MovieColor::Value captionColor = 0;
     MovieColor::Value backColor = MovieColor::kDefaultBack;
-
-    // Working values of one SWF export; meaningless outside it.
-    int fieldId = 0;
-    QList<int> glyphIds;
-    QList<int> glyphWidths;
-    QList<int> glyphHeights;
-    int glyphCount = 0;
-    double glyphScale = 0;
 
     // None of these touches the document's modified flag; the editor does.
     void SetCaption(const QString &text);

@@ -6,7 +6,6 @@
 struct userData
 {
     bool useDefaultLink = false;
-    QString loginKey; // userName + password, filled by every SWF export only
     QString userName;
     QString password;
     QString link;

@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QSet>
 
-UserImport::Fields UserImport::SplitLine(const QString &line)
+UserImport::Fields UserImport::splitLine(const QString &line)
 {
     QString *fields[4];
     Fields result;
@@ -28,14 +28,14 @@ UserImport::Fields UserImport::SplitLine(const QString &line)
     return result;
 }
 
-bool UserImport::HoldsSpace(const Fields &fields)
+bool UserImport::holdsSpace(const Fields &fields)
 {
     const QLatin1Char space(' ');
     return fields.userName.contains(space) || fields.password.contains(space)
         || fields.link.contains(space) || fields.frame.contains(space);
 }
 
-UserImport::Result UserImport::ImportUsers(Bmovie &movie, const QString &path)
+UserImport::Result UserImport::importUsers(Bmovie &movie, const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -61,10 +61,10 @@ UserImport::Result UserImport::ImportUsers(Bmovie &movie, const QString &path)
         if (bytes.endsWith('\r'))
             bytes.chop(1);
         const QString line = Cp1252::decode(bytes);
-        const Fields user = SplitLine(line);
+        const Fields user = splitLine(line);
         if (names.contains(user.userName))
             continue;
-        if (HoldsSpace(user)) {
+        if (holdsSpace(user)) {
             result.skipped.append({number, line});
             continue;
         }
@@ -76,7 +76,7 @@ UserImport::Result UserImport::ImportUsers(Bmovie &movie, const QString &path)
     return result;
 }
 
-QString UserImport::DescribeSkipped(const QList<SkippedLine> &skipped, int limit)
+QString UserImport::describeSkipped(const QList<SkippedLine> &skipped, int limit)
 {
     QStringList lines;
     for (const SkippedLine &line : skipped) {

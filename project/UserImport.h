@@ -34,17 +34,17 @@ public:
 
     // At most four fields split at commas; missing ones are empty, text after
     // a fourth comma is dropped, nothing is trimmed or unquoted.
-    static Fields SplitLine(const QString &line);
-    static bool HoldsSpace(const Fields &fields);
+    static Fields splitLine(const QString &line);
+    static bool holdsSpace(const Fields &fields);
 
     // Adds every line's user whose name is not taken yet (earlier lines of the
     // same file included); with link and frame both empty the user takes the
     // default link. Lines with a space in a field are skipped and listed.
     // Throws GatewrightError when the file cannot be opened or read; the users
     // added before stay.
-    static Result ImportUsers(Bmovie &movie, const QString &path);
+    static Result importUsers(Bmovie &movie, const QString &path);
 
     // One line per skipped line ("line 3: a b,pw"), at most `limit` of them
     // followed by a count of the rest; for the editor's message.
-    static QString DescribeSkipped(const QList<SkippedLine> &skipped, int limit);
+    static QString describeSkipped(const QList<SkippedLine> &skipped, int limit);
 };

@@ -1,6 +1,6 @@
 #include "PendingProfile.h"
 
-ServerData PendingProfile::MakeProfile() const
+ServerData PendingProfile::makeProfile() const
 {
     ServerData record;
     record.ItemName = name;

@@ -20,5 +20,5 @@ struct PendingProfile
 
     // The new profile: these answers on plain passive FTP at port 21 with a
     // two-minute time-out; everything else empty.
-    ServerData MakeProfile() const;
+    ServerData makeProfile() const;
 };

@@ -545,23 +545,23 @@ TEST_F(CommandsTest, PlayerIsCopiedAndUploadedOnlyWhereMissingOrDifferent)
     ship("a.wasm", "wasm bytes");
     AppPaths::setDataFolder(data.path());
 
-    EXPECT_EQ(RuffleBundle::CopyBeside(projects()), 3);
-    EXPECT_EQ(RuffleBundle::CopyBeside(projects()), 0);
+    EXPECT_EQ(RuffleBundle::copyBeside(projects()), 3);
+    EXPECT_EQ(RuffleBundle::copyBeside(projects()), 0);
     ship("ruffle.js", "js version 2");
-    EXPECT_EQ(RuffleBundle::CopyBeside(projects()), 1);
+    EXPECT_EQ(RuffleBundle::copyBeside(projects()), 1);
     QFile copied(projects() + QStringLiteral("ruffle/ruffle.js"));
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
     EXPECT_EQ(copied.readAll(), "js version 2");
 
     const QHash<QString, qint64> server = {{QStringLiteral("ruffle.js"), 5}, {QStringLiteral("a.wasm"), 10}};
     QStringList sent;
-    for (const RuffleBundle::UploadFile &file : RuffleBundle::FilesToSend(server))
+    for (const RuffleBundle::UploadFile &file : RuffleBundle::filesToSend(server))
         sent << file.remotePath;
     EXPECT_EQ(sent, QStringList({"ruffle/core.ruffle.a.js", "ruffle/ruffle.js"}));
-    EXPECT_EQ(RuffleBundle::FilesToSend({}).size(), 3);
+    EXPECT_EQ(RuffleBundle::filesToSend({}).size(), 3);
 
     ASSERT_TRUE(RuffleBundle::setEnabled(false));
-    EXPECT_TRUE(RuffleBundle::UploadFiles().isEmpty()) << "the classic upload sends the SWF alone";
+    EXPECT_TRUE(RuffleBundle::uploadFiles().isEmpty()) << "the classic upload sends the SWF alone";
     ASSERT_TRUE(RuffleBundle::setEnabled(true));
 }
 
@@ -665,11 +665,13 @@ TEST_F(CommandsTest, CloseRequestAsksOnlyForAModifiedDocument)
         window->exitProgram();
         dialogs.verifyDone();
         EXPECT_EQ(window->isVisible(), !c.accepted);
-        if (c.answer)
+        if (c.answer) {
             EXPECT_EQ(dialogs.asked.first().text, "Save changes to current file before closing?");
+        }
         EXPECT_EQ(QFileInfo::exists(target), c.saveAs == target);
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_TRUE(movie()->modified);
+        }
         dialogs.asked.clear();
     }
 }

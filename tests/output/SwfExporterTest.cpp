@@ -147,15 +147,7 @@ TEST_F(ExportTest, NewDocumentDrivesTheLibraryInOrder)
 
     EXPECT_EQ(recorder.lines().join('\n').toStdString(), expected.join('\n').toStdString());
 
-    // The working values name what the library handed out; the document's own
-    // state is untouched.
-    EXPECT_EQ(movie.userBox.fieldId, 1);
-    EXPECT_EQ(movie.userBox.glyphIds, (QList<int>{2, 3, 4, 5, 6, 7, 8, 9}));
-    EXPECT_EQ(movie.passwordBox.fieldId, 10);
-    EXPECT_EQ(movie.submitButton.shapeId, 20);
-    EXPECT_EQ(movie.submitButton.buttonId, 21);
-    EXPECT_DOUBLE_EQ(movie.userBox.glyphScale, 8 / 48.0);
-    EXPECT_EQ(movie.userBox.glyphHeights[0], QFontMetrics(font.toQFont(), CaptionFont::measureDevice()).height());
+    // Exporting leaves the document as it was.
     EXPECT_FALSE(movie.modified);
     EXPECT_EQ(recorder.named("makeJpeg").at(0).texts.at(1), movie.submitButton.alphaMask);
 
@@ -253,9 +245,6 @@ TEST_F(ExportTest, LoginTableHasOneEntryPerUserInOrder)
         ASSERT_FALSE(table.isEmpty());
         table.removeFirst();
         EXPECT_EQ(table, c.entries);
-        for (int i = 0; i < c.users.size(); ++i)
-            EXPECT_EQ(doc.users[i].loginKey,
-                      QString::fromUtf8(c.users[i].name) + QString::fromUtf8(c.users[i].password));
 
         // Both frames are always there.
         EXPECT_EQ(calls.named("showFrame").size(), 2);
@@ -313,11 +302,16 @@ TEST_F(ExportTest, CaptionFontGivesScaleAndStyles)
                 EXPECT_EQ(place.numbers.mid(2, 3), (QList<int>{1, 19, 19}));
             }
         }
-        // The x of each glyph grows by its measured advance in this font.
-        const PtextBox &box = doc.userBox;
-        ASSERT_EQ(box.glyphWidths.size(), 8);
-        EXPECT_EQ(box.glyphWidths[0], advance(font.toQFont(), QLatin1Char('U')));
-        EXPECT_EQ(box.glyphWidths[1], advance(font.toQFont(), QLatin1Char('s')));
+        // The x of each glyph grows by its measured advance in this font
+        // ("Us" of "Username").
+        QList<int> userXs;
+        for (const auto &place : calls.named("transformObject")) {
+            if (captionIds.mid(0, 3).contains(place.numbers[0]))
+                userXs << place.numbers[8];
+        }
+        ASSERT_EQ(userXs.size(), 3);
+        EXPECT_EQ(userXs[1] - userXs[0], advance(font.toQFont(), QLatin1Char('U')));
+        EXPECT_EQ(userXs[2] - userXs[1], advance(font.toQFont(), QLatin1Char('s')));
     }
 }
 
@@ -348,8 +342,8 @@ TEST_F(ExportTest, CaptionCharactersAndColours)
     // Frame 2 removes the empty box's field alone, then the other box's.
     const QStringList removed = recorder.linesBetween("removeObject", "makeJpeg");
     EXPECT_EQ(removed, (QStringList{"removeObject(1)", "removeObject(2)", "removeObject(3)", "removeObject(4)",
-                                    "removeObject(5)", QStringLiteral("removeObject(%1)").arg(movie.submitButton.buttonId)}));
-    EXPECT_EQ(movie.userBox.glyphCount, 0);
+                                    "removeObject(5)",
+                                    QStringLiteral("removeObject(%1)").arg(recorder.named("makePasswordButton").at(0).result)}));
 }
 
 // The mask travels with the picture only when a transparent colour is set.

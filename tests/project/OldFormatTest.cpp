@@ -37,9 +37,9 @@ TEST_F(OldFormatTest, ReadsOneValuePerLine)
     // Each user keeps its own link and frame; the default page's user (and
     // only when the frame matches too) takes the default link.
     const QList<userData> expected = {
-        {true, {}, "alice", "apw", "http://example.com/home", "_top"},
-        {false, {}, "bob", "bpw", "http://example.com/bob", "_blank"},
-        {false, {}, "carol", "cpw", "http://example.com/home", "_self"},
+        {true, "alice", "apw", "http://example.com/home", "_top"},
+        {false, "bob", "bpw", "http://example.com/bob", "_blank"},
+        {false, "carol", "cpw", "http://example.com/home", "_self"},
     };
     EXPECT_EQ(movie.users, expected);
     EXPECT_FALSE(movie.transparent);
@@ -86,7 +86,7 @@ TEST_F(OldFormatTest, CountBeyondTheFileEndsWithTheFile)
 {
     Bmovie movie;
     ProjectFile::LoadProject(movie, fixture("old-count-beyond-file.gtw"));
-    const QList<userData> expected = {{true, {}, "only", "pw", {}, {}}};
+    const QList<userData> expected = {{true, "only", "pw", {}, {}}};
     EXPECT_EQ(movie.users, expected);
     EXPECT_FALSE(movie.modified);
 }

@@ -222,10 +222,10 @@ TEST_F(ProjectFileTest, LinesAreReadByTheirKeys)
     // Name, password, link and frame split at single spaces; a missing
     // first space leaves the name empty; the last line is never read.
     const QList<userData> expected = {
-        {false, {}, {}, {}, {}, {}},
-        {true, {}, {}, {}, {}, {}},
-        {false, {}, {}, QStringLiteral("solo"), {}, {}},
-        {false, {}, QStringLiteral("n"), QStringLiteral("p"), QStringLiteral("l"), QStringLiteral("f")},
+        {false, {}, {}, {}, {}},
+        {true, {}, {}, {}, {}},
+        {false, {}, QStringLiteral("solo"), {}, {}},
+        {false, QStringLiteral("n"), QStringLiteral("p"), QStringLiteral("l"), QStringLiteral("f")},
     };
     EXPECT_EQ(movie.users, expected);
     EXPECT_FALSE(movie.modified);

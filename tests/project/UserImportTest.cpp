@@ -21,7 +21,7 @@ TEST(UserImport, SplitsIntoAtMostFourFields)
         {",,,", "", "", "", ""},
     };
     for (const auto &c : cases) {
-        const UserImport::Fields f = UserImport::SplitLine(QString::fromLatin1(c.line));
+        const UserImport::Fields f = UserImport::splitLine(QString::fromLatin1(c.line));
         EXPECT_EQ(f.userName, QString::fromLatin1(c.name)) << c.line;
         EXPECT_EQ(f.password, QString::fromLatin1(c.password)) << c.line;
         EXPECT_EQ(f.link, QString::fromLatin1(c.link)) << c.line;
@@ -41,15 +41,15 @@ TEST(UserImport, AddsNewUsersOnceWithTheirDefaultLinkRule)
     movie.AddUser(QStringLiteral("bob"), QStringLiteral("old"), QString(), QString(), true);
     movie.modified = false;
 
-    const UserImport::Result result = UserImport::ImportUsers(movie, file);
+    const UserImport::Result result = UserImport::importUsers(movie, file);
     EXPECT_EQ(result.added, 5);
     const QList<userData> expected = {
-        {true, {}, QStringLiteral("bob"), QStringLiteral("old"), {}, {}},
-        {true, {}, QStringLiteral("ann"), {}, {}, {}},
-        {true, {}, {}, {}, {}, {}},
-        {false, {}, QStringLiteral("carl"), QStringLiteral("pw"), QStringLiteral("http://x/c"), {}},
-        {false, {}, QStringLiteral("d\u00e9"), QStringLiteral("1"), QStringLiteral("l"), QStringLiteral("f")},
-        {false, {}, QStringLiteral("ivy"), QStringLiteral("pw"), QStringLiteral("l"), QStringLiteral("f")},
+        {true, QStringLiteral("bob"), QStringLiteral("old"), {}, {}},
+        {true, QStringLiteral("ann"), {}, {}, {}},
+        {true, {}, {}, {}, {}},
+        {false, QStringLiteral("carl"), QStringLiteral("pw"), QStringLiteral("http://x/c"), {}},
+        {false, QStringLiteral("d\u00e9"), QStringLiteral("1"), QStringLiteral("l"), QStringLiteral("f")},
+        {false, QStringLiteral("ivy"), QStringLiteral("pw"), QStringLiteral("l"), QStringLiteral("f")},
     };
     EXPECT_EQ(movie.users, expected);
     EXPECT_FALSE(movie.modified);
@@ -57,11 +57,11 @@ TEST(UserImport, AddsNewUsersOnceWithTheirDefaultLinkRule)
     for (const UserImport::SkippedLine &line : result.skipped)
         skipped << line.number;
     EXPECT_EQ(skipped, (QList<int>{8, 9, 10, 11, 12}));
-    EXPECT_EQ(UserImport::DescribeSkipped(result.skipped, 2),
+    EXPECT_EQ(UserImport::describeSkipped(result.skipped, 2),
               QStringLiteral("line 8:  ann\nline 9: ev,p w\n... and 3 more."));
 
     // The same file again adds nothing; the spaced lines are still left out.
-    const UserImport::Result again = UserImport::ImportUsers(movie, file);
+    const UserImport::Result again = UserImport::importUsers(movie, file);
     EXPECT_EQ(again.added, 0);
     EXPECT_EQ(again.skipped.size(), 5);
     EXPECT_EQ(movie.users.size(), expected.size());
@@ -73,7 +73,7 @@ TEST(UserImport, UnreadableFileIsAnError)
     Bmovie movie;
     const QString missing = dir.filePath(QStringLiteral("none.txt"));
     try {
-        UserImport::ImportUsers(movie, missing);
+        UserImport::importUsers(movie, missing);
         ADD_FAILURE() << "no error";
     } catch (const GatewrightError &e) {
         EXPECT_TRUE(e.message().contains(missing)) << e.what();
