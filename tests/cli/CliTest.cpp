@@ -1,4 +1,5 @@
 #include "Bmovie.h"
+#include "CliRunner.h"
 #include "Cp1252.h"
 #include "HtmlGenerator.h"
 #include "ProjectFile.h"
@@ -8,17 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QDirIterator>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
-
-struct CliRun
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
 
 class CliTest : public ::testing::Test
 {
@@ -38,29 +31,7 @@ protected:
         return files;
     }
 
-    CliRun run(const QStringList &args)
-    {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        // Anything the tool might keep goes to the temporary home.
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the tool needs no display of its own
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(dir.path());
-        process.start(QStringLiteral(GW_CLI_PATH), args);
-        CliRun result;
-        if (!process.waitForFinished(120000)) {
-            ADD_FAILURE() << "gatewright-cli did not finish";
-            process.kill();
-            process.waitForFinished();
-            return result;
-        }
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.out = process.readAllStandardOutput();
-        result.err = process.readAllStandardError();
-        return result;
-    }
+    CliRun run(const QStringList &args) { return runCli(args, dir.path()); }
 
     QString path(const QString &name) const { return dir.filePath(name); }
 

@@ -1,5 +1,6 @@
 // "gatewright-cli upload" against real servers on 127.0.0.1.
 #include "Bmovie.h"
+#include "CliRunner.h"
 #include "ProfileStore.h"
 #include "ProjectFile.h"
 #include "ScriptedDialogs.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -18,7 +18,7 @@
 
 namespace {
 
-struct CliRun
+struct UploadRun
 {
     int exitCode = -1;
     QString err;
@@ -36,28 +36,13 @@ protected:
         ProjectFile::SaveProject(movie, project);
     }
 
-    CliRun upload(const QStringList &options, const QString &password)
+    UploadRun upload(const QStringList &options, const QString &password)
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        QProcessEnvironment env;
         if (!password.isNull())
             env.insert(QStringLiteral("GATEWRIGHT_PASSWORD"), password);
-        process.setProcessEnvironment(env);
-        process.setStandardInputFile(QProcess::nullDevice());
-        process.start(cli, QStringList{QStringLiteral("upload"), project} + options);
-        CliRun result;
-        if (!process.waitForFinished(120000)) {
-            ADD_FAILURE() << "gatewright-cli did not finish";
-            process.kill();
-            process.waitForFinished();
-            return result;
-        }
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.err = QString::fromUtf8(process.readAllStandardError());
-        return result;
+        const CliRun run = runCli(QStringList{QStringLiteral("upload"), project} + options, dir.path(), env, cli);
+        return {run.exitCode, QString::fromUtf8(run.err)};
     }
 
     QByteArray localSwf() const
@@ -78,7 +63,7 @@ TEST_F(CliUploadTest, WritesTheSwfAndPutsItIntoTheFolder)
     FtpTestServer server(FtpTestServer::Mode::Plain);
     ASSERT_TRUE(server.isRunning());
     QDir(server.root()).mkdir(QStringLiteral("www"));
-    const CliRun r = upload({QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QString::number(server.port()),
+    const UploadRun r = upload({QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QString::number(server.port()),
                              QStringLiteral("--user"), server.user(), QStringLiteral("--folder"), QStringLiteral("www"), QStringLiteral("--active")},
                             server.password());
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
@@ -98,7 +83,7 @@ TEST_F(CliUploadTest, UntrustedPeerPrintsItsFingerprintAndTrustConnects)
     ASSERT_TRUE(ftps.isRunning());
     const QStringList tls{QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QString::number(ftps.port()),
                           QStringLiteral("--user"), ftps.user(), QStringLiteral("--protocol"), QStringLiteral("ftp-ssl-data")};
-    CliRun r = upload(tls, ftps.password());
+    UploadRun r = upload(tls, ftps.password());
     EXPECT_EQ(r.exitCode, 1);
     const QString fingerprint = certificateFingerprint(testCertificate());
     EXPECT_EQ(lastLine(r.err), QStringLiteral("gatewright-cli: 127.0.0.1: not trusted: certificate SHA-256 ") + fingerprint);
@@ -152,7 +137,7 @@ TEST_F(CliUploadTest, FailuresAndBadUsage)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const CliRun r = upload(c.options, c.password);
+        const UploadRun r = upload(c.options, c.password);
         EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
         if (!c.lastLine.isEmpty()) {
             EXPECT_EQ(lastLine(r.err), c.lastLine) << r.err.toStdString();
@@ -219,14 +204,14 @@ TEST_F(CliUploadTest, SiteProfileGivesTheConnectionAndOptionsOverrideIt)
         SCOPED_TRACE(c.name);
         QFile::remove(server.root() + QStringLiteral("/www") + swf);
         QFile::remove(server.root() + QStringLiteral("/other") + swf);
-        const CliRun r = upload(c.options, c.password);
+        const UploadRun r = upload(c.options, c.password);
         EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
         for (const QString folder : {QStringLiteral("www"), QStringLiteral("other")})
             EXPECT_EQ(QFile::exists(server.root() + QLatin1Char('/') + folder + swf), folder == c.arrivesIn) << qPrintable(folder);
     }
 
     // An anonymous profile logs in as anonymous, whatever login it keeps.
-    const CliRun r = upload({site, anonymous.ItemName}, QString());
+    const UploadRun r = upload({site, anonymous.ItemName}, QString());
     EXPECT_EQ(r.exitCode, 1) << "the test server takes no anonymous logins";
     EXPECT_TRUE(r.err.contains(QStringLiteral("USER anonymous"))) << r.err.toStdString();
 }
@@ -280,7 +265,7 @@ TEST_F(CliUploadTest, RuffleSendsThePlayerWhereMissingOrDifferent)
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
         step.before();
-        const CliRun r = upload(step.ruffle ? options + QStringList{QStringLiteral("--ruffle")} : options, server.password());
+        const UploadRun r = upload(step.ruffle ? options + QStringList{QStringLiteral("--ruffle")} : options, server.password());
         ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
         QStringList sent;
         for (const QString &line : r.err.split(QLatin1Char('\n'))) {
@@ -293,7 +278,7 @@ TEST_F(CliUploadTest, RuffleSendsThePlayerWhereMissingOrDifferent)
 
     // Asked for, a player that is not there is an error, not an upload without it.
     QDir(program.filePath(QStringLiteral("ruffle"))).removeRecursively();
-    const CliRun missing = upload(options + QStringList{QStringLiteral("--ruffle")}, server.password());
+    const UploadRun missing = upload(options + QStringList{QStringLiteral("--ruffle")}, server.password());
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(lastLine(missing.err).contains(QStringLiteral("Ruffle player is missing"))) << missing.err.toStdString();
 }

@@ -9,6 +9,7 @@
 #include "AppPaths.h"
 #include "Bmovie.h"
 #include "HtmlGenerator.h"
+#include "MovieLayout.h"
 #include "SitesFixture.h"
 #include "TForm4.h"
 #include "TestServers.h"
@@ -19,7 +20,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -45,11 +45,6 @@ QString browserFolder()
 {
     const QStringList args = QCoreApplication::arguments();
     return args.size() > 1 && !args.last().startsWith(QLatin1Char('-')) ? args.last() : QString();
-}
-
-QJsonArray rect(int x, int y, int w, int h)
-{
-    return {x, y, w, h};
 }
 
 class UploadRoadTest : public SitesFixture
@@ -89,22 +84,11 @@ protected:
         for (const userData &user : movie.users)
             ASSERT_TRUE(writeFile(out + QLatin1Char('/') + user.link,
                                   "<!doctype html><title>welcome " + user.userName.toUtf8() + "</title>"));
-        QJsonArray fields;
-        for (const PtextBox *box : {&movie.userBox, &movie.passwordBox}) {
-            const int half = box->height / 2;
-            fields.append(rect(box->left, box->top + half, box->width - 2, half));
-        }
-        const Pbutton &button = movie.submitButton;
-        const QJsonObject report{
-            {"page", "index.html"},
-            {"width", movie.width},
-            {"height", movie.height},
-            {"fields", fields},
-            {"button", rect(button.left, button.top - 1, button.width, button.height)},
-            {"user", QJsonObject{{"name", movie.users.at(1).userName},
-                                 {"password", movie.users.at(1).password},
-                                 {"page", movie.users.at(1).link}}},
-        };
+        QJsonObject report = movieLayout(movie);
+        report.insert("page", "index.html");
+        report.insert("user", QJsonObject{{"name", movie.users.at(1).userName},
+                                          {"password", movie.users.at(1).password},
+                                          {"page", movie.users.at(1).link}});
         ASSERT_TRUE(writeFile(out + QStringLiteral("/movie.json"), QJsonDocument(report).toJson()));
     }
 

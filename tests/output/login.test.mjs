@@ -8,7 +8,7 @@ import { mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync, existsSync
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium, decodePng, ruffleDir, startServer } from '../support/browser/browser.mjs';
+import { decodePng, launchLocalBrowser, ruffleDir, startServer } from '../support/browser/browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const fixtureDir = process.env.GW_FIXTURES;
@@ -19,27 +19,12 @@ const shots = join(fixtureDir, 'screens');
 mkdirSync(shots, { recursive: true });
 
 let server, context, page, profile;
-const refused = [];
+let refused = [];
 
 before(async () => {
   server = await startServer({ ruffleDir, fixtureDir, movies });
   profile = mkdtempSync(join(tmpdir(), 'gw-e2e-profile-'));
-  context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    viewport: { width: 800, height: 400 },
-    deviceScaleFactor: 1,
-  });
-  // Nothing leaves this machine: every request not to the local server fails.
-  await context.route('**/*', (route) => {
-    const url = new URL(route.request().url());
-    if (url.hostname === '127.0.0.1') return route.continue();
-    refused.push(url.href);
-    return route.abort();
-  });
-  page = context.pages()[0] || (await context.newPage());
+  ({ context, page, refused } = await launchLocalBrowser(profile, { width: 800, height: 400 }));
 });
 
 after(async () => {

@@ -1,4 +1,5 @@
 #include "Bmovie.h"
+#include "CliRunner.h"
 #include "PictureFixtures.h"
 #include "ProjectFile.h"
 #include "SwfFile.h"
@@ -8,40 +9,18 @@
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
 
-struct CliRun
+// Leaks of the tool are the tool's own tests' business; here an occasional
+// exit-time report from inside QtCore, with no frame of ours, would only make
+// the table flaky.
+CliRun exportProject(const QString &project, const QString &swf, const QString &home,
+                     QProcessEnvironment env = {})
 {
-    int exitCode = -1;
-    QByteArray err;
-};
-
-CliRun runCli(const QStringList &args, const QString &home, const QProcessEnvironment &extra = {})
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-    // Leaks of the tool are the tool's own tests' business; here an
-    // occasional exit-time report from inside QtCore, with no frame of ours,
-    // would only make the table flaky.
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    for (const QString &key : extra.keys())
-        env.insert(key, extra.value(key));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(GW_CLI_PATH), args);
-    CliRun run;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.err = process.readAllStandardError();
-    return run;
+    return runCli({QStringLiteral("export"), project, QStringLiteral("-o"), swf}, home, env);
 }
 
 // The size of the first bitmap of a movie: the submit button's picture.
@@ -86,7 +65,7 @@ TEST(PictureCliTest, EveryKindExportsIntoAMovieWithThatButtonSize)
         const QString project = dir.filePath(f.file + QStringLiteral(".gtw"));
         const QString swf = dir.filePath(f.file + QStringLiteral(".swf"));
         saveProject(project, dir.filePath(f.file), f.size);
-        const CliRun run = runCli({QStringLiteral("export"), project, QStringLiteral("-o"), swf}, dir.path());
+        const CliRun run = exportProject(project, swf, dir.path());
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
         QFile out(swf);
@@ -112,7 +91,7 @@ TEST(PictureCliTest, AMissingDelegateIsNamed)
     QDir(dir.path()).mkpath(QStringLiteral("no-coders"));
     env.insert(QStringLiteral("MAGICK_CODER_MODULE_PATH"), dir.filePath(QStringLiteral("no-coders")));
     const QString swf = dir.filePath(QStringLiteral("pcx.swf"));
-    const CliRun run = runCli({QStringLiteral("export"), project, QStringLiteral("-o"), swf}, dir.path(), env);
+    const CliRun run = exportProject(project, swf, dir.path(), env);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QFile::encodeName(picture))) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("ImageMagick support for PCX pictures is missing")) << run.err.toStdString();

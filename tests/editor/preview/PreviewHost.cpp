@@ -6,13 +6,13 @@
 #include "Bmovie.h"
 #include "CaptionFont.h"
 #include "GatewrightError.h"
+#include "MovieLayout.h"
 #include "TmainWindow.h"
 #include "UserDialogs.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSocketNotifier>
@@ -41,11 +41,6 @@ private:
     }
     QString m_swf;
 };
-
-QJsonArray rect(int x, int y, int w, int h)
-{
-    return {x, y, w, h};
-}
 
 } // namespace
 
@@ -82,19 +77,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    QJsonArray fields;
-    for (const PtextBox *box : {&movie.userBox, &movie.passwordBox}) {
-        const int half = box->height / 2;
-        fields.append(rect(box->left, box->top + half, box->width - 2, half));
-    }
-    const Pbutton &button = movie.submitButton;
-    const QJsonObject report{
-        {"url", opened},
-        {"width", movie.width},
-        {"height", movie.height},
-        {"fields", fields},
-        {"button", rect(button.left, button.top - 1, button.width, button.height)},
-    };
+    QJsonObject report = movieLayout(movie);
+    report.insert("url", opened);
     std::printf("%s\n", QJsonDocument(report).toJson(QJsonDocument::Compact).constData());
     std::fflush(stdout);
 

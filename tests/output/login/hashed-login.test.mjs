@@ -11,7 +11,7 @@ import { readFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, dirname, basename, extname } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium, decodePng, ruffleDir } from '../../support/browser/browser.mjs';
+import { decodePng, launchLocalBrowser, ruffleDir } from '../../support/browser/browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const fixtureDir = process.env.GW_FIXTURES;
@@ -68,18 +68,7 @@ before(async () => {
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   origin = `http://127.0.0.1:${server.address().port}`;
   profile = mkdtempSync(join(tmpdir(), 'gw-crypto-profile-'));
-  context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    viewport: { width: 400, height: 300 },
-    deviceScaleFactor: 1,
-  });
-  // Nothing leaves this machine.
-  await context.route('**/*', (route) =>
-    new URL(route.request().url()).hostname === '127.0.0.1' ? route.continue() : route.abort());
-  page = context.pages()[0] || (await context.newPage());
+  ({ context, page } = await launchLocalBrowser(profile, { width: 400, height: 300 }));
 });
 
 after(async () => {
