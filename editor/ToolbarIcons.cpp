@@ -89,6 +89,11 @@ void draw(QPainter &p, ToolbarIcons::Kind kind)
 
 QIcon ToolbarIcons::icon(Kind kind)
 {
+    return drawn([kind](QPainter &painter) { draw(painter, kind); });
+}
+
+QIcon ToolbarIcons::drawn(const std::function<void(QPainter &)> &draw)
+{
     QIcon result;
     for (int size : {16, 32}) {
         QPixmap pixmap(size, size);
@@ -96,7 +101,7 @@ QIcon ToolbarIcons::icon(Kind kind)
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.scale(size / 16.0, size / 16.0);
-        draw(painter, kind);
+        draw(painter);
         painter.end();
         result.addPixmap(pixmap);
     }

@@ -2,6 +2,7 @@
 
 #include "Bmovie.h"
 #include "TmainWindow.h"
+#include "ToolbarIcons.h"
 #include "TpropertiesWindow.h"
 #include "UserChars.h"
 #include "UserImport.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QPixmap>
 #include <QToolButton>
 
 #include <algorithm>
@@ -31,15 +31,12 @@ const int kSkippedListed = 20;
 // A head and shoulders, the picture before every user's name.
 QIcon userIcon()
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 70, 120), 1));
-    p.setBrush(QColor(90, 140, 210));
-    p.drawEllipse(QRectF(5, 1.5, 6, 6));
-    p.drawRoundedRect(QRectF(2.5, 8.5, 11, 7), 3, 3);
-    return QIcon(pixmap);
+    return ToolbarIcons::drawn([](QPainter &p) {
+        p.setPen(QPen(QColor(40, 70, 120), 1));
+        p.setBrush(QColor(90, 140, 210));
+        p.drawEllipse(QRectF(5, 1.5, 6, 6));
+        p.drawRoundedRect(QRectF(2.5, 8.5, 11, 7), 3, 3);
+    });
 }
 
 // Flat button with its picture before the caption.
@@ -55,35 +52,29 @@ QToolButton *flatButton(const QString &caption, const QIcon &icon, QWidget *pare
 
 QIcon plusIcon(const QColor &colour, bool cross)
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(colour, 2.5, Qt::SolidLine, Qt::RoundCap));
-    if (cross) {
-        p.drawLine(QPointF(4, 4), QPointF(12, 12));
-        p.drawLine(QPointF(12, 4), QPointF(4, 12));
-    } else {
-        p.drawLine(QPointF(8, 3), QPointF(8, 13));
-        p.drawLine(QPointF(3, 8), QPointF(13, 8));
-    }
-    return QIcon(pixmap);
+    return ToolbarIcons::drawn([colour, cross](QPainter &p) {
+        p.setPen(QPen(colour, 2.5, Qt::SolidLine, Qt::RoundCap));
+        if (cross) {
+            p.drawLine(QPointF(4, 4), QPointF(12, 12));
+            p.drawLine(QPointF(12, 4), QPointF(4, 12));
+        } else {
+            p.drawLine(QPointF(8, 3), QPointF(8, 13));
+            p.drawLine(QPointF(3, 8), QPointF(13, 8));
+        }
+    });
 }
 
 QIcon importIcon()
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(60, 60, 60), 1));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(5.5, 1.5, 9, 13));
-    p.setPen(QPen(QColor(30, 120, 30), 2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(1, 8), QPointF(9, 8));
-    p.drawLine(QPointF(6, 5), QPointF(9, 8));
-    p.drawLine(QPointF(6, 11), QPointF(9, 8));
-    return QIcon(pixmap);
+    return ToolbarIcons::drawn([](QPainter &p) {
+        p.setPen(QPen(QColor(60, 60, 60), 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(5.5, 1.5, 9, 13));
+        p.setPen(QPen(QColor(30, 120, 30), 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(1, 8), QPointF(9, 8));
+        p.drawLine(QPointF(6, 5), QPointF(9, 8));
+        p.drawLine(QPointF(6, 11), QPointF(9, 8));
+    });
 }
 
 } // namespace
