@@ -2,6 +2,7 @@
 #include "CliRunner.h"
 #include "Cp1252.h"
 #include "HtmlGenerator.h"
+#include "TestBytes.h"
 #include "ProjectFile.h"
 
 #include <gtest/gtest.h>
@@ -35,17 +36,11 @@ protected:
 
     QString path(const QString &name) const { return dir.filePath(name); }
 
-    QByteArray read(const QString &name) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray read(const QString &name) const { return fileBytes(path(name)); }
 
     void write(const QString &name, const QByteArray &bytes) const
     {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        ASSERT_TRUE(writeBytes(path(name), bytes)) << name.toStdString();
     }
 
     // A saved project with two users and a SWF location beside it.

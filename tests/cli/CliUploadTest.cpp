@@ -3,6 +3,7 @@
 #include "CliRunner.h"
 #include "ProfileStore.h"
 #include "ProjectFile.h"
+#include "TestBytes.h"
 #include "ScriptedDialogs.h"
 #include "TestServers.h"
 
@@ -45,11 +46,7 @@ protected:
         return {run.exitCode, QString::fromUtf8(run.err)};
     }
 
-    QByteArray localSwf() const
-    {
-        QFile f(dir.filePath(QStringLiteral("members login.swf")));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray localSwf() const { return fileBytes(dir.filePath(QStringLiteral("members login.swf"))); }
 
     static QString lastLine(const QString &err) { return err.trimmed().split(QLatin1Char('\n')).last(); }
 
@@ -206,7 +203,7 @@ TEST_F(CliUploadTest, SiteProfileGivesTheConnectionAndOptionsOverrideIt)
         QFile::remove(server.root() + QStringLiteral("/other") + swf);
         const UploadRun r = upload(c.options, c.password);
         EXPECT_EQ(r.exitCode, c.exitCode) << r.err.toStdString();
-        for (const QString folder : {QStringLiteral("www"), QStringLiteral("other")})
+        for (const QString &folder : {QStringLiteral("www"), QStringLiteral("other")})
             EXPECT_EQ(QFile::exists(server.root() + QLatin1Char('/') + folder + swf), folder == c.arrivesIn) << qPrintable(folder);
     }
 

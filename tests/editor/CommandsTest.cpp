@@ -2,6 +2,7 @@
 #include "DesignSurface.h"
 #include "EditorFixture.h"
 #include "HtmlGenerator.h"
+#include "TestBytes.h"
 #include "RuffleBundle.h"
 #include "ProjectFile.h"
 #include "RecentProjects.h"
@@ -402,10 +403,7 @@ TEST_F(CommandsTest, PreviewWritesMovieAndPageAndOpensThePage)
 TEST_F(CommandsTest, PreviewAgainRewritesBothFilesWithoutAskingAndAnUnwritablePageOpensNothing)
 {
     ASSERT_TRUE(RuffleBundle::setEnabled(false));
-    auto bytes = [this](const char *name) {
-        QFile file(projects() + QLatin1String(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
+    auto bytes = [this](const char *name) { return fileBytes(projects() + QLatin1String(name)); };
     // A page of that name is already there: it is replaced without a word.
     QFile stale(projects() + QStringLiteral("again.html"));
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));

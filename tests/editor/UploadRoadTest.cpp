@@ -11,6 +11,7 @@
 #include "HtmlGenerator.h"
 #include "MovieLayout.h"
 #include "SitesFixture.h"
+#include "TestBytes.h"
 #include "TForm4.h"
 #include "TestServers.h"
 #include "TmainWindow.h"
@@ -27,18 +28,6 @@
 #include <QPushButton>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
 
 // The folder named on the command line for the browser test, or none.
 QString browserFolder()
@@ -80,16 +69,16 @@ protected:
             ASSERT_TRUE(QDir().mkpath(QFileInfo(to).absolutePath()));
             ASSERT_TRUE(QFile::copy(from, to)) << qPrintable(to);
         }
-        ASSERT_TRUE(writeFile(out + QStringLiteral("/index.html"), HtmlGenerator::MakeHtmlPage(&movie, true).toUtf8()));
+        ASSERT_TRUE(writeBytes(out + QStringLiteral("/index.html"), HtmlGenerator::MakeHtmlPage(&movie, true).toUtf8()));
         for (const userData &user : movie.users)
-            ASSERT_TRUE(writeFile(out + QLatin1Char('/') + user.link,
+            ASSERT_TRUE(writeBytes(out + QLatin1Char('/') + user.link,
                                   "<!doctype html><title>welcome " + user.userName.toUtf8() + "</title>"));
         QJsonObject report = movieLayout(movie);
         report.insert("page", "index.html");
         report.insert("user", QJsonObject{{"name", movie.users.at(1).userName},
                                           {"password", movie.users.at(1).password},
                                           {"page", movie.users.at(1).link}});
-        ASSERT_TRUE(writeFile(out + QStringLiteral("/movie.json"), QJsonDocument(report).toJson()));
+        ASSERT_TRUE(writeBytes(out + QStringLiteral("/movie.json"), QJsonDocument(report).toJson()));
     }
 
     QTemporaryDir appDir;
@@ -136,7 +125,7 @@ TEST_F(UploadRoadTest, NewMovieGoesThroughTheWizardsProfileToTheServer)
          "the wizard's profile in the site manager");
     window.upload();
 
-    const QByteArray written = readAll(localSwf);
+    const QByteArray written = fileBytes(localSwf);
     ASSERT_FALSE(written.isEmpty()) << "the SWF was written before the site manager showed";
     auto *remote = window.findChild<TwFTP *>();
     ASSERT_TRUE(remote);
@@ -148,7 +137,7 @@ TEST_F(UploadRoadTest, NewMovieGoesThroughTheWizardsProfileToTheServer)
     ASSERT_TRUE(waitUntil([&] { return remote->isHidden(); }, 60000));
 
     const QString serverFolder = server.root() + QStringLiteral("/www");
-    EXPECT_EQ(readAll(serverFolder + QStringLiteral("/members.swf")), written);
+    EXPECT_EQ(fileBytes(serverFolder + QStringLiteral("/members.swf")), written);
     // "Connect" kept the profile as it was used.
     const ProfileStore stored = storedProfiles();
     ASSERT_EQ(stored.size(), 1);

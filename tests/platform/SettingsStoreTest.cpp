@@ -1,4 +1,5 @@
 #include "SettingsStore.h"
+#include "TestBytes.h"
 #include "TestHome.h"
 
 #include <gtest/gtest.h>
@@ -96,17 +97,17 @@ TEST_F(SettingsStoreTest, BatchWritesOnceAtCommit)
         // Seen inside the batch, not yet on disk.
         EXPECT_EQ(key.subkey(QStringLiteral("sub")).value(QStringLiteral("A")), QStringLiteral("2"));
         EXPECT_FALSE(key.hasValue(QStringLiteral("before")));
-        EXPECT_TRUE(TestHome::readBytes(SettingsStore::storeFile()).contains("before"));
+        EXPECT_TRUE(fileBytes(SettingsStore::storeFile()).contains("before"));
         {
             // A batch inside a batch joins it.
             SettingsStore::Batch inner;
             ASSERT_TRUE(key.setValue(QStringLiteral("inner"), QStringLiteral("3")));
             EXPECT_TRUE(inner.commit());
         }
-        EXPECT_FALSE(TestHome::readBytes(SettingsStore::storeFile()).contains("inner"));
+        EXPECT_FALSE(fileBytes(SettingsStore::storeFile()).contains("inner"));
         ASSERT_TRUE(batch.commit());
     }
-    EXPECT_FALSE(TestHome::readBytes(SettingsStore::storeFile()).contains("before"));
+    EXPECT_FALSE(fileBytes(SettingsStore::storeFile()).contains("before"));
     EXPECT_EQ(key.value(QStringLiteral("inner")), QStringLiteral("3"));
     EXPECT_EQ(key.subkey(QStringLiteral("sub")).value(QStringLiteral("a")), QStringLiteral("2"));
 

@@ -4,6 +4,7 @@
 #include "GatewrightError.h"
 #include "ProjectFile.h"
 #include "RecentProjects.h"
+#include "TestBytes.h"
 #include "TestHome.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ protected:
     QString path(const QString &name) const { return dir.filePath(name); }
     QString write(const QString &name, const QByteArray &bytes)
     {
-        TestHome::writeBytes(path(name), bytes);
+        EXPECT_TRUE(writeBytes(path(name), bytes)) << name.toStdString();
         return path(name);
     }
 
@@ -102,7 +103,7 @@ TEST_F(ProjectFileTest, NewDocumentIsWrittenLineForLine)
     const QString file = path("new.gtw");
     ProjectFile::SaveProject(movie, file);
     // No users: the empty line after the button block, then END.
-    EXPECT_EQ(TestHome::readBytes(file), crlf(kDefaultLines));
+    EXPECT_EQ(fileBytes(file), crlf(kDefaultLines));
     EXPECT_EQ(movie.projectPath, file);
     EXPECT_FALSE(movie.modified);
 }
@@ -145,7 +146,7 @@ TEST_F(ProjectFileTest, SavedDocumentLoadsBackTheSame)
 
     const QString file = path("round.gtw");
     ProjectFile::SaveProject(movie, file);
-    const QByteArray bytes = TestHome::readBytes(file);
+    const QByteArray bytes = fileBytes(file);
     EXPECT_TRUE(bytes.contains("\r\nADD USER:1ann pw1  \r\n"));
     EXPECT_TRUE(bytes.contains("\r\nMOVIE FONT BOLD:TRUE\r\nMOVIE FONT ITALIC:TRUE\r\n"));
     EXPECT_TRUE(bytes.contains("\r\nMOVIE FONT COLOR:clBtnFace\r\n"));
@@ -281,7 +282,7 @@ TEST_F(ProjectFileTest, MissingFileDoesNothing)
 TEST_F(ProjectFileTest, UnreadableButtonPictureKeepsTheBuiltInOne)
 {
     Bmovie fresh;
-    TestHome::writeBytes(path("broken.png"), "not a picture");
+    ASSERT_TRUE(writeBytes(path("broken.png"), "not a picture"));
     const QString cases[] = {path("missing.png"), path("broken.png"), dir.path(), QStringLiteral("/dev/zero")};
     for (const QString &picture : cases) {
         QStringList lines = kDefaultLines;
@@ -329,7 +330,7 @@ TEST_F(ProjectFileTest, FailedSaveReportsTheFileAndKeepsTheOldOne)
     // disk) leaves the previous project as it was.
     const QString good = path("good.gtw");
     ProjectFile::SaveProject(movie, good);
-    const QByteArray before = TestHome::readBytes(good);
+    const QByteArray before = fileBytes(good);
     for (int i = 0; i < 2000; ++i)
         movie.AddUser(QStringLiteral("user%1").arg(i), QStringLiteral("password"), QString(), QString(), true);
     movie.modified = true;
@@ -350,7 +351,7 @@ TEST_F(ProjectFileTest, FailedSaveReportsTheFileAndKeepsTheOldOne)
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_TRUE(threw);
-    EXPECT_EQ(TestHome::readBytes(good), before);
+    EXPECT_EQ(fileBytes(good), before);
     EXPECT_TRUE(movie.modified);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("good.gtw")})
         << "no temporary file left behind";

@@ -1,5 +1,6 @@
 #include "RecentProjects.h"
 #include "SettingsStore.h"
+#include "TestBytes.h"
 #include "TestHome.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ TEST_F(RecentProjectsTest, KeptUnderMainWindowAndFullPaths)
 TEST_F(RecentProjectsTest, HandedToTheDesktopList)
 {
     RecentProjects::add(QStringLiteral("/home/someone/My Movies/login.gtw"));
-    const QByteArray xbel = TestHome::readBytes(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/recently-used.xbel"));
+    const QByteArray xbel = fileBytes(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/recently-used.xbel"));
     EXPECT_TRUE(xbel.contains("file:///home/someone/My%20Movies/login.gtw")) << xbel.constData();
 }
 #endif

@@ -1,5 +1,6 @@
 #include "Bmovie.h"
 #include "GatewrightError.h"
+#include "TestBytes.h"
 #include "TestHome.h"
 #include "UserImport.h"
 
@@ -35,8 +36,8 @@ TEST(UserImport, AddsNewUsersOnceWithTheirDefaultLinkRule)
     const QString file = dir.filePath(QStringLiteral("users.txt"));
     // Lines 8 to 12 hold a space in one field each (the one after the fourth
     // comma does not count); a space would not survive the project file.
-    TestHome::writeBytes(file, "ann\r\nbob,pw,,_blank\nann,other\n\ncarl,pw,http://x/c\nd\xe9,1,l,f,extra\n\n"
-                               " ann\nev,p w\nfay,pw,http://x/a b\ngus,pw,,_ top\nhal ,pw\r\nivy,pw,l,f,x y\n");
+    ASSERT_TRUE(writeBytes(file, "ann\r\nbob,pw,,_blank\nann,other\n\ncarl,pw,http://x/c\nd\xe9,1,l,f,extra\n\n"
+                                 " ann\nev,p w\nfay,pw,http://x/a b\ngus,pw,,_ top\nhal ,pw\r\nivy,pw,l,f,x y\n"));
     Bmovie movie;
     movie.AddUser(QStringLiteral("bob"), QStringLiteral("old"), QString(), QString(), true);
     movie.modified = false;

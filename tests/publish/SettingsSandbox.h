@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SettingsStore.h"
+#include "TestBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,7 @@ protected:
     }
 
     // The settings file as written, for checking what reached the disk.
-    static QByteArray storeText()
-    {
-        QFile file(SettingsStore::storeFile());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    static QByteArray storeText() { return fileBytes(SettingsStore::storeFile()); }
 
     // From here on the store cannot be written (nor created).
     static void makeStoreUnwritable() { qputenv("XDG_CONFIG_HOME", "/proc/gatewright-no-such-folder"); }

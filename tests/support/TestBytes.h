@@ -17,3 +17,5 @@ QByteArray hex(const char *text);
 QString spaced(const QByteArray &bytes);
 // The whole file, or nothing when it cannot be read.
 QByteArray fileBytes(const QString &path);
+// Whether the file now holds exactly these bytes.
+bool writeBytes(const QString &path, const QByteArray &bytes);

@@ -8,8 +8,6 @@
 namespace TestHome {
 
 QString root();
-QByteArray readBytes(const QString &path);
-void writeBytes(const QString &path, const QByteArray &bytes);
 // A fresh, empty settings store (XDG_CONFIG_HOME pointed at a new folder).
 void freshSettings();
 
