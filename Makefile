@@ -4,6 +4,8 @@
 # make package - builds the Debian package (build/package/gatewright_*.deb)
 
 JOBS ?= $(shell nproc)
+# Compiler cache hits across clones and worktrees of the tree.
+export CCACHE_BASEDIR ?= $(CURDIR)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 

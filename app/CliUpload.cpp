@@ -1,14 +1,14 @@
 #include "CliUpload.h"
 
-#include "Bmovie.h"
-#include "GatewrightError.h"
-#include "HostTrust.h"
-#include "ProfileStore.h"
-#include "ProjectFile.h"
-#include "RuffleBundle.h"
-#include "SwfExporter.h"
-#include "UploadJob.h"
-#include "UserDialogs.h"
+#include "output/RuffleBundle.h"
+#include "output/SwfExporter.h"
+#include "passObjects/Bmovie.h"
+#include "platform/GatewrightError.h"
+#include "platform/UserDialogs.h"
+#include "project/ProjectFile.h"
+#include "publish/HostTrust.h"
+#include "publish/ProfileStore.h"
+#include "publish/UploadJob.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,17 +4,17 @@
 // Exit status: 0 success, 2 bad usage, 1 a file that could not be read or
 // written (one line on standard error naming the file and the reason).
 
-#include "AppPaths.h"
 #include "CliUpload.h"
-#include "Bmovie.h"
-#include "CaptionFont.h"
-#include "Cp1252.h"
-#include "GatewrightError.h"
-#include "HtmlGenerator.h"
-#include "ProjectFile.h"
-#include "SafeFile.h"
-#include "SwfExporter.h"
-#include "UserImport.h"
+#include "output/HtmlGenerator.h"
+#include "output/SwfExporter.h"
+#include "passObjects/Bmovie.h"
+#include "platform/AppPaths.h"
+#include "platform/Cp1252.h"
+#include "platform/DesignFonts.h"
+#include "platform/GatewrightError.h"
+#include "platform/SafeFile.h"
+#include "project/ProjectFile.h"
+#include "project/UserImport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -268,7 +268,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("gatewright-cli"));
-    CaptionFont::installSubstitutes();
+    DesignFonts::installSubstitutes();
 
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

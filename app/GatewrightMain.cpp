@@ -1,10 +1,11 @@
 // The editor's entry point.
-#include "AppPaths.h"
-#include "CaptionFont.h"
-#include "EditorStart.h"
-#include "GatewrightApplication.h"
-#include "TmainWindow.h"
-#include "WidgetDialogs.h"
+#include "editor/EditorStart.h"
+#include "editor/GatewrightApplication.h"
+#include "editor/TmainWindow.h"
+#include "editor/WidgetDialogs.h"
+#include "platform/AppPaths.h"
+#include "platform/DesignFonts.h"
+#include "platform/ProcessMemory.h"
 
 #include <QEvent>
 #include <QFile>
@@ -39,18 +40,6 @@ double msSinceStart()
     return nowMs - startTicks * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 // For measurements and the README's screenshot: reacts to the main window's
 // first paint (GW_STARTUP_REPORT prints time and memory; GW_SCREENSHOT saves
 // the window to a file), then ends the program.
@@ -74,7 +63,7 @@ private:
     void finish(double ms)
     {
         if (qEnvironmentVariableIsSet("GW_STARTUP_REPORT"))
-            std::printf("first_paint_ms=%.1f rss_kb=%ld\n", ms, residentKb());
+            std::printf("first_paint_ms=%.1f rss_kb=%ld\n", ms, ProcessMemory::residentKb());
         const QString shot = qEnvironmentVariable("GW_SCREENSHOT");
         if (!shot.isEmpty())
             m_window->grab().save(shot);
@@ -93,10 +82,9 @@ int main(int argc, char **argv)
     const bool report = qEnvironmentVariableIsSet("GW_STARTUP_REPORT");
     const double atMain = report ? msSinceStart() : 0;
     GatewrightApplication app(argc, argv);
-    CaptionFont::installSubstitutes();
+    DesignFonts::installSubstitutes();
     app.setFont(QFont(QStringLiteral("Tahoma"), 8));
     WidgetDialogs dialogs;
-    app.setDialogs(&dialogs);
     // An installed program's per-user folder gets its starter tips and
     // buttons; a copy that fails is tried again at the next start.
     AppPaths::seedAppFolder();

@@ -4,22 +4,22 @@
 // desktop style users see.
 //
 // usage: gw_help_shots IMAGE_FOLDER PROGRAM_FOLDER
-#include "AppPaths.h"
-#include "Bmovie.h"
-#include "EditorStart.h"
-#include "MovieColor.h"
-#include "ProfileStore.h"
-#include "TForm4.h"
-#include "TpropertiesWindow.h"
-#include "TwFTP.h"
-#include "TwTips.h"
-#include "TwinTransparancy.h"
-#include "ThtmlWindow.h"
-#include "TmainWindow.h"
-#include "TserversWindow.h"
-#include "TwProxy.h"
-#include "TwinAbout.h"
-#include "WidgetDialogs.h"
+#include "editor/EditorStart.h"
+#include "editor/TForm4.h"
+#include "editor/ThtmlWindow.h"
+#include "editor/TmainWindow.h"
+#include "editor/TpropertiesWindow.h"
+#include "editor/TserversWindow.h"
+#include "editor/TwFTP.h"
+#include "editor/TwProxy.h"
+#include "editor/TwTips.h"
+#include "editor/TwinAbout.h"
+#include "editor/TwinTransparancy.h"
+#include "editor/WidgetDialogs.h"
+#include "passObjects/Bmovie.h"
+#include "passObjects/MovieColor.h"
+#include "platform/AppPaths.h"
+#include "publish/ProfileStore.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "AppearancePage.h"
 
-#include "AppPaths.h"
-#include "Bmovie.h"
 #include "ColorPicker.h"
-#include "PictureLoader.h"
 #include "TmainWindow.h"
 #include "TwinTransparancy.h"
+#include "passObjects/Bmovie.h"
+#include "pictures/PictureLoader.h"
+#include "platform/AppPaths.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CaptionFont.h"
-#include "MovieColor.h"
+#include "passObjects/CaptionFont.h"
+#include "passObjects/MovieColor.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "ColorPicker.h"
 
-#include "UserDialogs.h"
+#include "platform/UserDialogs.h"
 
 #include <QPainter>
 #include <QPixmap>

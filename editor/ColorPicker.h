@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MovieColor.h"
+#include "passObjects/MovieColor.h"
 
 #include <QComboBox>
 

@@ -1,7 +1,7 @@
 #include "DesignSurface.h"
 
-#include "Bmovie.h"
-#include "DesignPainter.h"
+#include "passObjects/Bmovie.h"
+#include "passObjects/DesignPainter.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,13 +1,13 @@
 #include "EditorStart.h"
 
-#include "AppPaths.h"
-#include "CaptionFont.h"
 #include "ThtmlWindow.h"
 #include "TmainWindow.h"
 #include "TpropertiesWindow.h"
 #include "TwTips.h"
 #include "TwinTransparancy.h"
-#include "UserDialogs.h"
+#include "platform/AppPaths.h"
+#include "platform/DesignFonts.h"
+#include "platform/UserDialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +19,7 @@ const char *const EditorStart::kTitle = "Vellumark Flash Gatewright";
 TmainWindow *EditorStart::createWindows(UserDialogs &dialogs)
 {
     // No application display name: X11 would append it to every window's title.
-    CaptionFont::installSubstitutes();
+    DesignFonts::installSubstitutes();
     if (!AppPaths::ensureProjectsFolder()) {
         dialogs.error(QStringLiteral("I/O error: cannot create the folder %1.")
                           .arg(QDir::toNativeSeparators(AppPaths::projectsFolder())));

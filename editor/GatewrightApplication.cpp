@@ -1,7 +1,6 @@
 #include "GatewrightApplication.h"
 
-#include "GatewrightError.h"
-#include "UserDialogs.h"
+#include "ErrorReport.h"
 
 #include <cstdio>
 
@@ -12,17 +11,12 @@ GatewrightApplication::GatewrightApplication(int &argc, char **argv)
 
 bool GatewrightApplication::notify(QObject *receiver, QEvent *event)
 {
-    QString text;
     try {
         return QApplication::notify(receiver, event);
-    } catch (const GatewrightError &e) {
-        text = e.message();
     } catch (const std::exception &e) {
-        text = QString::fromLocal8Bit(e.what());
+        std::fprintf(stderr, "gatewright: an error escaped its handler: %s\n", qPrintable(ErrorReport::textOf(e)));
+    } catch (...) {
+        std::fprintf(stderr, "gatewright: an unknown error escaped its handler\n");
     }
-    if (m_dialogs)
-        m_dialogs->error(text);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(text));
     return false;
 }

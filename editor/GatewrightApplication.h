@@ -2,19 +2,13 @@
 
 #include <QApplication>
 
-class UserDialogs;
-
-// The application object with the general error handler: an error that
-// escapes an event handler ends that handler and is shown; the program goes on.
+// The application object with a last resort: handlers catch their own errors
+// (ErrorReport::guard); one that still escapes is logged, never let through
+// Qt's event loop.
 class GatewrightApplication : public QApplication
 {
 public:
     GatewrightApplication(int &argc, char **argv);
 
-    void setDialogs(UserDialogs *dialogs) { m_dialogs = dialogs; }
-
     bool notify(QObject *receiver, QEvent *event) override;
-
-private:
-    UserDialogs *m_dialogs = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "NoKeyringLabel.h"
 
-#include "Keyring.h"
+#include "publish/Keyring.h"
 
 NoKeyringLabel *NoKeyringLabel::createIfNoKeyring(QWidget *parent)
 {

@@ -1,8 +1,8 @@
 #include "TForm4.h"
 
 #include "NoKeyringLabel.h"
-#include "ProfileStore.h"
-#include "UserDialogs.h"
+#include "platform/UserDialogs.h"
+#include "publish/ProfileStore.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PendingProfile.h"
+#include "publish/PendingProfile.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 
 #include "ToolbarIcons.h"
 
-#include "HtmlGenerator.h"
+#include "output/HtmlGenerator.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,19 +1,10 @@
 #include "TmainWindow.h"
 
 #include "AppearancePage.h"
+#include "ErrorReport.h"
 #include "ToolbarIcons.h"
 
-#include "AppPaths.h"
-#include "Bmovie.h"
 #include "DesignSurface.h"
-#include "FileNames.h"
-#include "GatewrightError.h"
-#include "HtmlGenerator.h"
-#include "PreviewServer.h"
-#include "ProjectFile.h"
-#include "RecentProjects.h"
-#include "RuffleBundle.h"
-#include "SwfExporter.h"
 #include "ThtmlWindow.h"
 #include "TserversWindow.h"
 #include "TwFTP.h"
@@ -21,6 +12,16 @@
 #include "TwinAbout.h"
 #include "UsersPage.h"
 #include "WidgetDialogs.h"
+#include "output/HtmlGenerator.h"
+#include "output/PreviewServer.h"
+#include "output/RuffleBundle.h"
+#include "output/SwfExporter.h"
+#include "passObjects/Bmovie.h"
+#include "platform/AppPaths.h"
+#include "platform/FileNames.h"
+#include "platform/GatewrightError.h"
+#include "project/ProjectFile.h"
+#include "project/RecentProjects.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -270,13 +271,7 @@ void TmainWindow::setShellHandler(std::function<void(const QString &)> handler)
 
 void TmainWindow::runCommand(const std::function<void()> &command)
 {
-    try {
-        command();
-    } catch (const GatewrightError &e) {
-        dialogs().error(e.message());
-    } catch (const std::exception &e) {
-        dialogs().error(QString::fromLocal8Bit(e.what()));
-    }
+    ErrorReport::guard(dialogs(), command);
 }
 
 // ---- operations ----------------------------------------------------------
@@ -483,16 +478,7 @@ bool TmainWindow::FormCloseQuery()
     case UserDialogs::Answer::Yes:
         // A save that fails keeps the program open: closing would lose the
         // changes the author just asked to keep.
-        try {
-            saveProject(QString());
-        } catch (const GatewrightError &e) {
-            dialogs().error(e.message());
-            return false;
-        } catch (const std::exception &e) {
-            dialogs().error(QString::fromLocal8Bit(e.what()));
-            return false;
-        }
-        return true;
+        return ErrorReport::guard(dialogs(), [this] { saveProject(QString()); });
     case UserDialogs::Answer::No:
         return true;
     default:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FillingControls.h"
-#include "UserDialogs.h"
+#include "platform/UserDialogs.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "TpropertiesWindow.h"
 
-#include "Bmovie.h"
 #include "TmainWindow.h"
-#include "UserChars.h"
+#include "passObjects/Bmovie.h"
+#include "project/UserChars.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #include "TwFTP.h"
 
 #include "NoKeyringLabel.h"
-#include "SettingsStore.h"
-#include "UserDialogs.h"
+#include "platform/SettingsStore.h"
+#include "platform/UserDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

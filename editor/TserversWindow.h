@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PendingProfile.h"
-#include "ProfileStore.h"
+#include "publish/PendingProfile.h"
+#include "publish/ProfileStore.h"
 
 #include <QDialog>
 

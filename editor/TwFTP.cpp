@@ -1,10 +1,10 @@
 #include "TwFTP.h"
 
-#include "Bmovie.h"
-#include "HostTrust.h"
-#include "RuffleBundle.h"
-#include "UploadJob.h"
-#include "UserDialogs.h"
+#include "output/RuffleBundle.h"
+#include "passObjects/Bmovie.h"
+#include "platform/UserDialogs.h"
+#include "publish/HostTrust.h"
+#include "publish/UploadJob.h"
 
 #include <QCloseEvent>
 #include <QDateTime>

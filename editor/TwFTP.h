@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FtpSession.h"
-#include "ProxySettings.h"
-#include "ServerData.h"
+#include "publish/FtpSession.h"
+#include "publish/ProxySettings.h"
+#include "publish/ServerData.h"
 
 #include <QColor>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProxySettings.h"
+#include "publish/ProxySettings.h"
 
 #include <QDialog>
 

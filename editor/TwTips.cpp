@@ -1,8 +1,8 @@
 #include "TwTips.h"
 
-#include "AppPaths.h"
-#include "Cp1252.h"
 #include "TmainWindow.h"
+#include "platform/AppPaths.h"
+#include "platform/Cp1252.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "TwinTransparancy.h"
 
-#include "Bmovie.h"
+#include "passObjects/Bmovie.h"
 
 #include <QApplication>
 #include <QFrame>

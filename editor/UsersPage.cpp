@@ -1,11 +1,11 @@
 #include "UsersPage.h"
 
-#include "Bmovie.h"
 #include "TmainWindow.h"
 #include "ToolbarIcons.h"
 #include "TpropertiesWindow.h"
-#include "UserChars.h"
-#include "UserImport.h"
+#include "passObjects/Bmovie.h"
+#include "project/UserChars.h"
+#include "project/UserImport.h"
 
 #include <QComboBox>
 #include <QFileInfo>

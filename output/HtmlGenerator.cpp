@@ -1,10 +1,10 @@
 #include "HtmlGenerator.h"
 
-#include "Bmovie.h"
-#include "Cp1252.h"
-#include "FileNames.h"
-#include "GatewrightError.h"
-#include "SafeFile.h"
+#include "passObjects/Bmovie.h"
+#include "platform/Cp1252.h"
+#include "platform/FileNames.h"
+#include "platform/GatewrightError.h"
+#include "platform/SafeFile.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #include "PreviewServer.h"
 
-#include "GatewrightError.h"
+#include "platform/GatewrightError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "RuffleBundle.h"
 
-#include "AppPaths.h"
-#include "GatewrightError.h"
-#include "SafeFile.h"
-#include "SettingsStore.h"
+#include "platform/AppPaths.h"
+#include "platform/GatewrightError.h"
+#include "platform/SafeFile.h"
+#include "platform/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

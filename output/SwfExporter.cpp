@@ -1,15 +1,16 @@
 #include "SwfExporter.h"
 
-#include "AppPaths.h"
-#include "Bmovie.h"
-#include "BuiltinPictures.h"
-#include "CaptionFont.h"
-#include "Cp1252.h"
-#include "HashedLoginTable.h"
-#include "JpegWriter.h"
-#include "MovieColor.h"
-#include "MovieLibrary.h"
-#include "SwfMovieLibrary.h"
+#include "output/login/HashedLoginTable.h"
+#include "output/swf/JpegWriter.h"
+#include "output/swf/MovieLibrary.h"
+#include "output/swf/SwfMovieLibrary.h"
+#include "passObjects/Bmovie.h"
+#include "passObjects/BuiltinPictures.h"
+#include "passObjects/CaptionFont.h"
+#include "passObjects/MovieColor.h"
+#include "platform/AppPaths.h"
+#include "platform/Cp1252.h"
+#include "platform/DesignFonts.h"
 
 #include <QFontMetrics>
 
@@ -91,7 +92,7 @@ struct ExportedBox
 
 QList<int> MeasureGlyphs(const CaptionFont &font, const QByteArray &codes)
 {
-    const QFontMetrics metrics(font.toQFont(), CaptionFont::measureDevice());
+    const QFontMetrics metrics(font.toQFont(), DesignFonts::measureDevice());
     QList<int> widths;
     widths.reserve(codes.size());
     for (char code : codes)
@@ -204,7 +205,7 @@ void ExportErrorMessage(MovieLibrary &library, const Bmovie &movie)
         ids.append(library.makeShape(family, uchar(c), kCharacterCount, values));
 
     // Measured in the design panel's font, not in Arial, as the editor shows it.
-    const QFontMetrics metrics(panelFont(), CaptionFont::measureDevice());
+    const QFontMetrics metrics(panelFont(), DesignFonts::measureDevice());
     const int scale = glyphPercent(9 / 48.0);
     int x = 2;
     int y = 4;
@@ -234,7 +235,7 @@ SwfExporter::~SwfExporter() = default;
 
 void SwfExporter::ExportSwf(const Bmovie &movie)
 {
-    CaptionFont::installSubstitutes();
+    DesignFonts::installSubstitutes();
     MovieLibrary &library = *m_library;
     const QString fileName = movie.swfFolder + movie.swfName;
 

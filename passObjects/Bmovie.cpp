@@ -1,6 +1,6 @@
 #include "Bmovie.h"
 
-#include "FileNames.h"
+#include "platform/FileNames.h"
 
 #include <algorithm>
 

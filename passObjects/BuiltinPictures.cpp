@@ -1,6 +1,7 @@
 #include "BuiltinPictures.h"
 
 #include "CaptionFont.h"
+#include "platform/DesignFonts.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -9,7 +10,7 @@ namespace {
 
 QFont labelFont()
 {
-    CaptionFont::installSubstitutes();
+    DesignFonts::installSubstitutes();
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     font.setBold(true);

@@ -3,8 +3,6 @@
 #include <QFont>
 #include <QString>
 
-class QPaintDevice;
-
 // A caption font as the document keeps it: family, size in points and styles.
 struct CaptionFont
 {
@@ -22,11 +20,4 @@ struct CaptionFont
     // The document's part of a chosen font: family, whole points, bold, italic
     // and underline.
     static CaptionFont fromQFont(const QFont &font);
-
-    // A 96-dpi device for measuring text the same way on every machine.
-    static QPaintDevice *measureDevice();
-
-    // Maps the Windows families the format names (MS Sans Serif, Tahoma, ...)
-    // to installed fonts with matching metrics. Called once at start.
-    static void installSubstitutes();
 };

@@ -1,9 +1,9 @@
 #include "Pbutton.h"
 
-#include "BuiltinPictures.h"
 #include "Bmovie.h"
-#include "GatewrightError.h"
-#include "PictureLoader.h"
+#include "BuiltinPictures.h"
+#include "pictures/PictureLoader.h"
+#include "platform/GatewrightError.h"
 
 #include <QPainter>
 

@@ -1,10 +1,10 @@
 #include "PictureLoader.h"
 
-#include "GatewrightError.h"
 #include "PictureFamily.h"
 #include "PictureLimits.h"
 #include "PictureModule.h"
 #include "QtPictureFamily.h"
+#include "platform/GatewrightError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "ProjectFile.h"
 
-#include "Bmovie.h"
 #include "ColorText.h"
-#include "Cp1252.h"
-#include "FileNames.h"
-#include "GatewrightError.h"
-#include "SafeFile.h"
+#include "passObjects/Bmovie.h"
+#include "platform/Cp1252.h"
+#include "platform/FileNames.h"
+#include "platform/GatewrightError.h"
+#include "platform/SafeFile.h"
 
 #include <QDir>
 #include <QFile>

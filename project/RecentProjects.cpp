@@ -1,6 +1,6 @@
 #include "RecentProjects.h"
 
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "UserChars.h"
 
-#include "UserDialogs.h"
+#include "platform/UserDialogs.h"
 
 const QString UserChars::kUserSet =
     QStringLiteral("@.qwertyuioplkjhgfdsazxcvbnmQWERTYUIOPLKJHGFDSAZXCVBNM1234567890");

@@ -1,8 +1,8 @@
 #include "UserImport.h"
 
-#include "Bmovie.h"
-#include "Cp1252.h"
-#include "GatewrightError.h"
+#include "passObjects/Bmovie.h"
+#include "platform/Cp1252.h"
+#include "platform/GatewrightError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "CryptoFix.h"
 
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "HostTrust.h"
 
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 #include <QDir>
 #include <QFileInfo>

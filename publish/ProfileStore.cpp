@@ -2,8 +2,8 @@
 
 #include "CryptoFix.h"
 #include "Keyring.h"
-#include "SettingsStore.h"
-#include "UserDialogs.h"
+#include "platform/SettingsStore.h"
+#include "platform/UserDialogs.h"
 
 #include <optional>
 

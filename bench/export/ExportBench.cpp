@@ -1,10 +1,10 @@
 // Export time and SWF size for the default movie and for growing user lists
 // (growth should be linear in the users).
-#include "AppPaths.h"
-#include "Bmovie.h"
-#include "CaptionFont.h"
-#include "MovieLibrary.h"
-#include "SwfExporter.h"
+#include "output/SwfExporter.h"
+#include "output/swf/MovieLibrary.h"
+#include "passObjects/Bmovie.h"
+#include "platform/AppPaths.h"
+#include "platform/DesignFonts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,7 +92,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    CaptionFont::installSubstitutes();
+    DesignFonts::installSubstitutes();
     QTemporaryDir dir;
     folder = &dir;
     AppPaths::setAppFolder(dir.path());

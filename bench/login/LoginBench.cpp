@@ -4,12 +4,12 @@
 // the submit button to the request for the user's page.
 //
 //   bench_login [ROUNDS]   (needs node and tests/e2e/node_modules)
-#include "AppPaths.h"
-#include "Bmovie.h"
-#include "CaptionFont.h"
-#include "GatewrightError.h"
-#include "HashedLoginTable.h"
-#include "SwfExporter.h"
+#include "output/SwfExporter.h"
+#include "output/login/HashedLoginTable.h"
+#include "passObjects/Bmovie.h"
+#include "platform/AppPaths.h"
+#include "platform/DesignFonts.h"
+#include "platform/GatewrightError.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -43,7 +43,7 @@ qint64 exportMovie(const QString &folder, const QString &name, int users, double
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    CaptionFont::installSubstitutes();
+    DesignFonts::installSubstitutes();
     const QString rounds = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("3");
     QTemporaryDir dir;
     if (!dir.isValid()) {

@@ -1,7 +1,7 @@
 // Time to load a 1000 x 1000 picture of each decoder family (the first load
 // of a family also opens the codecs module; that is outside the timing).
-#include "PictureFixtures.h"
-#include "PictureLoader.h"
+#include "pictures/PictureLoader.h"
+#include "tests/pictures/PictureFixtures.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // Save and load of project files with growing user lists; a project of
 // 10,000 users should save and load in well under 50 ms each.
-#include "AppPaths.h"
-#include "Bmovie.h"
-#include "CaptionFont.h"
-#include "ProjectFile.h"
+#include "passObjects/Bmovie.h"
+#include "platform/AppPaths.h"
+#include "platform/DesignFonts.h"
+#include "project/ProjectFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,7 +71,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    CaptionFont::installSubstitutes();
+    DesignFonts::installSubstitutes();
     QTemporaryDir dir;
     folder = &dir;
     // Saves and loads join the recent list: keep it, and the desktop's, in

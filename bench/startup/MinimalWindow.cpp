@@ -1,8 +1,9 @@
 // The yardstick for the editor's start: a Qt Widgets program that shows one
 // empty window of the editor's size and reports its first paint the same way.
+#include "platform/ProcessMemory.h"
+
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,18 +20,6 @@ double msSinceLaunch()
     return (nowNs - qgetenv("GW_LAUNCH_NS").toDouble()) / 1e6;
 }
 
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 class Window : public QWidget
 {
 protected:
@@ -41,7 +30,7 @@ protected:
             m_done = true;
             const double ms = msSinceLaunch();
             QTimer::singleShot(0, this, [ms] {
-                std::printf("first_paint_ms=%.1f rss_kb=%ld\n", ms, residentKb());
+                std::printf("first_paint_ms=%.1f rss_kb=%ld\n", ms, ProcessMemory::residentKb());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });

@@ -2,7 +2,7 @@
 // the FTP session the upload window uses and once through the curl program,
 // alternating over a few rounds in the same run. Goal: ours at least 0.9 of
 // curl's.
-#include "FtpSession.h"
+#include "publish/FtpSession.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

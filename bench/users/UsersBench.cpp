@@ -1,11 +1,11 @@
 // Import of a 10,000-user file through the Users tab of a real main window
 // (offscreen), then Delete User with every other entry selected. Prints the
 // wall time of each command and fails when the list and the document differ.
-#include "AppPaths.h"
-#include "Bmovie.h"
-#include "TmainWindow.h"
-#include "UserDialogs.h"
-#include "UsersPage.h"
+#include "editor/TmainWindow.h"
+#include "editor/UsersPage.h"
+#include "passObjects/Bmovie.h"
+#include "platform/AppPaths.h"
+#include "platform/UserDialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "ActionAssembler.h"
 
-#include "GatewrightError.h"
+#include "platform/GatewrightError.h"
 
 #include <cstring>
 

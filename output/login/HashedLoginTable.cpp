@@ -3,8 +3,8 @@
 #include "ActionAssembler.h"
 #include "Avm1Crypto.h"
 #include "Avm1Writer.h"
-#include "GatewrightError.h"
 #include "LoginCrypto.h"
+#include "platform/GatewrightError.h"
 
 #include <QRandomGenerator>
 

@@ -1,7 +1,7 @@
 #include "LoginCrypto.h"
 
-#include "Cp1252.h"
 #include "Sha256Compress.h"
+#include "platform/Cp1252.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "GlyphOutliner.h"
 
-#include "CaptionFont.h"
+#include "platform/DesignFonts.h"
 
 #include <QFontMetricsF>
 #include <QLineF>
@@ -87,20 +87,19 @@ bool insideOnRight(const QuadContour &contour, const QPainterPath &path)
 
 QFont GlyphOutliner::designFont(const QString &family, bool bold, bool italic)
 {
-    CaptionFont::installSubstitutes();
-    CaptionFont caption;
-    caption.family = family;
-    caption.size = kDesignPoints;
-    caption.bold = bold;
-    caption.italic = italic;
-    return QFont(caption.toQFont(), CaptionFont::measureDevice());
+    DesignFonts::installSubstitutes();
+    QFont font(family);
+    font.setPointSize(kDesignPoints);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return QFont(font, DesignFonts::measureDevice());
 }
 
 QPainterPath GlyphOutliner::characterPath(const QFont &font, QChar c)
 {
     QFont plain = font;
     plain.setUnderline(false); // the bar is drawn apart, see underlineBar
-    const QFontMetricsF metrics(plain, CaptionFont::measureDevice());
+    const QFontMetricsF metrics(plain, DesignFonts::measureDevice());
     QPainterPath path;
     path.addText(QPointF(0, metrics.ascent()), plain, QString(c));
     path.setFillRule(Qt::WindingFill);
@@ -109,7 +108,7 @@ QPainterPath GlyphOutliner::characterPath(const QFont &font, QChar c)
 
 QRectF GlyphOutliner::underlineBar(const QFont &font, QChar c)
 {
-    const QFontMetricsF metrics(font, CaptionFont::measureDevice());
+    const QFontMetricsF metrics(font, DesignFonts::measureDevice());
     const qreal width = metrics.horizontalAdvance(c);
     // Where Qt's own text outlines put it: the bar's top edge lies
     // underlinePos below the baseline.

@@ -1,7 +1,7 @@
 #include "JpegImageData.h"
 
-#include "GatewrightError.h"
 #include "JpegWriter.h"
+#include "platform/GatewrightError.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "JpegWriter.h"
 
-#include "GatewrightError.h"
-#include "SafeFile.h"
+#include "platform/GatewrightError.h"
+#include "platform/SafeFile.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,14 +1,14 @@
 #include "SwfMovieLibrary.h"
 
-#include "ActionAssembler.h"
-#include "Cp1252.h"
-#include "GatewrightError.h"
 #include "GlyphOutliner.h"
 #include "JpegImageData.h"
-#include "LoginTable.h"
-#include "SafeFile.h"
 #include "SwfShapeBuilder.h"
 #include "SwfTagWriter.h"
+#include "output/login/ActionAssembler.h"
+#include "output/login/LoginTable.h"
+#include "platform/Cp1252.h"
+#include "platform/GatewrightError.h"
+#include "platform/SafeFile.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #include "SwfTagWriter.h"
 
-#include "GatewrightError.h"
+#include "platform/GatewrightError.h"
 
 #include <algorithm>
 

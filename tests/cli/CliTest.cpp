@@ -1,9 +1,9 @@
-#include "Bmovie.h"
-#include "CliRunner.h"
-#include "Cp1252.h"
-#include "HtmlGenerator.h"
-#include "TestBytes.h"
-#include "ProjectFile.h"
+#include "output/HtmlGenerator.h"
+#include "passObjects/Bmovie.h"
+#include "platform/Cp1252.h"
+#include "project/ProjectFile.h"
+#include "tests/support/CliRunner.h"
+#include "tests/support/TestBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // "gatewright-cli upload" against real servers on 127.0.0.1.
-#include "Bmovie.h"
-#include "CliRunner.h"
-#include "ProfileStore.h"
-#include "ProjectFile.h"
-#include "TestBytes.h"
-#include "ScriptedDialogs.h"
-#include "TestServers.h"
+#include "passObjects/Bmovie.h"
+#include "project/ProjectFile.h"
+#include "publish/ProfileStore.h"
+#include "tests/publish/TestServers.h"
+#include "tests/support/CliRunner.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestBytes.h"
 
 #include <gtest/gtest.h>
 

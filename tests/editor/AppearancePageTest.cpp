@@ -1,8 +1,8 @@
-#include "AppearancePage.h"
-#include "ColorPicker.h"
-#include "DesignSurface.h"
 #include "EditorFixture.h"
-#include "ProjectFile.h"
+#include "editor/AppearancePage.h"
+#include "editor/ColorPicker.h"
+#include "editor/DesignSurface.h"
+#include "project/ProjectFile.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "DesignSurface.h"
 #include "EditorFixture.h"
+#include "editor/DesignSurface.h"
 
 #include <QApplication>
 #include <QMouseEvent>

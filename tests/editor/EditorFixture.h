@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AppPaths.h"
-#include "Bmovie.h"
-#include "ScriptedDialogs.h"
-#include "TmainWindow.h"
+#include "editor/TmainWindow.h"
+#include "passObjects/Bmovie.h"
+#include "platform/AppPaths.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "ModalGuard.h"
-#include "DesignSurface.h"
 #include "EditorFixture.h"
-#include "EditorStart.h"
-#include "HtmlGenerator.h"
-#include "ProjectFile.h"
-#include "ThtmlWindow.h"
-#include "TwinAbout.h"
+#include "editor/DesignSurface.h"
+#include "editor/EditorStart.h"
+#include "editor/ThtmlWindow.h"
+#include "editor/TwinAbout.h"
+#include "output/HtmlGenerator.h"
+#include "project/ProjectFile.h"
+#include "tests/support/ModalGuard.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "NoKeyringLabel.h"
 #include "SitesFixture.h"
-#include "TForm4.h"
-#include "TserversWindow.h"
-#include "TwProxy.h"
+#include "editor/NoKeyringLabel.h"
+#include "editor/TForm4.h"
+#include "editor/TserversWindow.h"
+#include "editor/TwProxy.h"
 
 #include <QLineEdit>
 

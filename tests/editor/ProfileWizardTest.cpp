@@ -1,5 +1,5 @@
 #include "SitesFixture.h"
-#include "TForm4.h"
+#include "editor/TForm4.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ProfileStore.h"
-#include "ScriptedDialogs.h"
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
+#include "publish/ProfileStore.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "SitesFixture.h"
-#include "TForm4.h"
-#include "TserversWindow.h"
-#include "TwFTP.h"
+#include "editor/TForm4.h"
+#include "editor/TserversWindow.h"
+#include "editor/TwFTP.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -105,7 +105,10 @@ TEST_F(SitesWindowTest, EmptyStoreOpensTheWizardAndItsCancelLeavesNothing)
     });
     open();
     ASSERT_TRUE(waitUntil([&] { return wizardShown; }));
-    QTest::qWait(150);
+    // A profile only ever comes from the wizard through the add timer: once
+    // the wizard is gone with that timer idle, none can come.
+    ASSERT_TRUE(waitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_FALSE(sites->addProfileTimer->isActive());
     EXPECT_EQ(sites->tvServers->topLevelItemCount(), 0);
     EXPECT_TRUE(sites->profiles.isEmpty());
     EXPECT_EQ(sites->selectedIndex, -1);

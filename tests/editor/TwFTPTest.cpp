@@ -1,12 +1,12 @@
 // The upload window against real servers on 127.0.0.1, offscreen, with the
 // message boxes answered through the dialog interface.
-#include "AppPaths.h"
-#include "Bmovie.h"
-#include "HostTrust.h"
-#include "RuffleBundle.h"
-#include "ScriptedDialogs.h"
-#include "TestServers.h"
-#include "TwFTP.h"
+#include "editor/TwFTP.h"
+#include "output/RuffleBundle.h"
+#include "passObjects/Bmovie.h"
+#include "platform/AppPaths.h"
+#include "publish/HostTrust.h"
+#include "tests/publish/TestServers.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

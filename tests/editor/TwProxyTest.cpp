@@ -1,7 +1,7 @@
-#include "CryptoFix.h"
-#include "ScriptedDialogs.h"
-#include "SettingsStore.h"
-#include "TwProxy.h"
+#include "editor/TwProxy.h"
+#include "platform/SettingsStore.h"
+#include "publish/CryptoFix.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "AppPaths.h"
-#include "EditorStart.h"
-#include "ScriptedDialogs.h"
-#include "TmainWindow.h"
-#include "TwTips.h"
+#include "editor/EditorStart.h"
+#include "editor/TmainWindow.h"
+#include "editor/TwTips.h"
+#include "platform/AppPaths.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

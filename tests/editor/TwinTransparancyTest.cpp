@@ -1,7 +1,7 @@
-#include "AppearancePage.h"
 #include "EditorFixture.h"
-#include "EditorStart.h"
-#include "TwinTransparancy.h"
+#include "editor/AppearancePage.h"
+#include "editor/EditorStart.h"
+#include "editor/TwinTransparancy.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -6,17 +6,17 @@
 // Given a folder as its last argument, the test copies the server's folder
 // there with a page for the movie and the places of its parts, for the
 // browser test that plays the uploaded movie and logs in.
-#include "AppPaths.h"
-#include "Bmovie.h"
-#include "HtmlGenerator.h"
-#include "MovieLayout.h"
 #include "SitesFixture.h"
-#include "TestBytes.h"
-#include "TForm4.h"
-#include "TestServers.h"
-#include "TmainWindow.h"
-#include "TserversWindow.h"
-#include "TwFTP.h"
+#include "editor/TForm4.h"
+#include "editor/TmainWindow.h"
+#include "editor/TserversWindow.h"
+#include "editor/TwFTP.h"
+#include "output/HtmlGenerator.h"
+#include "passObjects/Bmovie.h"
+#include "platform/AppPaths.h"
+#include "tests/publish/TestServers.h"
+#include "tests/support/MovieLayout.h"
+#include "tests/support/TestBytes.h"
 
 #include <QCheckBox>
 #include <QDir>

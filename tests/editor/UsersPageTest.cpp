@@ -1,7 +1,7 @@
-#include "ModalGuard.h"
 #include "EditorFixture.h"
-#include "TpropertiesWindow.h"
-#include "UsersPage.h"
+#include "editor/TpropertiesWindow.h"
+#include "editor/UsersPage.h"
+#include "tests/support/ModalGuard.h"
 
 #include <QCheckBox>
 #include <QComboBox>

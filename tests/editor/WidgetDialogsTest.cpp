@@ -1,4 +1,4 @@
-#include "WidgetDialogs.h"
+#include "editor/WidgetDialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // picks which of the family's suffixes the file carries, since a suffix
 // steers the kinds without a signature.
 
-#include "PictureFamily.h"
+#include "pictures/PictureFamily.h"
 #include GW_FUZZ_FAMILY_HEADER
 
 #include <QDir>

@@ -1,11 +1,11 @@
 // Arbitrary bytes as a project file: LoadProject may refuse them with a
 // GatewrightError, but never crash, hang or leak.
 
-#include "AppPaths.h"
-#include "Bmovie.h"
-#include "CaptionFont.h"
-#include "GatewrightError.h"
-#include "ProjectFile.h"
+#include "passObjects/Bmovie.h"
+#include "platform/AppPaths.h"
+#include "platform/DesignFonts.h"
+#include "platform/GatewrightError.h"
+#include "project/ProjectFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
-    CaptionFont::installSubstitutes();
+    DesignFonts::installSubstitutes();
     // Every current-format load writes the recent list durably; in memory
     // those writes cost nothing and the fuzzer runs several times faster.
     const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();

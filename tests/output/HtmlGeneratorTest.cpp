@@ -1,6 +1,6 @@
-#include "Bmovie.h"
-#include "GatewrightError.h"
-#include "HtmlGenerator.h"
+#include "output/HtmlGenerator.h"
+#include "passObjects/Bmovie.h"
+#include "platform/GatewrightError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
 // Builds the login movies the browser tests play: documents made through the
 // model's own operations, exported with the real encoder, plus a manifest of
 // what each movie must do and where its parts must appear.
-#include "AppPaths.h"
-#include "Bmovie.h"
-#include "CaptionFont.h"
-#include "GatewrightError.h"
-#include "MovieColor.h"
-#include "SwfExporter.h"
+#include "output/SwfExporter.h"
+#include "passObjects/Bmovie.h"
+#include "passObjects/CaptionFont.h"
+#include "passObjects/MovieColor.h"
+#include "platform/AppPaths.h"
+#include "platform/DesignFonts.h"
+#include "platform/GatewrightError.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,7 +152,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "Cannot create folder %s\n", qPrintable(folder));
         return 1;
     }
-    CaptionFont::installSubstitutes();
+    DesignFonts::installSubstitutes();
     AppPaths::setAppFolder(folder);
     try {
         const QJsonArray movies{makeMovie(folder, QStringLiteral("vertical"), true),

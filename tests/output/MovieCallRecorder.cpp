@@ -1,6 +1,6 @@
 #include "MovieCallRecorder.h"
 
-#include "Cp1252.h"
+#include "platform/Cp1252.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MovieLibrary.h"
+#include "output/swf/MovieLibrary.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,13 +1,14 @@
 #include "MovieCallRecorder.h"
 
-#include "AppPaths.h"
-#include "Bmovie.h"
-#include "CaptionFont.h"
-#include "GatewrightError.h"
-#include "MovieColor.h"
-#include "SwfExporter.h"
-#include "SwfFile.h"
-#include "TestBytes.h"
+#include "output/SwfExporter.h"
+#include "passObjects/Bmovie.h"
+#include "passObjects/CaptionFont.h"
+#include "passObjects/MovieColor.h"
+#include "platform/AppPaths.h"
+#include "platform/DesignFonts.h"
+#include "platform/GatewrightError.h"
+#include "tests/support/SwfFile.h"
+#include "tests/support/TestBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ const QString kTail = QStringLiteral(",1,0,0,0,0,1,255,255,255,255])");
 
 int advance(const QFont &font, QChar c)
 {
-    return QFontMetrics(font, CaptionFont::measureDevice()).horizontalAdvance(c);
+    return QFontMetrics(font, DesignFonts::measureDevice()).horizontalAdvance(c);
 }
 
 // Expected lines for one caption: shapes with the given first id, then their

@@ -1,4 +1,4 @@
-#include "Bmovie.h"
+#include "passObjects/Bmovie.h"
 
 #include <gtest/gtest.h>
 

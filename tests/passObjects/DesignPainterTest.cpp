@@ -1,5 +1,5 @@
-#include "Bmovie.h"
-#include "DesignPainter.h"
+#include "passObjects/Bmovie.h"
+#include "passObjects/DesignPainter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Bmovie.h"
-#include "BuiltinPictures.h"
+#include "passObjects/Bmovie.h"
+#include "passObjects/BuiltinPictures.h"
 
 #include <gtest/gtest.h>
 

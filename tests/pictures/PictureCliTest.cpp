@@ -1,8 +1,8 @@
-#include "Bmovie.h"
-#include "CliRunner.h"
 #include "PictureFixtures.h"
-#include "ProjectFile.h"
-#include "SwfFile.h"
+#include "passObjects/Bmovie.h"
+#include "project/ProjectFile.h"
+#include "tests/support/CliRunner.h"
+#include "tests/support/SwfFile.h"
 
 #include <gtest/gtest.h>
 

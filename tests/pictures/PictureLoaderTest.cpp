@@ -1,7 +1,7 @@
-#include "Bmovie.h"
-#include "GatewrightError.h"
 #include "PictureFixtures.h"
-#include "PictureLoader.h"
+#include "passObjects/Bmovie.h"
+#include "pictures/PictureLoader.h"
+#include "platform/GatewrightError.h"
 
 #include <gtest/gtest.h>
 

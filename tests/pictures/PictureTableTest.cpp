@@ -1,7 +1,7 @@
 #include "PictureFixtures.h"
-#include "PictureLoader.h"
+#include "pictures/PictureLoader.h"
 
-#include "GatewrightError.h"
+#include "platform/GatewrightError.h"
 
 #include <gtest/gtest.h>
 

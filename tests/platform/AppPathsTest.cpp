@@ -1,5 +1,5 @@
-#include "AppPaths.h"
-#include "TestBytes.h"
+#include "platform/AppPaths.h"
+#include "tests/support/TestBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "SettingsStore.h"
-#include "TestBytes.h"
-#include "TestHome.h"
+#include "platform/SettingsStore.h"
+#include "tests/support/TestBytes.h"
+#include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
 

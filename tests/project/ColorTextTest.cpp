@@ -1,4 +1,4 @@
-#include "ColorText.h"
+#include "project/ColorText.h"
 
 #include <gtest/gtest.h>
 

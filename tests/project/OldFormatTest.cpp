@@ -1,8 +1,8 @@
-#include "Bmovie.h"
-#include "GatewrightError.h"
-#include "ProjectFile.h"
-#include "RecentProjects.h"
-#include "TestHome.h"
+#include "passObjects/Bmovie.h"
+#include "platform/GatewrightError.h"
+#include "project/ProjectFile.h"
+#include "project/RecentProjects.h"
+#include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
 

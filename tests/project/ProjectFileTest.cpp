@@ -1,11 +1,11 @@
-#include "AppPaths.h"
-#include "Bmovie.h"
-#include "Cp1252.h"
-#include "GatewrightError.h"
-#include "ProjectFile.h"
-#include "RecentProjects.h"
-#include "TestBytes.h"
-#include "TestHome.h"
+#include "passObjects/Bmovie.h"
+#include "platform/AppPaths.h"
+#include "platform/Cp1252.h"
+#include "platform/GatewrightError.h"
+#include "project/ProjectFile.h"
+#include "project/RecentProjects.h"
+#include "tests/support/TestBytes.h"
+#include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "RecentProjects.h"
-#include "SettingsStore.h"
-#include "TestBytes.h"
-#include "TestHome.h"
+#include "platform/SettingsStore.h"
+#include "project/RecentProjects.h"
+#include "tests/support/TestBytes.h"
+#include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "UserChars.h"
+#include "project/UserChars.h"
 
 #include <gtest/gtest.h>
 

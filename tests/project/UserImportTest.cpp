@@ -1,8 +1,8 @@
-#include "Bmovie.h"
-#include "GatewrightError.h"
-#include "TestBytes.h"
-#include "TestHome.h"
-#include "UserImport.h"
+#include "passObjects/Bmovie.h"
+#include "platform/GatewrightError.h"
+#include "project/UserImport.h"
+#include "tests/support/TestBytes.h"
+#include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
 

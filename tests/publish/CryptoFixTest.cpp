@@ -1,5 +1,5 @@
-#include "CryptoFix.h"
 #include "SettingsSandbox.h"
+#include "publish/CryptoFix.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The FTP session against real servers on 127.0.0.1: pyftpdlib for FTP and
 // the FTPS kinds, OpenSSH's sshd for SFTP.
-#include "FtpSession.h"
-#include "HostTrust.h"
 #include "SessionRecorder.h"
 #include "TestServers.h"
+#include "publish/FtpSession.h"
+#include "publish/HostTrust.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "CryptoFix.h"
-#include "Keyring.h"
-#include "ProfileStore.h"
-#include "ProxySettings.h"
-#include "ScriptedDialogs.h"
 #include "SettingsSandbox.h"
+#include "publish/CryptoFix.h"
+#include "publish/Keyring.h"
+#include "publish/ProfileStore.h"
+#include "publish/ProxySettings.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "CryptoFix.h"
-#include "Keyring.h"
-#include "ProfileStore.h"
-#include "ScriptedDialogs.h"
 #include "SettingsSandbox.h"
+#include "publish/CryptoFix.h"
+#include "publish/Keyring.h"
+#include "publish/ProfileStore.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

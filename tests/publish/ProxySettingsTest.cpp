@@ -1,7 +1,7 @@
-#include "CryptoFix.h"
-#include "ProxySettings.h"
-#include "ScriptedDialogs.h"
 #include "SettingsSandbox.h"
+#include "publish/CryptoFix.h"
+#include "publish/ProxySettings.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

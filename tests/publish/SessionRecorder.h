@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FtpSession.h"
+#include "publish/FtpSession.h"
 
 #include <QStringList>
 #include <QTest>

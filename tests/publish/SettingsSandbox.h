@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SettingsStore.h"
-#include "TestBytes.h"
+#include "platform/SettingsStore.h"
+#include "tests/support/TestBytes.h"
 
 #include <gtest/gtest.h>
 

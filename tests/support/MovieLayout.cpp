@@ -1,6 +1,6 @@
 #include "MovieLayout.h"
 
-#include "Bmovie.h"
+#include "passObjects/Bmovie.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,6 @@
 #include "TestHome.h"
 
-#include "AppPaths.h"
+#include "platform/AppPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CaptionFont.h"
+#include "platform/DesignFonts.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,6 @@ int main(int argc, char **argv)
 #else
     QGuiApplication app(argc, argv);
 #endif
-    CaptionFont::installSubstitutes();
+    DesignFonts::installSubstitutes();
     return RUN_ALL_TESTS();
 }

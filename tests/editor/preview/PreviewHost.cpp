@@ -2,13 +2,13 @@
 // window's preview server up for the browser test: prints one JSON line (the
 // address the desktop would open and where the movie's parts are), then
 // serves until its standard input closes.
-#include "AppPaths.h"
-#include "Bmovie.h"
-#include "CaptionFont.h"
-#include "GatewrightError.h"
-#include "MovieLayout.h"
-#include "TmainWindow.h"
-#include "UserDialogs.h"
+#include "editor/TmainWindow.h"
+#include "passObjects/Bmovie.h"
+#include "platform/AppPaths.h"
+#include "platform/DesignFonts.h"
+#include "platform/GatewrightError.h"
+#include "platform/UserDialogs.h"
+#include "tests/support/MovieLayout.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,7 +54,7 @@ int main(int argc, char **argv)
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QDir().mkpath(folder);
     AppPaths::setAppFolder(folder);
-    CaptionFont::installSubstitutes();
+    DesignFonts::installSubstitutes();
     if (!AppPaths::ensureProjectsFolder())
         return 1;
     const QString projects = AppPaths::projectsFolder();

@@ -1,6 +1,6 @@
-#include "ActionAssembler.h"
-#include "GatewrightError.h"
-#include "TestBytes.h"
+#include "output/login/ActionAssembler.h"
+#include "platform/GatewrightError.h"
+#include "tests/support/TestBytes.h"
 
 #include <gtest/gtest.h>
 

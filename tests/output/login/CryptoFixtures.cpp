@@ -11,16 +11,16 @@
 // With ITERATIONS the probe also times one PBKDF2 run of that many rounds
 // (traced as "time=<ms>"), for choosing the iteration count.
 
-#include "ActionAssembler.h"
-#include "AppPaths.h"
-#include "Avm1Crypto.h"
-#include "Avm1Writer.h"
-#include "Bmovie.h"
-#include "CaptionFont.h"
-#include "Cp1252.h"
-#include "GatewrightError.h"
-#include "LoginCrypto.h"
-#include "SwfExporter.h"
+#include "output/SwfExporter.h"
+#include "output/login/ActionAssembler.h"
+#include "output/login/Avm1Crypto.h"
+#include "output/login/Avm1Writer.h"
+#include "output/login/LoginCrypto.h"
+#include "passObjects/Bmovie.h"
+#include "platform/AppPaths.h"
+#include "platform/Cp1252.h"
+#include "platform/DesignFonts.h"
+#include "platform/GatewrightError.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,7 +171,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: gw_crypto_fixtures OUT_DIR [ITERATIONS]\n");
         return 2;
     }
-    CaptionFont::installSubstitutes();
+    DesignFonts::installSubstitutes();
     const QString outDir = QString::fromLocal8Bit(argv[1]);
     const int timedIterations = argc > 2 ? std::atoi(argv[2]) : 0;
 

@@ -1,9 +1,9 @@
-#include "AppPaths.h"
-#include "Bmovie.h"
-#include "Cp1252.h"
-#include "HashedLoginTable.h"
-#include "LoginCrypto.h"
-#include "SwfExporter.h"
+#include "output/SwfExporter.h"
+#include "output/login/HashedLoginTable.h"
+#include "output/login/LoginCrypto.h"
+#include "passObjects/Bmovie.h"
+#include "platform/AppPaths.h"
+#include "platform/Cp1252.h"
 
 #include <gtest/gtest.h>
 

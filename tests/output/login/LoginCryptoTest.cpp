@@ -1,5 +1,5 @@
-#include "Cp1252.h"
-#include "LoginCrypto.h"
+#include "output/login/LoginCrypto.h"
+#include "platform/Cp1252.h"
 
 #include <gtest/gtest.h>
 

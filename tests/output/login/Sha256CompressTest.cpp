@@ -1,5 +1,5 @@
-#include "LoginCrypto.h"
-#include "Sha256Compress.h"
+#include "output/login/LoginCrypto.h"
+#include "output/login/Sha256Compress.h"
 
 #include <QCryptographicHash>
 #include <QList>

@@ -1,14 +1,13 @@
 #include "DefaultMovie.h"
 
-#include "BuiltinPictures.h"
-#include "Bmovie.h"
-#include "CaptionFont.h"
-#include "Cp1252.h"
-#include "MovieLibrary.h"
+#include "output/swf/MovieLibrary.h"
+#include "platform/Cp1252.h"
+#include "platform/DesignFonts.h"
 
 #include <QDir>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 #include <cmath>
 
@@ -18,6 +17,27 @@ void writeJpeg(const QImage &image, const QString &path)
 {
     if (!image.save(path, "JPG", 100))
         throw std::runtime_error("cannot write the test picture");
+}
+
+// A button-sized picture: a face inside a one-pixel frame of another colour,
+// the frame being what the default transparent point (1, 1) picks.
+QImage framedPicture(int width, int height, const QColor &face)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(0xC0, 0xC0, 0xC0));
+    QPainter painter(&image);
+    painter.fillRect(1, 1, width - 2, height - 2, face);
+    return image;
+}
+
+QByteArray frameMask(int width, int height)
+{
+    QByteArray mask(width * height, char(0xFF));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (x == 0 || y == 0 || x == width - 1 || y == height - 1)
+                mask[y * width + x] = 0;
+    return mask;
 }
 
 MovieLibrary::Values characterValues(int left, int top, int width, int height, const QColor &colour,
@@ -37,35 +57,42 @@ MovieLibrary::Placement placeAt(int scale, int x, int y)
     return {scale ? 1 : 0, scale, scale, 0, 0, 0, x, y, 1, 0, 0, 0, 0, 1, 255, 255, 255, 255};
 }
 
+// The default document's layout, written down: a 120 x 100 vertical movie on
+// #ECECEC, both fields 116 x 34, captions in MS Sans Serif 8, a 90 x 20 button.
+struct Field { int left, top, width, height; QString caption; bool isPassword; };
+const Field kFields[] = {{2, 1, 116, 34, QStringLiteral("Username"), false},
+                         {2, 36, 116, 34, QStringLiteral("Password"), true}};
+constexpr int kMovieWidth = 120, kMovieHeight = 100;
+constexpr int kButtonLeft = 15, kButtonTop = 78, kButtonWidth = 90, kButtonHeight = 20;
+constexpr int kFontPoints = 8;
+
 } // namespace
 
 void driveDefaultMovie(MovieLibrary &lib, const QString &folder, const QList<FixtureUser> &users,
                        const QString &swfPath)
 {
-    Bmovie movie;
-    const QColor black = MovieColor::toQColor(movie.userBox.captionColor);
+    const QColor black(0, 0, 0);
     lib.createMovie(10);
-    const QColor back = MovieColor::toQColor(movie.backColor);
-    lib.setBkColor(back.red(), back.green(), back.blue());
+    lib.setBkColor(0xEC, 0xEC, 0xEC);
 
+    QFont captionFont(QStringLiteral("MS Sans Serif"));
+    captionFont.setPointSize(kFontPoints);
+    const QFontMetrics captionMetrics(captionFont, DesignFonts::measureDevice());
     QList<QList<int>> glyphs;
-    for (PtextBox *box : {&movie.userBox, &movie.passwordBox}) {
-        const int half = box->height / 2;
-        const int x = box->left * 20, y = (box->top + half) * 20, w = box->width * 20 - 40, h = half * 20;
-        const int field = box->isPassword ? lib.addTextBoxPassword(x, y, w, h, 0) : lib.addTextBox(x, y, w, h, 0);
+    for (const Field &box : kFields) {
+        const int half = box.height / 2;
+        const int x = box.left * 20, y = (box.top + half) * 20, w = box.width * 20 - 40, h = half * 20;
+        const int field = box.isPassword ? lib.addTextBoxPassword(x, y, w, h, 0) : lib.addTextBox(x, y, w, h, 0);
         lib.transformObject(field, field, {0, 100, 100});
-        const CaptionFont &font = box->captionFont;
-        const auto values = characterValues(box->left, box->top, box->width, box->height, black, font.bold,
-                                            font.italic, font.underline);
+        const auto values = characterValues(box.left, box.top, box.width, box.height, black, false, false, false);
         QList<int> ids{field};
-        for (QChar c : box->caption)
-            ids.append(lib.makeShape(Cp1252::encode(font.family), Cp1252::byteOf(c), 16, values));
-        const int scale = int(std::nearbyint(font.size / 48.0 * 100));
-        const QFontMetrics metrics(font.toQFont(), CaptionFont::measureDevice());
-        int gx = box->left;
-        for (qsizetype i = 0; i < box->caption.size(); ++i) {
-            lib.transformObject(ids[i + 1], ids[i + 1], placeAt(scale, gx, box->top + 5));
-            gx += metrics.horizontalAdvance(box->caption[i]);
+        for (QChar c : box.caption)
+            ids.append(lib.makeShape("MS Sans Serif", Cp1252::byteOf(c), 16, values));
+        const int scale = int(std::nearbyint(kFontPoints / 48.0 * 100));
+        int gx = box.left;
+        for (qsizetype i = 0; i < box.caption.size(); ++i) {
+            lib.transformObject(ids[i + 1], ids[i + 1], placeAt(scale, gx, box.top + 5));
+            gx += captionMetrics.horizontalAdvance(box.caption[i]);
         }
         glyphs.append(ids);
     }
@@ -73,13 +100,13 @@ void driveDefaultMovie(MovieLibrary &lib, const QString &folder, const QList<Fix
     for (const FixtureUser &u : users)
         lib.addUsePassURL(u.key, u.url, u.target);
 
-    Pbutton &button = movie.submitButton;
     const QString buttonFile = QDir(folder).filePath(QStringLiteral("tempButton.jpg"));
-    writeJpeg(button.image, buttonFile);
-    const int picture = lib.makeJpeg(buttonFile, button.width, button.height, button.alphaLength, button.alphaMask);
-    const int shape = lib.makeShape({}, 0, 25, pictureValues(button.width, button.height, picture));
+    writeJpeg(framedPicture(kButtonWidth, kButtonHeight, QColor(0x40, 0x70, 0xB0)), buttonFile);
+    const QByteArray mask = frameMask(kButtonWidth, kButtonHeight);
+    const int picture = lib.makeJpeg(buttonFile, kButtonWidth, kButtonHeight, int(mask.size()), mask);
+    const int shape = lib.makeShape({}, 0, 25, pictureValues(kButtonWidth, kButtonHeight, picture));
     const int buttonId = lib.makePasswordButton(shape, shape, shape, shape);
-    lib.transformObject(buttonId, buttonId, placeAt(0, button.left, button.top - 1));
+    lib.transformObject(buttonId, buttonId, placeAt(0, kButtonLeft, kButtonTop - 1));
     lib.addActionStop();
     lib.showFrame();
 
@@ -89,20 +116,20 @@ void driveDefaultMovie(MovieLibrary &lib, const QString &folder, const QList<Fix
     lib.removeObject(buttonId);
 
     const QString backFile = QDir(folder).filePath(QStringLiteral("back.jpg"));
-    writeJpeg(BuiltinPictures::backPicture(), backFile);
+    writeJpeg(framedPicture(90, 20, QColor(0xE0, 0xE0, 0xE0)), backFile);
     const int backPicture = lib.makeJpeg(backFile, 90, 20, 0, QByteArray(1, '\0'));
     const int backShape = lib.makeShape({}, 0, 25, pictureValues(90, 20, backPicture));
     const int backButton = lib.makeButton(backShape, backShape, backShape, backShape, 1, 0, {}, {});
     lib.transformObject(backButton, backButton, placeAt(0, 13, 35));
 
     const QByteArray message = "Incorrect Username or Password!";
-    const auto values = characterValues(movie.left, movie.top, movie.width, movie.height, black, false, false, false);
+    const auto values = characterValues(8, 26, kMovieWidth, kMovieHeight, black, false, false, false);
     QList<int> ids;
     for (char c : message)
         ids.append(lib.makeShape("Arial", static_cast<unsigned char>(c), 16, values));
     QFont panelFont(QStringLiteral("Tahoma"));
     panelFont.setPixelSize(11);
-    const QFontMetrics metrics(panelFont, CaptionFont::measureDevice());
+    const QFontMetrics metrics(panelFont, DesignFonts::measureDevice());
     int x = 2, y = 4;
     for (int i = 0; i < message.size(); ++i) {
         if (i == 19) {
@@ -115,5 +142,5 @@ void driveDefaultMovie(MovieLibrary &lib, const QString &folder, const QList<Fix
     lib.addActionStop();
     lib.showFrame();
     if (!swfPath.isEmpty())
-        lib.writeMovie(swfPath, movie.width, movie.height, 10, 0);
+        lib.writeMovie(swfPath, kMovieWidth, kMovieHeight, 10, 0);
 }

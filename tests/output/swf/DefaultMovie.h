@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SwfFile.h"
-#include "TestBytes.h"
+#include "tests/support/SwfFile.h"
+#include "tests/support/TestBytes.h"
 
 #include <QByteArray>
 #include <QList>
@@ -10,9 +10,10 @@
 class MovieLibrary;
 
 // Drives a library through the calls the export makes for the default
-// document (vertical layout, caption font MS Sans Serif 8, the built-in
+// document (vertical layout, caption font MS Sans Serif 8, button and back
 // pictures written as JPEG files into folder), with the given users as
-// (key, url, target) triples.
+// (key, url, target) triples. The layout is written down here, so the
+// encoder's tests need nothing of the document.
 struct FixtureUser { QByteArray key, url, target; };
 void driveDefaultMovie(MovieLibrary &library, const QString &folder, const QList<FixtureUser> &users,
                        const QString &swfPath = {});

@@ -1,5 +1,5 @@
-#include "CaptionFont.h"
-#include "GlyphOutliner.h"
+#include "output/swf/GlyphOutliner.h"
+#include "platform/DesignFonts.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -122,7 +122,7 @@ TEST(GlyphOutliner, TrueCubicsAreApproximatedWithinAFraction)
 TEST(GlyphOutliner, OriginIsTheTopLeftOfTheTextCell)
 {
     const QFont font = GlyphOutliner::designFont(QStringLiteral("Arial"), false, false);
-    const QFontMetricsF metrics(font, CaptionFont::measureDevice());
+    const QFontMetricsF metrics(font, DesignFonts::measureDevice());
     const QRectF h = GlyphOutliner::characterPath(font, QLatin1Char('H')).boundingRect();
     EXPECT_NEAR(h.bottom(), metrics.ascent(), 0.05); // H stands on the baseline
     EXPECT_NEAR(h.top(), metrics.ascent() - metrics.capHeight(), 0.5);

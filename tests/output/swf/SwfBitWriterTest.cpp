@@ -1,5 +1,5 @@
-#include "SwfBitWriter.h"
-#include "TestBytes.h"
+#include "output/swf/SwfBitWriter.h"
+#include "tests/support/TestBytes.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
-#include "GatewrightError.h"
-#include "LoginTable.h"
-#include "SwfMovieLibrary.h"
 #include "DefaultMovie.h"
+#include "output/login/LoginTable.h"
+#include "output/swf/SwfMovieLibrary.h"
+#include "platform/GatewrightError.h"
 
 #include <QFile>
 #include <QImage>

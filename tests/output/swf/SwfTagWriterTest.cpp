@@ -1,5 +1,5 @@
-#include "SwfTagWriter.h"
-#include "TestBytes.h"
+#include "output/swf/SwfTagWriter.h"
+#include "tests/support/TestBytes.h"
 
 #include <gtest/gtest.h>
 
