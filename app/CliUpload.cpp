@@ -8,7 +8,8 @@
 #include "project/ProjectFile.h"
 #include "publish/HostTrust.h"
 #include "publish/ProfileStore.h"
-#include "publish/UploadJob.h"
+#include "publish/ProxySettings.h"
+#include "publish/UploadEngine.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -99,6 +100,7 @@ int upload(const QStringList &args)
     std::optional<int> port;
     bool active = false;
     bool ruffle = false;
+    bool noProxy = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &arg = args.at(i);
         auto value = [&]() -> QString {
@@ -130,6 +132,8 @@ int upload(const QStringList &args)
             site = value();
         } else if (arg == QLatin1String("--ruffle")) {
             ruffle = true;
+        } else if (arg == QLatin1String("--no-proxy")) {
+            noProxy = true;
         } else if (arg.startsWith(QLatin1Char('-'))) {
             throw UsageProblem{QStringLiteral("unknown option '%1' for 'upload' (the password comes from "
                                               "GATEWRIGHT_PASSWORD or a prompt)").arg(arg)};
@@ -161,33 +165,36 @@ int upload(const QStringList &args)
     if (host.isEmpty())
         throw UsageProblem{QStringLiteral("'upload' needs --host or --site")};
 
-    FtpConnection c;
-    c.host = host;
-    c.protocol = protocol.value_or(FtpConnection::Ftp);
-    c.port = port.value_or(FtpConnection::defaultPort(c.protocol));
-    c.passive = !active && (!profile || profile->PassiveMode);
+    // The same profile the window would use, with the options written in.
+    ServerData siteData = profile.value_or(ServerData());
+    siteData.HostName = host;
+    siteData.Protocol = protocol.value_or(FtpConnection::Ftp);
+    siteData.Port = port.value_or(FtpConnection::defaultPort(siteData.Protocol));
+    siteData.PassiveMode = !active && (!profile || profile->PassiveMode);
     // The profile's login unless --user names another one.
     const bool profileLogin = profile && !user;
-    const bool anonymous = profileLogin ? profile->Anonymous || profile->Username.isEmpty() : user.value_or(QString()).isEmpty();
-    if (anonymous) {
-        c.user = QStringLiteral("anonymous");
-        c.password = QStringLiteral("gatewright@vellumark.invalid");
-    } else {
-        c.user = profileLogin ? profile->Username : *user;
+    siteData.Anonymous = profileLogin ? profile->Anonymous || profile->Username.isEmpty() : user.value_or(QString()).isEmpty();
+    if (!siteData.Anonymous) {
+        siteData.Username = profileLogin ? profile->Username : *user;
         if (qEnvironmentVariableIsSet("GATEWRIGHT_PASSWORD")) {
-            c.password = qEnvironmentVariable("GATEWRIGHT_PASSWORD");
+            siteData.Password = qEnvironmentVariable("GATEWRIGHT_PASSWORD");
         } else if (profileLogin && !profile->Password.isEmpty()) {
-            c.password = profile->Password;
-        } else if (auto typed = promptPassword(c.user, host)) {
-            c.password = *typed;
+            siteData.Password = profile->Password;
+        } else if (auto typed = promptPassword(siteData.Username, host)) {
+            siteData.Password = *typed;
         } else {
             throw UsageProblem{QStringLiteral("no password: set GATEWRIGHT_PASSWORD or run on a terminal")};
         }
     }
-    c.knownHostsFile = HostTrust::knownHostsFile();
-    c.trustedFingerprint = !trust.isEmpty() ? trust
-        : c.usesTls()                       ? HostTrust::rememberedCertificate(c.host, c.port)
-                                            : QString();
+    // The proxy the editor keeps, unless told to go direct.
+    ProxySettings proxy;
+    if (!noProxy) {
+        StandardErrorReports reports;
+        proxy.LoadProxySettings(reports);
+    }
+    FtpConnection c = UploadEngine::connectionFor(siteData, proxy);
+    if (!trust.isEmpty())
+        c.trustedFingerprint = trust;
 
     // The SWF as the Upload command writes it: to the project's own file.
     Bmovie movie;
@@ -198,7 +205,7 @@ int upload(const QStringList &args)
         throw GatewrightError(QStringLiteral("%1 names no SWF file; save it as SWF once (gatewright-cli export)")
                                   .arg(QDir::toNativeSeparators(project)));
     SwfExporter(nullptr).ExportSwf(movie);
-    const QList<UploadJob::File> files = UploadJob::filesFor(movie.UploadFileList());
+    const QList<UploadEngine::File> files = UploadEngine::filesFor(movie.UploadFileList());
     // The player beside the SWF, asked for here whatever the editor's setting.
     const QList<RuffleBundle::UploadFile> player = ruffle ? RuffleBundle::playerFiles() : QList<RuffleBundle::UploadFile>();
     if (ruffle && player.isEmpty())
@@ -207,19 +214,26 @@ int upload(const QStringList &args)
                                   .arg(QDir::toNativeSeparators(RuffleBundle::sourceFolder())));
 
     const bool terminal = isatty(STDERR_FILENO);
-    UploadJob job;
+    UploadEngine engine;
+    FtpSession &session = engine.session();
     QElapsedTimer clock;
     bool progressShown = false;
-    QObject::connect(&job, &UploadJob::logLine, [&](const QString &line) {
+    auto logLine = [&](const QString &line) {
         if (progressShown) {
             std::fputc('\n', stderr);
             progressShown = false;
         }
-        if (line.startsWith(QLatin1String("UPLOADING: ")))
-            clock.start();
         std::fprintf(stderr, "%s\n", qPrintable(line));
+    };
+    QObject::connect(&session, &FtpSession::PreTranslateCommand, logLine);
+    QObject::connect(&session, &FtpSession::FTPReply, [&](const QString &, int, const QString &text) { logLine(text); });
+    QObject::connect(&session, &FtpSession::Notice, logLine);
+    QObject::connect(&engine, &UploadEngine::notice, logLine);
+    QObject::connect(&engine, &UploadEngine::fileStarted, [&](const QString &localPath, const QString &) {
+        logLine(QStringLiteral("UPLOADING: ") + localPath);
+        clock.start();
     });
-    QObject::connect(&job, &UploadJob::progress, [&](const QString &file, qint64 sent, qint64 total) {
+    QObject::connect(&engine, &UploadEngine::progress, [&](const QString &file, qint64 sent, qint64 total) {
         if (!terminal)
             return;
         const qint64 ms = qMax<qint64>(1, clock.elapsed());
@@ -228,21 +242,38 @@ int upload(const QStringList &args)
                      qPrintable(locale.formattedDataSize(total, 1)), qPrintable(locale.formattedDataSize(sent * 1000 / ms, 1)));
         progressShown = true;
     });
-    QObject::connect(&job, &UploadJob::finished, QCoreApplication::instance(), [](bool) { QCoreApplication::exit(0); });
+    UploadEngine::Outcome outcome = UploadEngine::Outcome::Failed;
+    QString reason;
+    auto finish = [&](UploadEngine::Outcome o, const QString &r) {
+        outcome = o;
+        reason = r;
+        QCoreApplication::exit(0);
+    };
+    QObject::connect(&engine, &UploadEngine::uploadFinished, QCoreApplication::instance(), finish);
+    QObject::connect(&engine, &UploadEngine::connected, [&](UploadEngine::Outcome o) {
+        if (o == UploadEngine::Outcome::Ok)
+            logLine(QStringLiteral("Connected."));
+    });
+    UploadEngine::SubfolderFiles sendPlayer;
     if (ruffle) {
-        job.setSubfolder(RuffleBundle::folderName, [&player](const QHash<QString, qint64> &remoteSizes) {
-            QList<UploadJob::File> send;
+        sendPlayer = [&player](const QHash<QString, qint64> &remoteSizes) {
+            QList<UploadEngine::File> send;
             for (const RuffleBundle::UploadFile &file : RuffleBundle::filesToSend(player, remoteSizes))
                 send.append({file.remotePath, file.localPath});
             return send;
-        });
+        };
     }
-    job.start(c, folder.value_or(QString()), files);
-    QCoreApplication::exec();
+    // Connecting and the upload as the window runs them: the upload waits
+    // for the connection and ends with one outcome.
+    engine.connectToSite(c, folder.value_or(QString()));
+    engine.upload(files, RuffleBundle::folderName, sendPlayer);
+    if (engine.isUploading())
+        QCoreApplication::exec();
+    engine.disconnectFromSite();
     if (progressShown)
         std::fputc('\n', stderr);
-    if (job.outcome() != UploadJob::Outcome::Uploaded) {
-        std::fprintf(stderr, "gatewright-cli: %s: %s\n", qPrintable(host), qPrintable(job.reason()));
+    if (outcome != UploadEngine::Outcome::Ok) {
+        std::fprintf(stderr, "gatewright-cli: %s: %s\n", qPrintable(host), qPrintable(reason));
         return 1;
     }
     return 0;

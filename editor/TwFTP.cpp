@@ -3,8 +3,6 @@
 #include "output/RuffleBundle.h"
 #include "passObjects/Bmovie.h"
 #include "platform/UserDialogs.h"
-#include "publish/HostTrust.h"
-#include "publish/UploadJob.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -27,36 +25,9 @@ const QColor kCommandColor(0, 0, 255);
 const QColor kReplyColor(0, 0, 0);
 const QColor kUploadColor(0, 128, 0);
 
-// Blanks and control characters off both ends.
-QString trimmedHost(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && (text.at(begin).isSpace() || text.at(begin).unicode() < 0x20))
-        ++begin;
-    while (end > begin && (text.at(end - 1).isSpace() || text.at(end - 1).unicode() < 0x20))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 QString byteText(qint64 bytes)
 {
     return QLocale().formattedDataSize(bytes, 1);
-}
-
-FtpConnection::ProxyType proxyTypeOf(const QString &caption)
-{
-    if (caption == QLatin1String("Socks4"))
-        return FtpConnection::ProxyType::Socks4;
-    if (caption == QLatin1String("Socks4a"))
-        return FtpConnection::ProxyType::Socks4a;
-    if (caption == QLatin1String("Socks5"))
-        return FtpConnection::ProxyType::Socks5;
-    if (caption == QLatin1String("Web Standard"))
-        return FtpConnection::ProxyType::HttpTunnel;
-    if (caption == QLatin1String("Relay"))
-        return FtpConnection::ProxyType::Relay;
-    return FtpConnection::ProxyType::None;
 }
 
 } // namespace
@@ -71,7 +42,9 @@ TwFTP::TwFTP(QWidget *parent, UserDialogs &dialogs, std::function<const Bmovie *
     resize(620, 460);
     setSizeGripEnabled(true);
 
-    session = new FtpSession(this);
+    engine = new UploadEngine(this);
+    session = &engine->session();
+    engine->setTrustQuestion([this](const UploadEngine::TrustRequest &request) { return askTrust(request); });
     pathLine = new QLabel(QStringLiteral("Remote Path:"), this);
 
     directoryView = new QTreeWidget(this);
@@ -118,30 +91,28 @@ TwFTP::TwFTP(QWidget *parent, UserDialogs &dialogs, std::function<const Bmovie *
 
     connect(uploadButton, &QPushButton::clicked, this, &TwFTP::uploadFilesHere);
     connect(closeButton, &QPushButton::clicked, this, &TwFTP::closeWindow);
-    connect(cancelButton, &QPushButton::clicked, this, [this] {
-        m_cancelled = true;
-        m_pending.clear();
-        session->cancel();
-    });
+    connect(cancelButton, &QPushButton::clicked, engine, &UploadEngine::cancel);
 
-    connect(session, &FtpSession::Connected, this, &TwFTP::onConnected);
+    // The conversation for the log comes from the session; what it means
+    // from the engine.
+    connect(engine, &UploadEngine::connected, this, &TwFTP::onConnected);
+    connect(engine, &UploadEngine::folderOpened, this, &TwFTP::onFolderOpened);
+    connect(engine, &UploadEngine::fileStarted, this, &TwFTP::onFileStarted);
+    connect(engine, &UploadEngine::uploadFinished, this, &TwFTP::onUploadFinished);
+    connect(engine, &UploadEngine::notice, this, &TwFTP::addLog);
+    connect(engine, &UploadEngine::progress, this, [this](const QString &, qint64 sent, qint64 total) { onProgress(sent, total); });
     connect(session, &FtpSession::Disconnected, this, [this] { statusLine->setText(QStringLiteral("Disconnected")); });
-    connect(session, &FtpSession::ListItems, this, &TwFTP::onListItems);
     connect(session, &FtpSession::Done, this, &TwFTP::onDone);
     connect(session, &FtpSession::FTPReply, this, &TwFTP::onReply);
     connect(session, &FtpSession::PreTranslateCommand, this, &TwFTP::onCommand);
     connect(session, &FtpSession::Notice, this, &TwFTP::addLog);
-    connect(session, &FtpSession::Progress, this, &TwFTP::onProgress);
+    if (parent)
+        parent->installEventFilter(this);
 
     hide();
 }
 
 TwFTP::~TwFTP() = default;
-
-QString TwFTP::anonymousAddress()
-{
-    return QStringLiteral("gatewright@vellumark.invalid");
-}
 
 void TwFTP::addLog(const QString &line)
 {
@@ -158,92 +129,52 @@ void TwFTP::addLog(const QString &line)
 void TwFTP::ConnectToSite(const QString &host, const QString &userName, const QString &password,
                           const ServerData &profile, int port)
 {
-    m_initialFolder = profile.HostDirName;
     if (session->isConnected())
-        session->disconnectFromServer();
+        engine->disconnectFromSite();
     statusLine->setText(QStringLiteral("Connecting to ") + host);
     m_siteName = profile.ItemName;
     loglistview->clear();
     addLog(QStringLiteral("Connecting to ") + host + QString(9, QLatin1Char(' '))
            + QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
 
-    FtpConnection c;
-    c.host = trimmedHost(host);
-    if (profile.Anonymous) {
-        c.user = QStringLiteral("anonymous");
-        c.password = anonymousAddress();
-    } else if (!userName.isEmpty() && !password.isEmpty()) {
-        c.user = trimmedHost(userName);
-        c.password = trimmedHost(password);
-    }
-    c.protocol = profile.Protocol;
-    c.port = port;
-    c.passive = profile.PassiveMode;
-    c.proxyType = proxyTypeOf(m_proxy.proxytype);
-    c.proxyHost = m_proxy.proxyhostname.trimmed();
-    c.proxyPort = m_proxy.proxyport.toInt();
-    c.proxyUser = m_proxy.proxylogin;
-    c.proxyPassword = m_proxy.proxypassword;
-    if (c.usesTls())
-        c.trustedFingerprint = HostTrust::rememberedCertificate(c.host, c.port);
-    c.knownHostsFile = HostTrust::knownHostsFile();
-    m_connection = c;
-    m_asked = false;
-    startConnect();
-}
-
-void TwFTP::startConnect()
-{
-    session->connectToServer(m_connection);
+    ServerData site = profile;
+    site.HostName = host;
+    site.Username = userName;
+    site.Password = password;
+    site.Port = port;
+    engine->connectToSite(UploadEngine::connectionFor(site, m_proxy), profile.HostDirName);
 }
 
 // An unknown certificate or host key: the user decides, once per connect.
-bool TwFTP::askTrust()
+bool TwFTP::askTrust(const UploadEngine::TrustRequest &request)
 {
-    if (m_asked)
-        return false;
-    m_asked = true;
-    const bool tls = m_connection.protocol != FtpConnection::Sftp;
-    const QString text = tls
+    const QString text = request.tls
         ? QStringLiteral("The certificate of %1 is not signed by an authority this computer trusts.\n\n"
                          "Subject: %2\nSHA-256 fingerprint: %3\n\n"
                          "Connect only if you know this is your server's certificate. Trust it and connect?")
-              .arg(m_connection.host, session->peerSubject(), session->peerFingerprint())
+              .arg(request.host, request.subject, request.fingerprint)
         : QStringLiteral("The host key of %1 is not known yet.\n\nFingerprint: %2\n\n"
                          "Connect only if you know this is your server's key. Trust it and connect?")
-              .arg(m_connection.host, session->peerFingerprint());
-    if (m_dialogs.question(text, UserDialogs::Buttons::YesNo) != UserDialogs::Answer::Yes)
-        return false;
-    m_connection.trustedFingerprint = session->peerFingerprint();
-    if (tls)
-        HostTrust::rememberCertificate(m_connection.host, m_connection.port, m_connection.trustedFingerprint);
-    addLog(QStringLiteral("Trusted by the user: ") + session->peerFingerprint());
-    return true;
+              .arg(request.host, request.fingerprint);
+    return m_dialogs.question(text, UserDialogs::Buttons::YesNo) == UserDialogs::Answer::Yes;
 }
 
-void TwFTP::onConnected(int errorCode, const QString &)
+void TwFTP::onConnected(UploadEngine::Outcome outcome, const QString &)
 {
-    if (errorCode == 0) {
+    if (outcome == UploadEngine::Outcome::Ok) {
         setWindowTitle(QStringLiteral("Remote Server - ") + m_siteName);
         statusLine->setText(QStringLiteral("Connected"));
         addLog(QStringLiteral("Connected."));
-        // The listing shows the login folder when the profile names none.
-        session->openFolder(m_initialFolder);
         emit siteConnected(true);
         return;
     }
-    if (errorCode == FtpSession::HostNotTrusted && askTrust()) {
-        startConnect();
-        return;
-    }
-    session->disconnectFromServer();
     statusLine->setText(QStringLiteral("Error Connecting"));
     const QString text = session->errorText(session->LastError());
     addLog(text);
-    if (errorCode == FtpSession::PeerChanged) {
+    if (outcome == UploadEngine::Outcome::PeerChanged) {
         m_dialogs.error(QStringLiteral("The identity of %1 has changed since you trusted it (now %2). "
                                        "Not connecting: someone may be impersonating the server.")
-                            .arg(m_connection.host, session->peerFingerprint()));
+                            .arg(engine->connection().host, session->peerFingerprint()));
     }
     if (text == QLatin1String("Host not found.")) {
         m_dialogs.error(QStringLiteral("Site not found. Make sure you are connected to the internet and your "
@@ -266,32 +197,24 @@ void TwFTP::onReply(const QString &, int code, const QString &text)
         m_dialogs.error(QStringLiteral("Login Error: The Username and/or Password supplied are incorrect.\n\r"
                                        "Please check your server settings and try again."));
     }
-    if (text.contains(QLatin1String("SITE CHMOD"))) {
-        transferDone = true;
-    }
 }
 
 void TwFTP::onDone(int errorCode, const QString &errorText)
 {
-    m_transferFailed = errorCode != 0;
-    if (errorCode != 0 && m_uploading)
+    if (errorCode != 0 && engine->isUploading())
         addLog(errorText);
-    transferDone = true;
     addLog(QString());
-    if (m_afterWait) {
-        auto then = std::move(m_afterWait);
-        m_afterWait = nullptr;
-        then();
-    }
 }
 
-void TwFTP::onListItems(const QList<FtpItem> &items)
+void TwFTP::onFolderOpened(UploadEngine::Outcome outcome, const QList<FtpItem> &items, const QString &)
 {
-    if (m_listingPlayer) {
-        m_playerSizes = UploadJob::fileSizes(items);
+    if (outcome == UploadEngine::Outcome::FolderMissing) {
+        setLogColor(kReplyColor);
+        addLog(QStringLiteral("The folder \"%1\" was not found on the server; nothing will be uploaded there.").arg(engine->folder()));
         return;
     }
-    m_listing = items;
+    if (outcome != UploadEngine::Outcome::Ok)
+        return;
     pathLine->setText(QStringLiteral("Remote Path: ") + session->RemotePath());
     directoryView->setSortingEnabled(false);
     directoryView->clear();
@@ -314,130 +237,79 @@ void TwFTP::onProgress(qint64 sent, qint64 total)
     progressLabel->setText(QStringLiteral("%1 of %2, %3/s").arg(byteText(sent), byteText(total), byteText(sent * 1000 / ms)));
 }
 
-void TwFTP::prepareWait()
-{
-    transferDone = false;
-}
-
-void TwFTP::doFTPwait(std::function<void()> then)
-{
-    if (transferDone) {
-        then();
-        return;
-    }
-    m_afterWait = std::move(then);
-}
-
-void TwFTP::uploadFile(const QString &remoteName, const QString &localPath, std::function<void(bool)> then)
+void TwFTP::onFileStarted(const QString &localPath)
 {
     statusLine->setText(QStringLiteral("Uploading ") + localPath + QStringLiteral("..."));
     setLogColor(kUploadColor);
     addLog(QStringLiteral("UPLOADING: ") + localPath);
-    prepareWait();
-    m_transferFailed = false;
     m_transferClock.start();
     progressBar->setValue(0);
     progressLabel->clear();
-    session->sendFile(localPath, remoteName);
-    doFTPwait([this, then = std::move(then)] { then(!m_transferFailed); });
+    showProgress(true);
+}
+
+void TwFTP::showProgress(bool shown)
+{
+    progressBar->setVisible(shown);
+    progressLabel->setVisible(shown);
+    cancelButton->setVisible(shown);
 }
 
 void TwFTP::uploadFilesHere()
 {
     const Bmovie *movie = m_movie ? m_movie() : nullptr;
-    if (!movie || m_uploading)
+    if (!movie || engine->isUploading())
         return;
-    m_pending.clear();
-    m_failures = 0;
-    m_cancelled = false;
-    m_uploading = true;
-    if (!session->isConnected()) {
-        sendPending();
-        return;
-    }
-    for (const UploadJob::File &file : UploadJob::filesFor(movie->UploadFileList()))
-        m_pending.append({file.remoteName, file.localPath});
-    if (RuffleBundle::uploadFiles().isEmpty()) {
-        sendPending();
+    const QList<UploadEngine::File> files = UploadEngine::filesFor(movie->UploadFileList());
+    // Without a connection (one that failed, not one still being made) or
+    // without a movie on disk there is nothing to do: "Done." and the
+    // window goes, nothing sent.
+    if (files.isEmpty() || (!engine->isConnecting() && !engine->isConnected())) {
+        statusLine->setText(QStringLiteral("Done."));
+        closeWindow();
         return;
     }
-    // The player goes beside the SWF where the server lacks it or holds
-    // another version of a file; one listing of its folder tells which.
-    auto addPlayer = [this](const QHash<QString, qint64> &remoteSizes) {
-        for (const RuffleBundle::UploadFile &file : RuffleBundle::filesToSend(remoteSizes))
-            m_pending.append({file.remotePath, file.localPath});
-        sendPending();
-    };
-    if (!UploadJob::hasFolder(m_listing, RuffleBundle::folderName)) {
-        addPlayer({});
-        return;
+    if (engine->isConnecting())
+        statusLine->setText(QStringLiteral("Waiting for the connection..."));
+    UploadEngine::SubfolderFiles player;
+    if (!RuffleBundle::uploadFiles().isEmpty()) {
+        // The player goes beside the SWF where the server lacks it or holds
+        // another version of a file.
+        player = [](const QHash<QString, qint64> &remoteSizes) {
+            QList<UploadEngine::File> send;
+            for (const RuffleBundle::UploadFile &file : RuffleBundle::filesToSend(remoteSizes))
+                send.append({file.remotePath, file.localPath});
+            return send;
+        };
     }
-    const QString here = session->RemotePath();
-    statusLine->setText(QStringLiteral("Checking the player on the server..."));
-    m_playerSizes.clear();
-    m_listingPlayer = true;
-    prepareWait();
-    session->openFolder(QDir::cleanPath(here + QLatin1Char('/') + RuffleBundle::folderName));
-    doFTPwait([this, here, addPlayer] {
-        m_listingPlayer = false;
-        // Back to the SWF's folder, which the files go to and the window shows.
-        prepareWait();
-        session->openFolder(here);
-        doFTPwait([this, addPlayer] {
-            if (!session->isConnected() || m_cancelled) {
-                if (!session->isConnected())
-                    m_failures += int(m_pending.size());
-                m_pending.clear();
-                sendPending();
-                return;
-            }
-            addPlayer(m_playerSizes);
-        });
-    });
+    engine->upload(files, RuffleBundle::folderName, player);
 }
 
-void TwFTP::sendPending()
+void TwFTP::onUploadFinished(UploadEngine::Outcome outcome, const QString &reason)
 {
-    progressBar->setVisible(!m_pending.isEmpty());
-    progressLabel->setVisible(!m_pending.isEmpty());
-    cancelButton->setVisible(!m_pending.isEmpty());
-    uploadNext();
-}
-
-void TwFTP::uploadNext()
-{
-    if (m_pending.isEmpty()) {
-        finishUpload();
-        return;
-    }
-    const PendingFile next = m_pending.takeFirst();
-    uploadFile(next.remoteName, next.localPath, [this](bool ok) {
-        if (!ok)
-            ++m_failures;
-        if (!session->isConnected())
-            m_failures += int(m_pending.size());
-        if (!session->isConnected() || m_cancelled)
-            m_pending.clear();
-        uploadNext();
-    });
-}
-
-void TwFTP::finishUpload()
-{
-    m_uploading = false;
-    progressBar->hide();
-    progressLabel->hide();
-    cancelButton->hide();
-    const bool ok = m_failures == 0 && !m_cancelled;
-    if (ok) {
+    showProgress(false);
+    if (outcome == UploadEngine::Outcome::Ok) {
         statusLine->setText(QStringLiteral("Done."));
         emit uploadFinished(true);
         closeWindow();
         return;
     }
     // The window stays open with the log, so the user sees what went wrong.
-    const QString text = m_cancelled ? QStringLiteral("Upload cancelled.")
-                                     : QStringLiteral("Upload failed: %1 file(s) did not arrive.").arg(m_failures);
+    QString text;
+    switch (outcome) {
+    case UploadEngine::Outcome::Cancelled:
+        text = QStringLiteral("Upload cancelled.");
+        break;
+    case UploadEngine::Outcome::FolderMissing:
+        text = QStringLiteral("Upload failed: the folder \"%1\" was not found on the server; nothing was uploaded.").arg(engine->folder());
+        break;
+    case UploadEngine::Outcome::TransferFailed:
+        text = QStringLiteral("Upload failed: %1 file(s) did not arrive.").arg(engine->failures());
+        break;
+    default:
+        text = QStringLiteral("Upload failed: ") + (reason.isEmpty() ? UploadEngine::reasonFor(outcome) : reason) + QLatin1Char('.');
+        break;
+    }
     if (session->isConnected())
         statusLine->setText(text);
     setLogColor(kReplyColor);
@@ -445,18 +317,59 @@ void TwFTP::finishUpload()
     emit uploadFinished(false);
 }
 
-void TwFTP::closeWindow()
+bool TwFTP::mayClose()
 {
-    m_pending.clear();
-    session->disconnectFromServer();
+    if (!engine->isUploading())
+        return true;
+    if (m_dialogs.question(QStringLiteral("An upload is still running. Stop it and close the window? "
+                                          "The part already sent is removed from the server."),
+                           UserDialogs::Buttons::YesNo)
+        != UserDialogs::Answer::Yes)
+        return false;
+    // Disconnecting removes the partial file before it returns.
+    engine->disconnectFromSite();
+    return true;
+}
+
+void TwFTP::disconnectAndHide()
+{
+    engine->disconnectFromSite();
     hide();
     if (isModal())
-        done(QDialog::Accepted);
+        QDialog::done(QDialog::Accepted);
+}
+
+void TwFTP::closeWindow()
+{
+    if (!mayClose())
+        return;
+    disconnectAndHide();
+}
+
+void TwFTP::reject()
+{
+    // Escape closes the window like its close box.
+    if (!mayClose())
+        return;
+    engine->disconnectFromSite();
+    QDialog::reject();
 }
 
 void TwFTP::closeEvent(QCloseEvent *event)
 {
-    m_pending.clear();
-    session->disconnectFromServer();
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
+    engine->disconnectFromSite();
     QDialog::closeEvent(event);
+}
+
+bool TwFTP::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parent() && event->type() == QEvent::Close && !mayClose()) {
+        event->ignore();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }

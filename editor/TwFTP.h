@@ -1,6 +1,7 @@
 #pragma once
 
 #include "publish/FtpSession.h"
+#include "publish/UploadEngine.h"
 #include "publish/ProxySettings.h"
 #include "publish/ServerData.h"
 
@@ -35,25 +36,20 @@ public:
     ~TwFTP() override;
 
     // The identification sent as the password of anonymous logins.
-    static QString anonymousAddress();
+    static QString anonymousAddress() { return UploadEngine::anonymousAddress(); }
 
     // Starts connecting with the profile; siteConnected reports the result.
     void ConnectToSite(const QString &host, const QString &userName, const QString &password, const ServerData &profile,
                        int port);
-    // Connections go through this proxy ("Relay" is refused with a message).
+    // Connections go through this proxy when it names a type and a host
+    // ("Relay" is refused with a message).
     void setProxy(const ProxySettings &proxy) { m_proxy = proxy; }
-
-    // Sends one file into the current remote folder; then(ok) runs when the
-    // transfer has ended.
-    void uploadFile(const QString &remoteName, const QString &localPath, std::function<void(bool)> then);
-    void prepareWait();
-    // Runs then once the running transfer has ended; returns at once.
-    void doFTPwait(std::function<void()> then);
 
     // "Upload Files Here" and "Close".
     void uploadFilesHere();
     void closeWindow();
 
+    UploadEngine *engine = nullptr;
     FtpSession *session = nullptr;
     QLabel *pathLine = nullptr;
     QTabWidget *tabs = nullptr;
@@ -66,54 +62,43 @@ public:
     QPushButton *uploadButton = nullptr;
     QPushButton *closeButton = nullptr;
 
-    bool transferDone = false;
-    bool isUploading() const { return m_uploading; }
+    bool isUploading() const { return engine->isUploading(); }
 
 signals:
     void siteConnected(bool connected);
     // The upload of "Upload Files Here" ended; ok when every file arrived.
     void uploadFinished(bool ok);
 
+public slots:
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Closing the main window (quitting) asks first while an upload runs.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void addLog(const QString &line);
     void setLogColor(const QColor &color) { m_logColor = color; }
-    void startConnect();
-    void onConnected(int errorCode, const QString &errorText);
+    void onConnected(UploadEngine::Outcome outcome, const QString &reason);
+    void onFolderOpened(UploadEngine::Outcome outcome, const QList<FtpItem> &items, const QString &reason);
+    void onFileStarted(const QString &localPath);
+    void onUploadFinished(UploadEngine::Outcome outcome, const QString &reason);
     void onReply(const QString &command, int code, const QString &text);
     void onCommand(const QString &command);
     void onDone(int errorCode, const QString &errorText);
-    void onListItems(const QList<FtpItem> &items);
     void onProgress(qint64 sent, qint64 total);
-    bool askTrust();
-    void uploadNext();
-    void sendPending();
-    void finishUpload();
+    bool askTrust(const UploadEngine::TrustRequest &request);
+    void showProgress(bool shown);
+    // Whether the window may go: asks before abandoning a running upload,
+    // and stops it (removing its partial file) when the user agrees.
+    bool mayClose();
+    void disconnectAndHide();
 
     UserDialogs &m_dialogs;
     std::function<const Bmovie *()> m_movie;
     ProxySettings m_proxy;
-    QString m_initialFolder;
     QString m_siteName;
-    FtpConnection m_connection;
-    bool m_asked = false;
     QColor m_logColor = Qt::black;
-    std::function<void()> m_afterWait;
-    bool m_transferFailed = false;
-
-    struct PendingFile
-    {
-        QString remoteName;
-        QString localPath;
-    };
-    QList<PendingFile> m_pending;
-    QList<FtpItem> m_listing;        // the folder shown
-    bool m_listingPlayer = false;    // the next listing is of the player's folder, not shown
-    QHash<QString, qint64> m_playerSizes;
-    bool m_uploading = false;
-    bool m_cancelled = false;
-    int m_failures = 0;
     QElapsedTimer m_transferClock;
 };

@@ -33,6 +33,9 @@ TwProxy::TwProxy(QWidget *parent, UserDialogs &dialogs)
     typeList = new QComboBox(this);
     typeList->setEditable(false);
     typeList->addItems(ProxySettings::typeCaptions());
+    // An empty entry after the five types: choosing it turns the proxy off
+    // (the stored type becomes empty), which nothing else could undo.
+    typeList->addItem(QString());
     typeList->setCurrentIndex(-1);
 
     auto *form = new QFormLayout;

@@ -1,12 +1,18 @@
 #include "SettingsStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <memory>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -159,12 +165,36 @@ bool enterKey(QSettings &settings, const QString &keyPath)
     return exists;
 }
 
+// The store holds scrambled passwords: only its owner reads it. The file is
+// made owner-only before the first write, since each write replaces it with
+// a new file that keeps the old one's permissions.
+void keepPrivate(const QString &path)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+#else
+    const QFileInfo info(path);
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!info.exists()) {
+        if (!QDir().mkpath(info.absolutePath()))
+            return;
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            ::close(fd);
+    } else if (info.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                     | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther)) {
+        QFile::setPermissions(path, ownerOnly);
+    }
+#endif
+}
+
 bool finish(QSettings &settings, QString *error)
 {
     if (&settings == batchStore) {
         error->clear();
         return true; // written when the batch commits
     }
+    keepPrivate(settings.fileName());
     settings.sync();
     if (settings.status() == QSettings::NoError) {
         error->clear();

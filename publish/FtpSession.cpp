@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 #include <curl/curl.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
@@ -92,6 +94,8 @@ void appendKnownHost(const FtpConnection &c, const QByteArray &blob)
     QFile file(c.knownHostsFile);
     if (!file.open(QIODevice::Append))
         return;
+    // Which hosts the user trusts is nobody else's business.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (file.size() > 0) {
         // Start on a line of our own even when the file lacks a final line feed.
         QFile check(c.knownHostsFile);
@@ -111,8 +115,11 @@ struct FtpSession::SocketWatch
 
 struct FtpSession::Operation
 {
-    enum Kind { Connect, List, Upload, Cleanup };
+    // Replace: delete the old file, then rename the new one onto its name
+    // (for servers that refuse to rename onto an existing file).
+    enum Kind { Connect, List, Upload, Replace, Cleanup };
     Kind kind = Connect;
+    Completion done;
     FtpSession *session = nullptr;
     CURL *easy = nullptr;
     curl_slist *quote = nullptr;
@@ -125,8 +132,11 @@ struct FtpSession::Operation
     QString remoteName;
     QString subFolder;        // folders of remoteName below the current one
     QString tempName;
+    QString baseName;
     QFile file;
     qint64 lastReported = -1;
+
+    bool listingTooLarge = false;
 
     // Cleanup after a failed upload: the outcome the upload itself had.
     int uploadCode = 0;
@@ -182,6 +192,9 @@ FtpSession::~FtpSession()
     m_queue.clear();
     if (m_running && m_multi)
         curl_multi_remove_handle(m_multi, m_running->easy);
+    // The program may be quitting in the middle of a transfer.
+    if (m_running && m_connected && (m_running->kind == Operation::Upload || m_running->kind == Operation::Cleanup || m_running->kind == Operation::Replace))
+        removePartialNow(m_running.get());
     m_running.reset();
     dropMulti();
 }
@@ -224,6 +237,11 @@ QString FtpSession::errorText(int code) const
         return QStringLiteral("Not connected.");
     case LocalFileError:
         return QStringLiteral("The local file could not be read.");
+    case ListingTooLarge:
+        return QStringLiteral("The server sent a folder listing of more than %1 MB; giving up on it.")
+            .arg(kMaxListingBytes / (1024 * 1024));
+    case BadRemoteName:
+        return QStringLiteral("A file name holds control characters; it is not sent to the server.");
     default:
         return QString::fromUtf8(curl_easy_strerror(static_cast<CURLcode>(code)));
     }
@@ -281,17 +299,21 @@ void FtpSession::connectToServer(const FtpConnection &connection)
 
 void FtpSession::disconnectFromServer()
 {
-    m_queue.clear();
+    dropQueue(NotConnected);
     if (m_running) {
+        Operation *op = m_running.get();
         if (m_multi)
-            curl_multi_remove_handle(m_multi, m_running->easy);
+            curl_multi_remove_handle(m_multi, op->easy);
+        // A file half sent is not left on the server, whatever stops it.
+        if (m_connected && (op->kind == Operation::Upload || op->kind == Operation::Cleanup || op->kind == Operation::Replace))
+            removePartialNow(op);
         // Whoever waits for the running operation learns that it ended.
-        if (m_running->kind == Operation::Connect)
+        if (op->kind == Operation::Connect)
             post([this] { emit Connected(Cancelled, errorText(Cancelled)); });
-        else if (m_running->kind != Operation::Cleanup)
-            post([this] { emit Done(Cancelled, errorText(Cancelled)); });
+        else if (op->kind != Operation::Cleanup)
+            complete(op, {Cancelled, errorText(Cancelled), {}});
         else
-            post([this, code = m_running->uploadCode, text = m_running->uploadText] { emit Done(code, text); });
+            complete(op, {op->uploadCode, op->uploadText, {}});
         m_running.reset();
     }
     // Cleaning the multi handle closes the connections it keeps (QUIT for FTP).
@@ -303,32 +325,88 @@ void FtpSession::disconnectFromServer()
     flushEvents();
 }
 
-void FtpSession::openFolder(const QString &path)
+void FtpSession::openFolder(const QString &path, Completion done)
 {
     auto op = std::make_unique<Operation>();
     op->kind = Operation::List;
     op->folder = path;
+    op->done = std::move(done);
     enqueue(std::move(op));
 }
 
-void FtpSession::sendFile(const QString &localPath, const QString &remoteName)
+void FtpSession::sendFile(const QString &localPath, const QString &remoteName, Completion done)
 {
     auto op = std::make_unique<Operation>();
     op->kind = Operation::Upload;
     op->localPath = localPath;
     op->remoteName = remoteName;
+    op->done = std::move(done);
     enqueue(std::move(op));
 }
 
 void FtpSession::cancel()
 {
-    m_queue.clear();
-    if (!m_running || m_running->kind == Operation::Cleanup)
+    dropQueue(Cancelled);
+    // A clean-up or a replacement already under way is left to finish.
+    if (!m_running || m_running->kind == Operation::Cleanup || m_running->kind == Operation::Replace)
         return;
     Operation *op = m_running.get();
     curl_multi_remove_handle(m_multi, op->easy);
     // The aborted transfer's connection is closed by curl; nothing else ran.
     finish(op, Cancelled);
+}
+
+void FtpSession::dropQueue(int code)
+{
+    std::deque<std::unique_ptr<Operation>> dropped;
+    dropped.swap(m_queue);
+    for (const auto &op : dropped) {
+        if (op->kind != Operation::Connect && op->done)
+            post([done = std::move(op->done), code, text = errorText(code)] { done({code, text, {}}); });
+    }
+}
+
+void FtpSession::complete(Operation *op, const FtpOutcome &outcome)
+{
+    if (op->kind == Operation::Connect)
+        return;
+    post([this, outcome] { emit Done(outcome.code, outcome.text); });
+    if (op->done)
+        post([done = std::move(op->done), outcome] { done(outcome); });
+}
+
+QString FtpSession::remoteFilePath(const Operation *op, const QString &name) const
+{
+    return QDir::cleanPath(absoluteFolder(op->folder) + QLatin1Char('/') + op->subFolder + QLatin1Char('/') + name);
+}
+
+void FtpSession::removePartialNow(Operation *op)
+{
+    // On a connection of its own, outside the event loop: the session's own
+    // is going away. Absolute paths, as a new connection starts in the
+    // login folder.
+    Operation now;
+    now.session = this;
+    newEasy(&now, folderUrlPath(QString()));
+    const QString temp = remoteFilePath(op, op->tempName);
+    QStringList commands;
+    if (m_connection.protocol == FtpConnection::Sftp) {
+        commands << QStringLiteral("*rm ") + quotedSftpPath(temp);
+    } else if (op->kind == Operation::Replace) {
+        // The new file is whole: finish the replacement instead.
+        commands << QStringLiteral("RNFR ") + temp << QStringLiteral("RNTO ") + remoteFilePath(op, op->baseName);
+    } else {
+        commands << QStringLiteral("*DELE ") + temp;
+    }
+    for (const QString &command : std::as_const(commands))
+        now.quote = curl_slist_append(now.quote, command.toUtf8().constData());
+    curl_easy_setopt(now.easy, CURLOPT_QUOTE, now.quote);
+    curl_easy_setopt(now.easy, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(now.easy, CURLOPT_TIMEOUT, 10L);
+    curl_easy_setopt(now.easy, CURLOPT_CONNECTTIMEOUT, 5L);
+    // The peer was checked when the session connected; the handshake check
+    // looks at the running operation.
+    curl_easy_perform(now.easy);
 }
 
 void FtpSession::enqueue(std::unique_ptr<Operation> op)
@@ -350,6 +428,9 @@ void FtpSession::ensureMulti()
     curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
     // One connection at a time: the session is one conversation.
     curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, 1L);
+    CURLSH *share = curl_share_init();
+    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    m_share = share;
 }
 
 void FtpSession::dropMulti()
@@ -359,6 +440,8 @@ void FtpSession::dropMulti()
     CURLM *multi = m_multi;
     curl_multi_cleanup(multi);
     m_multi = nullptr;
+    curl_share_cleanup(static_cast<CURLSH *>(m_share));
+    m_share = nullptr;
     for (SocketWatch *watch : std::as_const(m_sockets)) {
         delete watch->read;
         delete watch->write;
@@ -386,6 +469,8 @@ void *FtpSession::newEasy(Operation *op, const QString &urlPath)
     const QString url = scheme + QStringLiteral("://") + host + QLatin1Char(':') + QString::number(c.port) + urlPath;
     curl_easy_setopt(easy, CURLOPT_URL, url.toUtf8().constData());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, op);
+    if (m_share)
+        curl_easy_setopt(easy, CURLOPT_SHARE, static_cast<CURLSH *>(m_share));
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, op->errorBuffer);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
@@ -496,6 +581,11 @@ void FtpSession::startNext()
         // Into the folder current when the transfer starts, after any
         // folder change queued before it.
         op->folder = m_folder;
+        // A line break in a name would end the command and start another.
+        if (std::any_of(op->remoteName.begin(), op->remoteName.end(), [](QChar ch) { return ch.unicode() < 0x20 || ch.unicode() == 0x7f; })) {
+            finish(op, BadRemoteName);
+            return;
+        }
         op->file.setFileName(op->localPath);
         if (!op->file.open(QIODevice::ReadOnly)) {
             finish(op, LocalFileError);
@@ -505,6 +595,7 @@ void FtpSession::startNext()
         const qsizetype slash = op->remoteName.lastIndexOf(QLatin1Char('/'));
         op->subFolder = slash > 0 ? op->remoteName.left(slash) : QString();
         const QString baseName = op->remoteName.mid(slash + 1);
+        op->baseName = baseName;
         op->tempName = baseName + QStringLiteral(".gwupload");
         QString folderPath = folderUrlPath(op->folder);
         for (const QString &part : op->subFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts))
@@ -534,17 +625,23 @@ void FtpSession::startNext()
         curl_easy_setopt(op->easy, CURLOPT_POSTQUOTE, op->postQuote);
         break;
     }
+    case Operation::Replace:
     case Operation::Cleanup: {
-        QString folderPath = folderUrlPath(op->folder);
-        for (const QString &part : op->subFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts))
-            folderPath += QString::fromLatin1(QUrl::toPercentEncoding(part)) + QLatin1Char('/');
-        newEasy(op, folderPath);
+        // Quote commands go out before any change of folder (and on a new
+        // connection after a lost one, in the login folder), so they name
+        // their files by absolute path.
+        newEasy(op, folderUrlPath(op->folder));
         curl_easy_setopt(op->easy, CURLOPT_NOBODY, 1L);
+        const QString temp = remoteFilePath(op, op->tempName);
         if (c.protocol == FtpConnection::Sftp) {
-            const QString temp = QDir::cleanPath(absoluteFolder(op->folder) + QLatin1Char('/') + op->subFolder + QLatin1Char('/') + op->tempName);
             op->quote = curl_slist_append(op->quote, ("*rm " + quotedSftpPath(temp)).toUtf8().constData());
+        } else if (op->kind == Operation::Cleanup) {
+            op->quote = curl_slist_append(op->quote, ("*DELE " + temp).toUtf8().constData());
         } else {
-            op->quote = curl_slist_append(op->quote, ("*DELE " + op->tempName).toUtf8().constData());
+            const QString final = remoteFilePath(op, op->baseName);
+            op->quote = curl_slist_append(op->quote, ("DELE " + final).toUtf8().constData());
+            op->quote = curl_slist_append(op->quote, ("RNFR " + temp).toUtf8().constData());
+            op->quote = curl_slist_append(op->quote, ("RNTO " + final).toUtf8().constData());
         }
         curl_easy_setopt(op->easy, CURLOPT_QUOTE, op->quote);
         break;
@@ -563,6 +660,8 @@ void FtpSession::finish(Operation *op, int curlCode)
         code = op->peerChanged ? PeerChanged : HostNotTrusted;
     if (code == CURLE_REMOTE_FILE_NOT_FOUND && op->kind == Operation::Connect)
         code = CURLE_REMOTE_ACCESS_DENIED;
+    if (op->listingTooLarge)
+        code = ListingTooLarge;
     if (code != 0) {
         text = errorText(code);
         const QString detail = QString::fromUtf8(op->errorBuffer).trimmed();
@@ -574,7 +673,31 @@ void FtpSession::finish(Operation *op, int curlCode)
         post([this] { emit FTPReply(QStringLiteral("PASS ****"), 530, QStringLiteral("530 Login incorrect.")); });
     }
 
-    if (op->kind == Operation::Upload) {
+    if (op->kind == Operation::Upload && code == CURLE_QUOTE_ERROR && m_connected
+        && m_connection.protocol != FtpConnection::Sftp && m_lastCommand.startsWith(QLatin1String("RNTO"))) {
+        // The file arrived whole but the server will not rename onto the
+        // existing one (Windows servers by default): replace it in two steps.
+        op->file.close();
+        auto replace = std::make_unique<Operation>();
+        replace->kind = Operation::Replace;
+        replace->session = this;
+        replace->folder = op->folder;
+        replace->subFolder = op->subFolder;
+        replace->tempName = op->tempName;
+        replace->baseName = op->baseName;
+        replace->done = std::move(op->done);
+        const QString name = op->remoteName;
+        post([this, name] {
+            emit Notice(QStringLiteral("The server would not rename onto the existing %1; deleting the old file, then renaming the new one.").arg(name));
+        });
+        std::unique_ptr<Operation> done = std::move(m_running);
+        m_queue.push_front(std::move(replace));
+        QTimer::singleShot(0, this, [this] { startNext(); });
+        done.reset();
+        flushEvents();
+        return;
+    }
+    if (op->kind == Operation::Upload || op->kind == Operation::Replace) {
         op->file.close();
         if (code != 0 && m_connected) {
             // Remove what arrived under the temporary name before reporting,
@@ -585,6 +708,7 @@ void FtpSession::finish(Operation *op, int curlCode)
             cleanup->folder = op->folder;
             cleanup->subFolder = op->subFolder;
             cleanup->tempName = op->tempName;
+            cleanup->done = std::move(op->done);
             cleanup->uploadCode = code;
             cleanup->uploadText = text;
             std::unique_ptr<Operation> done = std::move(m_running);
@@ -604,6 +728,7 @@ void FtpSession::completeOperation(Operation *op, int code, const QString &text)
     const Operation::Kind kind = op->kind;
     int reportCode = code;
     QString reportText = text;
+    QList<FtpItem> items;
 
     switch (kind) {
     case Operation::Connect:
@@ -621,11 +746,12 @@ void FtpSession::completeOperation(Operation *op, int code, const QString &text)
     case Operation::List:
         if (code == 0) {
             m_folder = op->folder;
-            const QList<FtpItem> items = FtpListing::parse(op->listing);
+            items = FtpListing::parse(op->listing);
             post([this, items] { emit ListItems(items); });
         }
         break;
     case Operation::Upload:
+    case Operation::Replace:
         break;
     case Operation::Cleanup:
         reportCode = op->uploadCode;
@@ -640,10 +766,10 @@ void FtpSession::completeOperation(Operation *op, int code, const QString &text)
             m_lastError = reportCode;
         if (isConnectionFailure(code) && kind != Operation::Cleanup)
             markDisconnected();
-        post([this, reportCode, reportText] { emit Done(reportCode, reportText); });
+        complete(op, {reportCode, reportText, items});
     }
     if (!m_connected)
-        m_queue.clear();
+        dropQueue(NotConnected);
     done.reset();
     if (!m_queue.empty())
         QTimer::singleShot(0, this, [this] { startNext(); });
@@ -764,6 +890,11 @@ size_t FtpSession::readCallback(char *buffer, size_t size, size_t count, void *o
 size_t FtpSession::writeCallback(char *buffer, size_t size, size_t count, void *opPtr)
 {
     auto *op = static_cast<Operation *>(opPtr);
+    if (op->listing.size() + qsizetype(size * count) > kMaxListingBytes) {
+        // Returning less than given ends the transfer.
+        op->listingTooLarge = true;
+        return 0;
+    }
     op->listing.append(buffer, qsizetype(size * count));
     return size * count;
 }

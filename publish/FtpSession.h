@@ -17,6 +17,15 @@
 class QSocketNotifier;
 class QTimer;
 
+// How one operation of a session ended: curl's code or one of the
+// session's own, its text, and for a folder the listing.
+struct FtpOutcome
+{
+    int code = 0;
+    QString text;
+    QList<FtpItem> items;
+};
+
 // One conversation with an FTP, FTPS or SFTP server, on libcurl's multi
 // interface driven by the Qt event loop: every call returns at once and the
 // outcome arrives as a signal. Operations queue and run one after another
@@ -42,25 +51,41 @@ public:
         ProxyNotSupported = 1004,
         NotConnected = 1005,
         LocalFileError = 1006,
+        ListingTooLarge = 1007,  // a listing beyond kMaxListingBytes
+        BadRemoteName = 1008,    // control characters in a remote name
     };
+
+    // Each operation may carry its own completion, called once with its
+    // outcome (before Done), whatever ends it: success, failure, cancel,
+    // disconnect.
+    using Completion = std::function<void(const FtpOutcome &)>;
+
+    // A listing larger than this ends the operation: no real folder comes
+    // near it, and a hostile server could otherwise fill the memory.
+    static constexpr qsizetype kMaxListingBytes = 8 * 1024 * 1024;
 
     explicit FtpSession(QObject *parent = nullptr);
     ~FtpSession() override;
 
     // Logs in and makes the login folder current; Connected reports the end.
     void connectToServer(const FtpConnection &connection);
-    // Ends the connection; harmless when not connected.
+    // Ends the connection; harmless when not connected. A transfer still
+    // running is stopped and its partial file removed from the server first
+    // (this waits a few seconds at most).
     void disconnectFromServer();
     // Makes a folder current (relative to the login folder, or absolute) and
     // lists it: ListItems, then Done.
-    void openFolder(const QString &path);
+    void openFolder(const QString &path, Completion done = {});
     // Puts a local file into the current folder under remoteName, which may
     // name subfolders ("ruffle/core.wasm"; made when missing). The data
     // goes to a temporary name first and is renamed when complete, so a
     // failed or cancelled transfer never leaves a partial file under the
-    // final name. Done reports the end, failures included.
-    void sendFile(const QString &localPath, const QString &remoteName);
-    // Stops the running transfer (Done with Cancelled) and drops what is queued.
+    // final name. Where the server refuses to rename onto an existing file,
+    // the old file is deleted once the new one is whole, then renamed (with a
+    // Notice). Done reports the end, failures included.
+    void sendFile(const QString &localPath, const QString &remoteName, Completion done = {});
+    // Stops the running transfer (Done with Cancelled; its partial file is
+    // removed) and drops what is queued.
     void cancel();
 
     bool isConnected() const { return m_connected; }
@@ -95,6 +120,10 @@ private:
     struct SocketWatch;
 
     void enqueue(std::unique_ptr<Operation> op);
+    void dropQueue(int code);
+    void complete(Operation *op, const FtpOutcome &outcome);
+    void removePartialNow(Operation *op);
+    QString remoteFilePath(const Operation *op, const QString &name) const;
     void startNext();
     void finish(Operation *op, int curlCode);
     void completeOperation(Operation *op, int code, const QString &text);
@@ -130,6 +159,10 @@ private:
 
     FtpConnection m_connection;
     void *m_multi = nullptr;
+    // TLS sessions shared by every handle of the connection: servers that
+    // require session reuse accept a data connection only when it resumes
+    // the control connection's session.
+    void *m_share = nullptr;
     QTimer *m_timer = nullptr;
     QTimer *m_heartbeat = nullptr;
     QHash<long, SocketWatch *> m_sockets;

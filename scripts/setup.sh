@@ -19,7 +19,7 @@ apt_packages=(
   libraw-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev libemf2svg-dev
   # publishing: libcurl, the keyring, and the real servers and keyring the tests start
   libcurl4-openssl-dev libssl-dev qtkeychain-qt6-dev
-  python3 python3-pyftpdlib python3-openssl openssh-server openssh-client
+  python3 python3-pyftpdlib python3-openssl openssh-server openssh-client vsftpd
   gnome-keyring dbus dbus-bin libsecret-tools curl
   # install tree checks and the .deb
   desktop-file-utils shared-mime-info dpkg-dev file

@@ -47,7 +47,9 @@ TEST_F(TwProxyTest, NothingStoredShowsEmptyBoxes)
     EXPECT_EQ(window->portBox->value(), 0);
     EXPECT_EQ(window->typeList->currentIndex(), -1);
     EXPECT_FALSE(window->typeList->isEditable());
-    EXPECT_EQ(window->typeList->count(), 5);
+    // The five types, then the empty entry that turns the proxy off.
+    EXPECT_EQ(window->typeList->count(), 6);
+    EXPECT_EQ(window->typeList->itemText(5), QString());
     EXPECT_TRUE(window->okButton->isDefault());
 }
 
@@ -88,6 +90,17 @@ TEST_F(TwProxyTest, TypeIsSelectedOnlyByItsExactCaption)
     window->proxy.proxytype = QStringLiteral("Socks 5");
     window->show();
     EXPECT_EQ(window->typeList->currentIndex(), 1);
+}
+
+// A type once chosen can be taken back: the empty entry stores no type.
+TEST_F(TwProxyTest, EmptyEntryUnsetsAStoredType)
+{
+    ASSERT_TRUE(proxyKey().setValue("proxytype", "Socks5"));
+    auto window = open();
+    ASSERT_EQ(window->typeList->currentText(), QStringLiteral("Socks5"));
+    window->typeList->setCurrentIndex(window->typeList->count() - 1);
+    window->ok();
+    EXPECT_EQ(proxyKey().value("proxytype", "absent"), QString());
 }
 
 TEST_F(TwProxyTest, CancelKeepsTheSettingsAndTheNextShowingRefills)

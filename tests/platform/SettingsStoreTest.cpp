@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -117,4 +119,27 @@ TEST_F(SettingsStoreTest, BatchWritesOnceAtCommit)
     EXPECT_TRUE(key.setValue(QStringLiteral("x"), QStringLiteral("y")));
     EXPECT_FALSE(batch.commit());
     EXPECT_FALSE(batch.errorString().isEmpty());
+}
+
+// The store keeps scrambled passwords: only its owner may read it, whether
+// it is new or was left readable by an older version.
+TEST_F(SettingsStoreTest, StoreFileIsReadableByItsOwnerOnly)
+{
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    for (const bool existedReadable : {false, true}) {
+        SCOPED_TRACE(existedReadable ? "an existing world-readable file" : "a new file");
+        QFile::remove(SettingsStore::storeFile());
+        if (existedReadable) {
+            QDir().mkpath(QFileInfo(SettingsStore::storeFile()).absolutePath());
+            ASSERT_TRUE(writeBytes(SettingsStore::storeFile(), QByteArray()));
+            ASSERT_TRUE(QFile::setPermissions(SettingsStore::storeFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                                 | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        }
+        SettingsStore key(kBase);
+        ASSERT_TRUE(key.setValue(QStringLiteral("Password"), QStringLiteral("scrambled")));
+        EXPECT_EQ(QFile::permissions(SettingsStore::storeFile()), ownerOnly);
+        // And it stays so when written again.
+        ASSERT_TRUE(key.setValue(QStringLiteral("Other"), QStringLiteral("x")));
+        EXPECT_EQ(QFile::permissions(SettingsStore::storeFile()), ownerOnly);
+    }
 }

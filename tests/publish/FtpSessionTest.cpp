@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <curl/curl.h>
@@ -200,38 +201,106 @@ TEST(FtpSessionFailures, ConnectFailuresAreReportedWithTheirText)
 }
 
 // A transfer that ends early, by the user or by the server going away,
-// reports a failure and leaves nothing under the final name.
-TEST(FtpSessionFailures, CancelAndDroppedConnectionEndTheTransferCleanly)
+// reports a failure and leaves nothing in the folder, under the final name
+// or the temporary one; a cancelled one also leaves the connection usable.
+TEST(FtpSessionFailures, CancelDisconnectAndDroppedConnectionLeaveNothingBehind)
 {
     QTemporaryDir local;
     const QByteArray data = randomBytes(2 * 1024 * 1024);
     const QString file = writeLocalFile(local, QStringLiteral("big.swf"), data);
     FtpTestServer server(FtpTestServer::Mode::Plain, QString(), 256 * 1024);
     ASSERT_TRUE(server.isRunning());
+    const QString site = server.root() + QStringLiteral("/www/site");
+    QDir().mkpath(site);
+
+    for (const bool byCancel : {true, false}) {
+        SCOPED_TRACE(byCancel ? "cancel" : "disconnect");
+        FtpSession session;
+        SessionRecorder rec(session);
+        session.connectToServer(connectionTo(server, FtpConnection::Ftp));
+        ASSERT_TRUE(rec.waitConnected());
+        ASSERT_EQ(rec.connectCode, 0);
+        session.openFolder(QStringLiteral("www/site"));
+        FtpOutcome outcome{-1, {}, {}};
+        session.sendFile(file, QStringLiteral("big.swf"), [&](const FtpOutcome &o) { outcome = o; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rec.lastProgress > 0; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QDir(site).entryList(QDir::Files).size() == 1; }, 10000));
+        if (byCancel)
+            session.cancel();
+        else
+            session.disconnectFromServer();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.code != -1; }, 20000));
+        EXPECT_EQ(outcome.code, byCancel ? int(FtpSession::Cancelled) : int(FtpSession::Cancelled));
+        EXPECT_EQ(session.isConnected(), byCancel);
+        // The clean-up is over when the operation reports its end.
+        EXPECT_EQ(QDir(site).entryList(QDir::Files), QStringList()) << rec.all().toStdString();
+    }
 
     FtpSession session;
     SessionRecorder rec(session);
     session.connectToServer(connectionTo(server, FtpConnection::Ftp));
     ASSERT_TRUE(rec.waitConnected());
-    ASSERT_EQ(rec.connectCode, 0);
-
-    session.sendFile(file, QStringLiteral("big.swf"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.lastProgress > 0; }, 10000));
-    session.cancel();
-    ASSERT_TRUE(rec.waitDone(1));
-    EXPECT_EQ(rec.lastDoneCode, FtpSession::Cancelled);
-    EXPECT_TRUE(session.isConnected());
-    EXPECT_EQ(QDir(server.root()).entryList(QDir::Files), QStringList()) << rec.all().toStdString();
-
-    rec.lastProgress = 0;
     session.sendFile(file, QStringLiteral("big.swf"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return rec.lastProgress > 0; }, 10000));
     server.kill();
-    ASSERT_TRUE(rec.waitDone(2, 30000)) << rec.all().toStdString();
+    ASSERT_TRUE(rec.waitDone(1, 30000)) << rec.all().toStdString();
     EXPECT_NE(rec.lastDoneCode, 0);
     EXPECT_EQ(rec.disconnects, 1);
     EXPECT_FALSE(session.isConnected());
     EXPECT_FALSE(QFile::exists(server.root() + QStringLiteral("/big.swf")));
+}
+
+// Windows FTP servers refuse by default to rename onto an existing file: a
+// second upload of the same movie replaces it all the same, once the new
+// file is whole, and says so.
+TEST(FtpSessionFailures, ServerRefusingRenameOntoAFileStillGetsTheNewMovie)
+{
+    QTemporaryDir local;
+    FtpTestServer server(FtpTestServer::Mode::Plain, QString(), 0, false, {QStringLiteral("--no-replace")});
+    ASSERT_TRUE(server.isRunning());
+    QDir(server.root()).mkdir(QStringLiteral("www"));
+    FtpSession session;
+    SessionRecorder rec(session);
+    session.connectToServer(connectionTo(server, FtpConnection::Ftp));
+    ASSERT_TRUE(rec.waitConnected());
+    session.openFolder(QStringLiteral("www"));
+    const QByteArray first = randomBytes(64 * 1024);
+    const QByteArray second = randomBytes(96 * 1024 + 1);
+    int failures = 0;
+    for (const QByteArray &data : {first, second}) {
+        session.sendFile(writeLocalFile(local, QStringLiteral("m.swf"), data), QStringLiteral("login.swf"),
+                         [&](const FtpOutcome &o) { failures += o.code != 0; });
+    }
+    ASSERT_TRUE(rec.waitDone(3)) << rec.all().toStdString();
+    EXPECT_EQ(failures, 0) << rec.all().toStdString();
+    EXPECT_EQ(readFile(server.root() + QStringLiteral("/www/login.swf")), second);
+    EXPECT_EQ(QDir(server.root() + QStringLiteral("/www")).entryList(QDir::Files), QStringList{QStringLiteral("login.swf")});
+    EXPECT_TRUE(rec.all().contains(QStringLiteral("NOTICE The server would not rename onto the existing login.swf"))) << rec.all().toStdString();
+    // The old file goes only after the new one arrived whole.
+    const QStringList log = server.log();
+    const qsizetype stored = log.lastIndexOf(QStringLiteral("STORED login.swf.gwupload tls=no"));
+    const qsizetype deleted = log.indexOf(QRegularExpression(QStringLiteral("^CMD DELE .*/www/login.swf$")));
+    EXPECT_GT(stored, 0);
+    EXPECT_GT(deleted, stored) << log.join('\n').toStdString();
+}
+
+// A server whose listing never ends gets a clear error once the listing
+// passes its cap, not the memory of the machine.
+TEST(FtpSessionFailures, EndlessListingEndsWithAnError)
+{
+    FtpTestServer server(FtpTestServer::Mode::Plain, QString(), 0, false, {QStringLiteral("--endless-list")});
+    ASSERT_TRUE(server.isRunning());
+    FtpSession session;
+    SessionRecorder rec(session);
+    session.connectToServer(connectionTo(server, FtpConnection::Ftp));
+    ASSERT_TRUE(rec.waitConnected());
+    FtpOutcome outcome{-1, {}, {}};
+    session.openFolder(QString(), [&](const FtpOutcome &o) { outcome = o; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.code != -1; }, 60000)) << "the listing is still running";
+    EXPECT_EQ(outcome.code, int(FtpSession::ListingTooLarge));
+    EXPECT_TRUE(outcome.items.isEmpty());
+    EXPECT_EQ(outcome.text, session.errorText(FtpSession::ListingTooLarge));
+    EXPECT_TRUE(outcome.text.contains(QStringLiteral("8 MB"))) << outcome.text.toStdString();
 }
 
 // Every proxy type reaches the server through the proxy, data connections
@@ -331,6 +400,8 @@ TEST(FtpSessionSftp, HostKeysAreCheckedBeforeLoginAndTheUploadArrivesWhole)
     ASSERT_EQ(rec.connectCode, 0) << rec.all().toStdString();
     EXPECT_EQ(session.RemotePath(), server.home());
     EXPECT_TRUE(readFile(knownHosts).contains(QStringLiteral("[127.0.0.1]:%1").arg(server.port()).toLatin1())) << readFile(knownHosts).toStdString();
+    EXPECT_EQ(QFile::permissions(knownHosts) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     // The second upload replaces the first.
     session.openFolder(QStringLiteral("site"));

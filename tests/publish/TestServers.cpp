@@ -88,7 +88,7 @@ QString testCertificate(const QString &commonName)
     return pemFile;
 }
 
-FtpTestServer::FtpTestServer(Mode mode, const QString &certFile, int rate, bool anonymous)
+FtpTestServer::FtpTestServer(Mode mode, const QString &certFile, int rate, bool anonymous, const QStringList &extraArgs)
 {
     static const char *modes[] = {"plain", "explicit", "explicit-data", "implicit"};
     QStringList args{serverScript(), QStringLiteral("--mode"), QString::fromLatin1(modes[int(mode)]),
@@ -100,6 +100,7 @@ FtpTestServer::FtpTestServer(Mode mode, const QString &certFile, int rate, bool 
         args << QStringLiteral("--anonymous");
     if (rate)
         args << QStringLiteral("--rate") << QString::number(rate);
+    args << extraArgs;
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.setStandardErrorFile(m_work.filePath(QStringLiteral("stderr")));
     m_port = startPrinter(m_process, args);
@@ -237,5 +238,72 @@ QString SftpTestServer::makeFolder(const QString &name) const
 QString SftpTestServer::log() const
 {
     QFile f(m_work.filePath(QStringLiteral("sshd.log")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+}
+
+VsftpdTestServer::VsftpdTestServer(Mode mode, const QString &certFile)
+{
+    const QString program = QStringLiteral("/usr/sbin/vsftpd");
+    if (!QFile::exists(program)) {
+        m_reason = QStringLiteral("vsftpd is not installed (scripts/setup.sh installs it)");
+        return;
+    }
+    const QString cert = certFile.isEmpty() ? testCertificate() : certFile;
+    const int port = freeLocalPort();
+    const QString config = m_work.filePath(QStringLiteral("vsftpd.conf"));
+    QFile f(config);
+    f.open(QIODevice::WriteOnly);
+    // require_ssl_reuse is left at its default (YES), as hosts leave it.
+    f.write(QStringLiteral(
+        "listen=YES\nlisten_address=127.0.0.1\nlisten_port=%1\nbackground=NO\n"
+        "run_as_launching_user=YES\nseccomp_sandbox=NO\n"
+        "anonymous_enable=YES\nlocal_enable=NO\nno_anon_password=YES\nanon_root=%2\n"
+        "write_enable=YES\nanon_upload_enable=YES\nanon_mkdir_write_enable=YES\n"
+        "anon_other_write_enable=YES\nanon_world_readable_only=NO\nanon_umask=022\n"
+        "ssl_enable=YES\nallow_anon_ssl=YES\nforce_anon_logins_ssl=YES\nforce_anon_data_ssl=YES\n"
+        "implicit_ssl=%3\nrsa_cert_file=%4\nrsa_private_key_file=%4\nssl_ciphers=HIGH\n"
+        "log_ftp_protocol=YES\nvsftpd_log_file=%5\nxferlog_enable=YES\ndual_log_enable=YES\n")
+                .arg(port)
+                .arg(m_root.path(), mode == Mode::Implicit ? QStringLiteral("YES") : QStringLiteral("NO"), cert,
+                     m_work.filePath(QStringLiteral("vsftpd.log")))
+                .toUtf8());
+    f.close();
+    m_process.setStandardOutputFile(m_work.filePath(QStringLiteral("stderr")));
+    m_process.setStandardErrorFile(m_work.filePath(QStringLiteral("stderr")));
+    m_process.start(program, {config});
+    if (!m_process.waitForStarted()) {
+        m_reason = QStringLiteral("vsftpd did not start");
+        return;
+    }
+    for (int i = 0; i < 100; ++i) {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, quint16(port));
+        if (probe.waitForConnected(100)) {
+            m_port = port;
+            return;
+        }
+        if (m_process.state() == QProcess::NotRunning)
+            break;
+        QThread::msleep(50);
+    }
+    QFile err(m_work.filePath(QStringLiteral("stderr")));
+    err.open(QIODevice::ReadOnly);
+    m_reason = QStringLiteral("vsftpd did not listen: ") + QString::fromLocal8Bit(err.readAll());
+}
+
+VsftpdTestServer::~VsftpdTestServer()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(3000)) {
+            m_process.kill();
+            m_process.waitForFinished(3000);
+        }
+    }
+}
+
+QString VsftpdTestServer::log() const
+{
+    QFile f(m_work.filePath(QStringLiteral("vsftpd.log")));
     return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
 }

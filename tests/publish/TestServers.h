@@ -19,7 +19,9 @@ public:
 
     // certFile: the certificate to serve (made when missing); rate: receive
     // limit in bytes per second (0: none).
-    explicit FtpTestServer(Mode mode, const QString &certFile = QString(), int rate = 0, bool anonymous = false);
+    // extraArgs: more of ftp_server.py's options ("--no-replace", "--endless-list").
+    explicit FtpTestServer(Mode mode, const QString &certFile = QString(), int rate = 0, bool anonymous = false,
+                           const QStringList &extraArgs = {});
     ~FtpTestServer();
 
     bool isRunning() const { return m_port > 0; }
@@ -67,6 +69,33 @@ private:
     QString m_password;
     QString m_home;
     QString m_fingerprint;
+    QString m_reason;
+};
+
+// Debian's vsftpd as shared hosts run it: TLS required for login and data,
+// and (its default) data connections must resume the control connection's
+// TLS session. Started as the launching user, which allows anonymous logins
+// only; they may upload, rename and delete under root(). Unavailable (and
+// reason() says why) when vsftpd is not installed or does not start.
+class VsftpdTestServer
+{
+public:
+    enum class Mode { Explicit, Implicit };
+
+    explicit VsftpdTestServer(Mode mode, const QString &certFile = QString());
+    ~VsftpdTestServer();
+
+    bool isRunning() const { return m_port > 0; }
+    QString reason() const { return m_reason; }
+    int port() const { return m_port; }
+    QString root() const { return m_root.path(); }
+    QString log() const;
+
+private:
+    QTemporaryDir m_root;
+    QTemporaryDir m_work;
+    QProcess m_process;
+    int m_port = 0;
     QString m_reason;
 };
 

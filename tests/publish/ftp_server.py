@@ -43,6 +43,10 @@ def main():
     p.add_argument("--log")
     p.add_argument("--anonymous", action="store_true", help="also accept anonymous logins")
     p.add_argument("--rate", type=int, default=0, help="receive limit in bytes per second")
+    p.add_argument("--no-replace", action="store_true",
+                   help="refuse RNTO onto an existing file, as Windows FTP servers do")
+    p.add_argument("--endless-list", action="store_true",
+                   help="answer LIST with a listing that never ends (a hostile server)")
     args = p.parse_args()
 
     log = open(args.log, "a", buffering=1) if args.log else None
@@ -104,6 +108,24 @@ def main():
         def pre_process_command(self, line, cmd, arg):
             note("CMD " + line)
             return super().pre_process_command(line, cmd, arg)
+
+        def ftp_RNTO(self, path):
+            if args.no_replace and os.path.exists(path):
+                self.respond("550 Cannot create a file when that file already exists.")
+                return
+            return super().ftp_RNTO(path)
+
+        def ftp_LIST(self, path):
+            if not args.endless_list:
+                return super().ftp_LIST(path)
+            line = b"-rw-r--r--   1 owner    group         1234 Mar 14 09:26 endless.swf\r\n"
+
+            class Endless:
+                def more(self):
+                    return line * 1024
+
+            self.push_dtp_data(Endless(), isproducer=True, cmd="LIST")
+            return path
 
         def on_file_received(self, path):
             secure = "yes" if getattr(self, "_last_data_secure", False) else "no"
