@@ -206,11 +206,12 @@ void TwFTP::onDone(int errorCode, const QString &errorText)
     addLog(QString());
 }
 
-void TwFTP::onFolderOpened(UploadEngine::Outcome outcome, const QList<FtpItem> &items, const QString &)
+void TwFTP::onFolderOpened(UploadEngine::Outcome outcome, const QList<FtpItem> &items, const QString &reason)
 {
     if (outcome == UploadEngine::Outcome::FolderMissing) {
+        // Said at once, before anyone presses "Upload Files Here".
         setLogColor(kReplyColor);
-        addLog(QStringLiteral("The folder \"%1\" was not found on the server; nothing will be uploaded there.").arg(engine->folder()));
+        addLog(reason.left(1).toUpper() + reason.mid(1) + QLatin1Char('.'));
         return;
     }
     if (outcome != UploadEngine::Outcome::Ok)
@@ -301,7 +302,7 @@ void TwFTP::onUploadFinished(UploadEngine::Outcome outcome, const QString &reaso
         text = QStringLiteral("Upload cancelled.");
         break;
     case UploadEngine::Outcome::FolderMissing:
-        text = QStringLiteral("Upload failed: the folder \"%1\" was not found on the server; nothing was uploaded.").arg(engine->folder());
+        text = QStringLiteral("Upload failed: ") + reason + QStringLiteral("; nothing was uploaded.");
         break;
     case UploadEngine::Outcome::TransferFailed:
         text = QStringLiteral("Upload failed: %1 file(s) did not arrive.").arg(engine->failures());

@@ -1,47 +1,27 @@
 #include "FtpSession.h"
 
-#include "HostTrust.h"
+#include "CurlPump.h"
+#include "FtpReplyAssembler.h"
+#include "PeerTrust.h"
+#include "RemotePath.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
 
 #include <curl/curl.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
-#include <openssl/x509v3.h>
 
 namespace {
 
-// curl_global_init once per process, before the first handle.
-void initCurl()
-{
-    static const bool done = [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        return true;
-    }();
-    (void)done;
-}
-
-int sslExDataIndex()
-{
-    static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
-    return index;
-}
-
-QString hexFingerprint(const QByteArray &digest)
-{
-    return QString::fromLatin1(digest.toHex(':').toUpper());
-}
+// The live file's name while its replacement is renamed into place (SFTP).
+const QString kOldSuffix = QStringLiteral(".gwold");
 
 bool isConnectionFailure(int code)
 {
@@ -70,48 +50,7 @@ bool isConnectionFailure(int code)
     }
 }
 
-QString quotedSftpPath(const QString &path)
-{
-    QString escaped = path;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
-}
-
-// Adds a trusted host key to the known-hosts file as OpenSSH writes it:
-// "[host]:port" for ports other than 22 (libcurl's own writer drops the port).
-void appendKnownHost(const FtpConnection &c, const QByteArray &blob)
-{
-    if (c.knownHostsFile.isEmpty() || blob.size() < 4)
-        return;
-    // A key blob starts with its type name as an SSH string.
-    const quint32 len = (quint8(blob[0]) << 24) | (quint8(blob[1]) << 16) | (quint8(blob[2]) << 8) | quint8(blob[3]);
-    if (len == 0 || len > quint32(blob.size() - 4))
-        return;
-    const QByteArray type = blob.mid(4, len);
-    const QString host = c.port == 22 ? c.host : QStringLiteral("[%1]:%2").arg(c.host).arg(c.port);
-    QDir().mkpath(QFileInfo(c.knownHostsFile).absolutePath());
-    QFile file(c.knownHostsFile);
-    if (!file.open(QIODevice::Append))
-        return;
-    // Which hosts the user trusts is nobody else's business.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.size() > 0) {
-        // Start on a line of our own even when the file lacks a final line feed.
-        QFile check(c.knownHostsFile);
-        if (check.open(QIODevice::ReadOnly) && check.seek(check.size() - 1) && check.read(1) != "\n")
-            file.write("\n");
-    }
-    file.write(host.toUtf8() + ' ' + type + ' ' + blob.toBase64() + '\n');
-}
-
 } // namespace
-
-struct FtpSession::SocketWatch
-{
-    QSocketNotifier *read = nullptr;
-    QSocketNotifier *write = nullptr;
-};
 
 struct FtpSession::Operation
 {
@@ -142,9 +81,8 @@ struct FtpSession::Operation
     int uploadCode = 0;
     QString uploadText;
 
-    // Peer check state of this transfer.
-    bool peerRejected = false;
-    bool peerChanged = false;
+    // Peer check verdict of this transfer.
+    PeerTrust::Check peer;
 
     ~Operation()
     {
@@ -155,48 +93,27 @@ struct FtpSession::Operation
     }
 };
 
-namespace {
-
-// OpenSSL calls this for every certificate of the chain (leaf last) with the
-// verdict of the standard checks; a certificate the user trusts by its
-// fingerprint overrides that verdict, nothing else does.
-int verifyCertificate(int preverifyOk, X509_STORE_CTX *store)
-{
-    SSL *ssl = static_cast<SSL *>(X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
-    if (!ssl)
-        return preverifyOk;
-    auto *session = static_cast<FtpSession *>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), sslExDataIndex()));
-    return session ? session->checkCertificate(preverifyOk, store) : 0;
-}
-
-} // namespace
-
 FtpSession::FtpSession(QObject *parent)
     : QObject(parent)
-    , m_timer(new QTimer(this))
-    , m_heartbeat(new QTimer(this))
+    , m_pump(new CurlPump(this))
 {
-    initCurl();
-    m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, [this] { drive(CURL_SOCKET_TIMEOUT, 0); });
-    // libcurl 7.88 can leave an FTP data connection that it set up inside
-    // one call without a socket or a near timeout to wait on (when the
-    // server's passive reply came at once); a steady tick while a transfer
-    // runs keeps it moving.
-    m_heartbeat->setInterval(20);
-    connect(m_heartbeat, &QTimer::timeout, this, [this] { drive(kRunAll, 0); });
+    m_pump->onFinished = [this](void *easy, int result) {
+        if (m_running && m_running->easy == easy)
+            finish(m_running.get(), result);
+    };
+    m_pump->afterRound = [this] { flushEvents(); };
 }
 
 FtpSession::~FtpSession()
 {
     m_queue.clear();
-    if (m_running && m_multi)
-        curl_multi_remove_handle(m_multi, m_running->easy);
+    if (m_running)
+        m_pump->remove(m_running->easy);
     // The program may be quitting in the middle of a transfer.
     if (m_running && m_connected && (m_running->kind == Operation::Upload || m_running->kind == Operation::Cleanup || m_running->kind == Operation::Replace))
         removePartialNow(m_running.get());
     m_running.reset();
-    dropMulti();
+    m_pump->reset();
 }
 
 QString FtpSession::errorText(int code) const
@@ -249,12 +166,7 @@ QString FtpSession::errorText(int code) const
 
 QString FtpSession::absoluteFolder(const QString &folder) const
 {
-    if (folder.startsWith(QLatin1Char('/')))
-        return QDir::cleanPath(folder);
-    QString base = m_entryPath.isEmpty() ? QStringLiteral("/") : m_entryPath;
-    if (folder.isEmpty())
-        return base;
-    return QDir::cleanPath(base + QLatin1Char('/') + folder);
+    return RemotePath::absolute(m_entryPath, folder);
 }
 
 QString FtpSession::RemotePath() const
@@ -264,33 +176,18 @@ QString FtpSession::RemotePath() const
 
 QString FtpSession::folderUrlPath(const QString &folder) const
 {
-    // Relative folders go from the login folder; curl reads "/%2F..." (FTP)
-    // and a plain "/..." (SFTP) as absolute, "/~/" as the SFTP home.
-    QString path;
-    const bool absolute = folder.startsWith(QLatin1Char('/'));
-    if (m_connection.protocol == FtpConnection::Sftp)
-        path = absolute ? QString() : QStringLiteral("/~");
-    else
-        path = absolute ? QStringLiteral("/%2F") : QString();
-    const QStringList parts = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    bool first = true;
-    for (const QString &part : parts) {
-        if (!(first && absolute && m_connection.protocol != FtpConnection::Sftp))
-            path += QLatin1Char('/');
-        path += QString::fromLatin1(QUrl::toPercentEncoding(part));
-        first = false;
-    }
-    return path + QLatin1Char('/');
+    return RemotePath::folderUrl(m_connection.protocol == FtpConnection::Sftp, folder);
 }
 
 void FtpSession::connectToServer(const FtpConnection &connection)
 {
     disconnectFromServer();
     m_connection = connection;
+    m_replies.reset();
     m_entryPath.clear();
     m_folder.clear();
-    m_peerSubject.clear();
-    m_peerFingerprint.clear();
+    m_trust.setConnection(connection);
+    m_trust.clearSeen();
     m_lastError = 0;
     auto op = std::make_unique<Operation>();
     op->kind = Operation::Connect;
@@ -302,8 +199,7 @@ void FtpSession::disconnectFromServer()
     dropQueue(NotConnected);
     if (m_running) {
         Operation *op = m_running.get();
-        if (m_multi)
-            curl_multi_remove_handle(m_multi, op->easy);
+        m_pump->remove(op->easy);
         // A file half sent is not left on the server, whatever stops it.
         if (m_connected && (op->kind == Operation::Upload || op->kind == Operation::Cleanup || op->kind == Operation::Replace))
             removePartialNow(op);
@@ -316,8 +212,7 @@ void FtpSession::disconnectFromServer()
             complete(op, {op->uploadCode, op->uploadText, {}});
         m_running.reset();
     }
-    // Cleaning the multi handle closes the connections it keeps (QUIT for FTP).
-    dropMulti();
+    m_pump->reset();
     if (m_connected) {
         m_connected = false;
         post([this] { emit Disconnected(); });
@@ -351,7 +246,7 @@ void FtpSession::cancel()
     if (!m_running || m_running->kind == Operation::Cleanup || m_running->kind == Operation::Replace)
         return;
     Operation *op = m_running.get();
-    curl_multi_remove_handle(m_multi, op->easy);
+    m_pump->remove(op->easy);
     // The aborted transfer's connection is closed by curl; nothing else ran.
     finish(op, Cancelled);
 }
@@ -380,6 +275,14 @@ QString FtpSession::remoteFilePath(const Operation *op, const QString &name) con
     return QDir::cleanPath(absoluteFolder(op->folder) + QLatin1Char('/') + op->subFolder + QLatin1Char('/') + name);
 }
 
+QString FtpSession::sftpRestoreCommand(const Operation *op) const
+{
+    // The live file back from where it stepped aside; refused (and ignored)
+    // when the new one is already in its place.
+    return QStringLiteral("*rename ") + RemotePath::quotedSftp(remoteFilePath(op, op->baseName + kOldSuffix)) + QLatin1Char(' ')
+        + RemotePath::quotedSftp(remoteFilePath(op, op->baseName));
+}
+
 void FtpSession::removePartialNow(Operation *op)
 {
     // On a connection of its own, outside the event loop: the session's own
@@ -391,7 +294,7 @@ void FtpSession::removePartialNow(Operation *op)
     const QString temp = remoteFilePath(op, op->tempName);
     QStringList commands;
     if (m_connection.protocol == FtpConnection::Sftp) {
-        commands << QStringLiteral("*rm ") + quotedSftpPath(temp);
+        commands << QStringLiteral("*rm ") + RemotePath::quotedSftp(temp) << sftpRestoreCommand(op);
     } else if (op->kind == Operation::Replace) {
         // The new file is whole: finish the replacement instead.
         commands << QStringLiteral("RNFR ") + temp << QStringLiteral("RNTO ") + remoteFilePath(op, op->baseName);
@@ -417,41 +320,6 @@ void FtpSession::enqueue(std::unique_ptr<Operation> op)
         QTimer::singleShot(0, this, [this] { startNext(); });
 }
 
-void FtpSession::ensureMulti()
-{
-    if (m_multi)
-        return;
-    m_multi = curl_multi_init();
-    curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &FtpSession::socketCallback);
-    curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
-    curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &FtpSession::timerCallback);
-    curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
-    // One connection at a time: the session is one conversation.
-    curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, 1L);
-    CURLSH *share = curl_share_init();
-    curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-    m_share = share;
-}
-
-void FtpSession::dropMulti()
-{
-    if (!m_multi)
-        return;
-    CURLM *multi = m_multi;
-    curl_multi_cleanup(multi);
-    m_multi = nullptr;
-    curl_share_cleanup(static_cast<CURLSH *>(m_share));
-    m_share = nullptr;
-    for (SocketWatch *watch : std::as_const(m_sockets)) {
-        delete watch->read;
-        delete watch->write;
-        delete watch;
-    }
-    m_sockets.clear();
-    m_timer->stop();
-    m_heartbeat->stop();
-}
-
 void *FtpSession::newEasy(Operation *op, const QString &urlPath)
 {
     const FtpConnection &c = m_connection;
@@ -469,8 +337,8 @@ void *FtpSession::newEasy(Operation *op, const QString &urlPath)
     const QString url = scheme + QStringLiteral("://") + host + QLatin1Char(':') + QString::number(c.port) + urlPath;
     curl_easy_setopt(easy, CURLOPT_URL, url.toUtf8().constData());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, op);
-    if (m_share)
-        curl_easy_setopt(easy, CURLOPT_SHARE, static_cast<CURLSH *>(m_share));
+    // Also for a handle outside the pump: it resumes the connection's TLS session.
+    curl_easy_setopt(easy, CURLOPT_SHARE, m_pump->share());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, op->errorBuffer);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
@@ -488,10 +356,6 @@ void *FtpSession::newEasy(Operation *op, const QString &urlPath)
 
     if (c.protocol == FtpConnection::Sftp) {
         curl_easy_setopt(easy, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
-        if (!c.knownHostsFile.isEmpty())
-            curl_easy_setopt(easy, CURLOPT_SSH_KNOWNHOSTS, QFile::encodeName(c.knownHostsFile).constData());
-        curl_easy_setopt(easy, CURLOPT_SSH_KEYFUNCTION, &FtpSession::sshKeyCallback);
-        curl_easy_setopt(easy, CURLOPT_SSH_KEYDATA, op);
     } else {
         if (c.passive) {
             curl_easy_setopt(easy, CURLOPT_FTPPORT, static_cast<char *>(nullptr));
@@ -501,14 +365,9 @@ void *FtpSession::newEasy(Operation *op, const QString &urlPath)
         if (c.usesTls()) {
             curl_easy_setopt(easy, CURLOPT_USE_SSL, long(c.protocol == FtpConnection::FtpTlsControl ? CURLUSESSL_CONTROL : CURLUSESSL_ALL));
             curl_easy_setopt(easy, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
-            curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-            // With a trusted fingerprint our own check decides; the host name
-            // is checked by OpenSSL inside the same verification.
-            curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, c.trustedFingerprint.isEmpty() ? 2L : 0L);
-            curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &FtpSession::sslContextCallback);
-            curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, op);
         }
     }
+    m_trust.watch(easy, &op->peer);
 
     switch (c.proxyType) {
     case FtpConnection::ProxyType::None:
@@ -564,7 +423,6 @@ void FtpSession::startNext()
         });
     }
 
-    ensureMulti();
     switch (op->kind) {
     case Operation::Connect: {
         newEasy(op, m_connection.protocol == FtpConnection::Sftp ? QStringLiteral("/~/") : QStringLiteral("/"));
@@ -597,10 +455,7 @@ void FtpSession::startNext()
         const QString baseName = op->remoteName.mid(slash + 1);
         op->baseName = baseName;
         op->tempName = baseName + QStringLiteral(".gwupload");
-        QString folderPath = folderUrlPath(op->folder);
-        for (const QString &part : op->subFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts))
-            folderPath += QString::fromLatin1(QUrl::toPercentEncoding(part)) + QLatin1Char('/');
-        newEasy(op, folderPath + QString::fromLatin1(QUrl::toPercentEncoding(op->tempName)));
+        newEasy(op, RemotePath::fileUrl(c.protocol == FtpConnection::Sftp, op->folder, op->subFolder, op->tempName));
         if (!op->subFolder.isEmpty())
             curl_easy_setopt(op->easy, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
         curl_easy_setopt(op->easy, CURLOPT_UPLOAD, 1L);
@@ -612,12 +467,16 @@ void FtpSession::startNext()
         curl_easy_setopt(op->easy, CURLOPT_XFERINFODATA, op);
         curl_easy_setopt(op->easy, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024L);
         if (c.protocol == FtpConnection::Sftp) {
-            const QString dir = absoluteFolder(op->folder) + QLatin1Char('/') + op->subFolder;
-            const QString temp = QDir::cleanPath(dir + QLatin1Char('/') + op->tempName);
-            const QString final = QDir::cleanPath(dir + QLatin1Char('/') + baseName);
-            // SFTP's rename does not replace an existing file.
-            op->postQuote = curl_slist_append(op->postQuote, ("*rm " + quotedSftpPath(final)).toUtf8().constData());
-            op->postQuote = curl_slist_append(op->postQuote, ("rename " + quotedSftpPath(temp) + ' ' + quotedSftpPath(final)).toUtf8().constData());
+            const QString temp = RemotePath::quotedSftp(remoteFilePath(op, op->tempName));
+            const QString final = RemotePath::quotedSftp(remoteFilePath(op, baseName));
+            const QString old = RemotePath::quotedSftp(remoteFilePath(op, baseName + kOldSuffix));
+            // SFTP's rename does not replace an existing file (and this
+            // libssh2 offers no rename that does): the live file steps aside
+            // under a name of its own and goes only once the new one is in
+            // its place; a failure in between puts it back (see Cleanup).
+            for (const QString &command : {QStringLiteral("*rm ") + old, QStringLiteral("*rename ") + final + QLatin1Char(' ') + old,
+                                           QStringLiteral("rename ") + temp + QLatin1Char(' ') + final, QStringLiteral("*rm ") + old})
+                op->postQuote = curl_slist_append(op->postQuote, command.toUtf8().constData());
         } else {
             op->postQuote = curl_slist_append(op->postQuote, ("RNFR " + op->tempName).toUtf8().constData());
             op->postQuote = curl_slist_append(op->postQuote, ("RNTO " + baseName).toUtf8().constData());
@@ -634,7 +493,8 @@ void FtpSession::startNext()
         curl_easy_setopt(op->easy, CURLOPT_NOBODY, 1L);
         const QString temp = remoteFilePath(op, op->tempName);
         if (c.protocol == FtpConnection::Sftp) {
-            op->quote = curl_slist_append(op->quote, ("*rm " + quotedSftpPath(temp)).toUtf8().constData());
+            op->quote = curl_slist_append(op->quote, ("*rm " + RemotePath::quotedSftp(temp)).toUtf8().constData());
+            op->quote = curl_slist_append(op->quote, sftpRestoreCommand(op).toUtf8().constData());
         } else if (op->kind == Operation::Cleanup) {
             op->quote = curl_slist_append(op->quote, ("*DELE " + temp).toUtf8().constData());
         } else {
@@ -647,8 +507,7 @@ void FtpSession::startNext()
         break;
     }
     }
-    curl_multi_add_handle(m_multi, op->easy);
-    m_heartbeat->start();
+    m_pump->add(op->easy);
     flushEvents();
 }
 
@@ -656,8 +515,8 @@ void FtpSession::finish(Operation *op, int curlCode)
 {
     int code = curlCode;
     QString text;
-    if (op->peerRejected)
-        code = op->peerChanged ? PeerChanged : HostNotTrusted;
+    if (op->peer.rejected)
+        code = op->peer.changed ? PeerChanged : HostNotTrusted;
     if (code == CURLE_REMOTE_FILE_NOT_FOUND && op->kind == Operation::Connect)
         code = CURLE_REMOTE_ACCESS_DENIED;
     if (op->listingTooLarge)
@@ -724,7 +583,6 @@ void FtpSession::finish(Operation *op, int curlCode)
 void FtpSession::completeOperation(Operation *op, int code, const QString &text)
 {
     std::unique_ptr<Operation> done = std::move(m_running);
-    m_heartbeat->stop();
     const Operation::Kind kind = op->kind;
     int reportCode = code;
     QString reportText = text;
@@ -793,7 +651,7 @@ void FtpSession::flushEvents()
 {
     // Signals go out only when curl is not inside a call of ours, so a slot
     // may show a message box (which runs the event loop) or call back in.
-    if (m_flushing || m_driving)
+    if (m_flushing || m_pump->isWorking())
         return;
     m_flushing = true;
     QPointer<FtpSession> alive(this);
@@ -805,79 +663,6 @@ void FtpSession::flushEvents()
             return;
     }
     m_flushing = false;
-}
-
-void FtpSession::drive(long fd, int events)
-{
-    if (!m_multi || m_driving)
-        return;
-    m_driving = true;
-    int running = 0;
-    if (fd == kRunAll)
-        curl_multi_perform(m_multi, &running);
-    else
-        curl_multi_socket_action(m_multi, static_cast<curl_socket_t>(fd), events, &running);
-    m_driving = false;
-    readMessages();
-    flushEvents();
-}
-
-void FtpSession::readMessages()
-{
-    if (!m_multi)
-        return;
-    int left = 0;
-    while (CURLMsg *msg = curl_multi_info_read(m_multi, &left)) {
-        if (msg->msg != CURLMSG_DONE)
-            continue;
-        CURL *easy = msg->easy_handle;
-        const int result = msg->data.result;
-        curl_multi_remove_handle(m_multi, easy);
-        if (m_running && m_running->easy == easy)
-            finish(m_running.get(), result);
-        if (!m_multi)
-            break;
-    }
-}
-
-int FtpSession::socketCallback(void *, long fd, int what, void *selfPtr, void *)
-{
-    auto *self = static_cast<FtpSession *>(selfPtr);
-    SocketWatch *watch = self->m_sockets.value(fd);
-    if (what == CURL_POLL_REMOVE) {
-        if (watch) {
-            for (QSocketNotifier *n : {watch->read, watch->write}) {
-                if (n) {
-                    n->setEnabled(false);
-                    n->deleteLater();
-                }
-            }
-            delete watch;
-            self->m_sockets.remove(fd);
-        }
-        return 0;
-    }
-    if (!watch) {
-        watch = new SocketWatch;
-        watch->read = new QSocketNotifier(fd, QSocketNotifier::Read, self);
-        watch->write = new QSocketNotifier(fd, QSocketNotifier::Write, self);
-        connect(watch->read, &QSocketNotifier::activated, self, [self, fd] { self->drive(fd, CURL_CSELECT_IN); });
-        connect(watch->write, &QSocketNotifier::activated, self, [self, fd] { self->drive(fd, CURL_CSELECT_OUT); });
-        self->m_sockets.insert(fd, watch);
-    }
-    watch->read->setEnabled(what == CURL_POLL_IN || what == CURL_POLL_INOUT);
-    watch->write->setEnabled(what == CURL_POLL_OUT || what == CURL_POLL_INOUT);
-    return 0;
-}
-
-int FtpSession::timerCallback(void *, long timeoutMs, void *selfPtr)
-{
-    auto *self = static_cast<FtpSession *>(selfPtr);
-    if (timeoutMs < 0)
-        self->m_timer->stop();
-    else
-        self->m_timer->start(int(timeoutMs));
-    return 0;
 }
 
 size_t FtpSession::readCallback(char *buffer, size_t size, size_t count, void *opPtr)
@@ -923,116 +708,14 @@ void FtpSession::handleDebug(int type, const char *data, size_t size)
     if (m_connection.protocol == FtpConnection::Sftp)
         return;
     if (type == CURLINFO_HEADER_OUT) {
-        QByteArray chunk(data, qsizetype(size));
-        // An HTTP proxy's CONNECT request comes through here too: only its
-        // first line is shown, never its authorisation header.
-        const qsizetype end = chunk.indexOf('\n');
-        QString command = QString::fromUtf8(end >= 0 ? chunk.left(end) : chunk).trimmed();
+        const QString command = FtpReplyAssembler::commandText(QByteArray(data, qsizetype(size)));
         if (command.isEmpty())
             return;
-        if (command.startsWith(QLatin1String("PASS"), Qt::CaseInsensitive))
-            command = QStringLiteral("PASS ****");
         m_lastCommand = command;
         post([this, command] { emit PreTranslateCommand(command); });
     } else if (type == CURLINFO_HEADER_IN) {
-        m_replyBuffer.append(data, qsizetype(size));
-        qsizetype nl;
-        while ((nl = m_replyBuffer.indexOf('\n')) >= 0) {
-            QByteArray raw = m_replyBuffer.left(nl);
-            m_replyBuffer.remove(0, nl + 1);
-            if (raw.endsWith('\r'))
-                raw.chop(1);
-            const QString line = QString::fromUtf8(raw);
-            static const QRegularExpression codeLine(QStringLiteral("^(\\d{3})([ -])"));
-            const auto m = codeLine.match(line);
-            if (m_replyLines.isEmpty()) {
-                if (!m.hasMatch())
-                    continue;   // not an FTP reply (an HTTP proxy's answer)
-                m_replyCode = m.captured(1).toInt();
-            }
-            m_replyLines << line;
-            if (m.hasMatch() && m.captured(1).toInt() == m_replyCode && m.captured(2) == QLatin1String(" ")) {
-                const QString text = m_replyLines.join(QLatin1Char('\n'));
-                const int code = m_replyCode;
-                const QString command = m_lastCommand;
-                m_replyLines.clear();
-                post([this, command, code, text] { emit FTPReply(command, code, text); });
-            }
+        for (const FtpReplyAssembler::Reply &reply : m_replies.feed(QByteArray(data, qsizetype(size)))) {
+            post([this, command = m_lastCommand, reply] { emit FTPReply(command, reply.code, reply.text); });
         }
-    }
-}
-
-int FtpSession::sslContextCallback(void *, void *sslCtx, void *opPtr)
-{
-    auto *op = static_cast<Operation *>(opPtr);
-    FtpSession *self = op->session;
-    auto *ctx = static_cast<SSL_CTX *>(sslCtx);
-
-    // The host name is part of the chain check, so a trusted fingerprint can
-    // stand in for a failed name check as for any other failure.
-    X509_VERIFY_PARAM *param = SSL_CTX_get0_param(ctx);
-    const QByteArray host = self->m_connection.host.toUtf8();
-    if (QHostAddress(self->m_connection.host).isNull())
-        X509_VERIFY_PARAM_set1_host(param, host.constData(), 0);
-    else
-        X509_VERIFY_PARAM_set1_ip_asc(param, host.constData());
-
-    SSL_CTX_set_ex_data(ctx, sslExDataIndex(), self);
-    SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, &verifyCertificate);
-    return CURLE_OK;
-}
-
-int FtpSession::checkCertificate(int preverifyOk, void *storePtr)
-{
-    auto *store = static_cast<X509_STORE_CTX *>(storePtr);
-    X509 *leaf = X509_STORE_CTX_get0_cert(store);
-    if (!leaf || !m_running)
-        return 0;
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    X509_digest(leaf, EVP_sha256(), md, &len);
-    const QByteArray digest(reinterpret_cast<const char *>(md), int(len));
-    m_peerFingerprint = hexFingerprint(digest);
-    char subject[512] = {};
-    X509_NAME_oneline(X509_get_subject_name(leaf), subject, sizeof subject);
-    m_peerSubject = QString::fromUtf8(subject);
-    if (preverifyOk)
-        return 1;
-    if (!m_connection.trustedFingerprint.isEmpty()) {
-        if (HostTrust::sameCertificate(m_peerFingerprint, m_connection.trustedFingerprint)) {
-            X509_STORE_CTX_set_error(store, X509_V_OK);
-            return 1;
-        }
-        m_running->peerChanged = true;
-    }
-    m_running->peerRejected = true;
-    return 0;
-}
-
-int FtpSession::sshKeyCallback(void *, const void *, const void *foundKeyPtr, int match, void *opPtr)
-{
-    auto *op = static_cast<Operation *>(opPtr);
-    FtpSession *self = op->session;
-    const auto *found = static_cast<const curl_khkey *>(foundKeyPtr);
-    QByteArray blob = found->len ? QByteArray(found->key, qsizetype(found->len))
-                                 : QByteArray::fromBase64(QByteArray(found->key));
-    const QByteArray digest = QCryptographicHash::hash(blob, QCryptographicHash::Sha256).toBase64(QByteArray::OmitTrailingEquals);
-    self->m_peerFingerprint = QStringLiteral("SHA256:") + QString::fromLatin1(digest);
-    self->m_peerSubject = self->m_connection.host;
-
-    switch (match) {
-    case CURLKHMATCH_OK:
-        return CURLKHSTAT_FINE;
-    case CURLKHMATCH_MISMATCH:
-        op->peerRejected = true;
-        op->peerChanged = true;
-        return CURLKHSTAT_REJECT;
-    default:
-        if (!self->m_connection.trustedFingerprint.isEmpty() && self->m_connection.trustedFingerprint == self->m_peerFingerprint) {
-            appendKnownHost(self->m_connection, blob);
-            return CURLKHSTAT_FINE;
-        }
-        op->peerRejected = true;
-        return CURLKHSTAT_REJECT;
     }
 }

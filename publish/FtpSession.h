@@ -2,6 +2,8 @@
 
 #include "FtpConnection.h"
 #include "FtpListing.h"
+#include "FtpReplyAssembler.h"
+#include "PeerTrust.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -14,8 +16,7 @@
 #include <functional>
 #include <memory>
 
-class QSocketNotifier;
-class QTimer;
+class CurlPump;
 
 // How one operation of a session ended: curl's code or one of the
 // session's own, its text, and for a folder the listing.
@@ -98,8 +99,8 @@ public:
     QString errorText(int code) const;
 
     // The peer seen by the last TLS handshake or SSH key exchange.
-    QString peerSubject() const { return m_peerSubject; }
-    QString peerFingerprint() const { return m_peerFingerprint; }
+    QString peerSubject() const { return m_trust.subject(); }
+    QString peerFingerprint() const { return m_trust.fingerprint(); }
 
 signals:
     void Connected(int errorCode, const QString &errorText);
@@ -117,22 +118,16 @@ signals:
 
 private:
     struct Operation;
-    struct SocketWatch;
 
     void enqueue(std::unique_ptr<Operation> op);
     void dropQueue(int code);
     void complete(Operation *op, const FtpOutcome &outcome);
     void removePartialNow(Operation *op);
     QString remoteFilePath(const Operation *op, const QString &name) const;
+    QString sftpRestoreCommand(const Operation *op) const;
     void startNext();
     void finish(Operation *op, int curlCode);
     void completeOperation(Operation *op, int code, const QString &text);
-    void ensureMulti();
-    void dropMulti();
-    // fd: a socket, CURL_SOCKET_TIMEOUT, or kRunAll to let every transfer run.
-    void drive(long fd, int events);
-    static constexpr long kRunAll = -2;
-    void readMessages();
     void post(std::function<void()> event);
     void flushEvents();
     void markDisconnected();
@@ -141,47 +136,26 @@ private:
     QString absoluteFolder(const QString &folder) const;
     void handleDebug(int type, const char *data, size_t size);
 
-    static int socketCallback(void *easy, long fd, int what, void *self, void *socketp);
-    static int timerCallback(void *multi, long timeoutMs, void *self);
     static int debugCallback(void *easy, int type, char *data, size_t size, void *op);
     static size_t readCallback(char *buffer, size_t size, size_t count, void *op);
     static size_t writeCallback(char *buffer, size_t size, size_t count, void *op);
     static int progressCallback(void *op, long long dlTotal, long long dlNow, long long ulTotal, long long ulNow);
-    static int sslContextCallback(void *easy, void *sslCtx, void *op);
-    static int sshKeyCallback(void *easy, const void *knownKey, const void *foundKey, int match, void *op);
 
-public:
-    // OpenSSL's verdict on the peer's certificate, overridden only by the
-    // fingerprint the user trusts (called from the TLS handshake).
-    int checkCertificate(int preverifyOk, void *store);
-
-private:
 
     FtpConnection m_connection;
-    void *m_multi = nullptr;
-    // TLS sessions shared by every handle of the connection: servers that
-    // require session reuse accept a data connection only when it resumes
-    // the control connection's session.
-    void *m_share = nullptr;
-    QTimer *m_timer = nullptr;
-    QTimer *m_heartbeat = nullptr;
-    QHash<long, SocketWatch *> m_sockets;
+    CurlPump *m_pump = nullptr;
     std::deque<std::unique_ptr<Operation>> m_queue;
     std::unique_ptr<Operation> m_running;
     std::deque<std::function<void()>> m_events;
     bool m_flushing = false;
-    bool m_driving = false;
 
     bool m_connected = false;
     int m_lastError = 0;
     QString m_entryPath;       // login folder as the server names it
     QString m_folder;          // current folder, as asked (relative or absolute)
-    QString m_peerSubject;
-    QString m_peerFingerprint;
+    PeerTrust m_trust;
 
-    // Reply assembly from curl's debug stream.
+    // The conversation, from curl's debug stream.
     QString m_lastCommand;
-    QByteArray m_replyBuffer;
-    QStringList m_replyLines;
-    int m_replyCode = 0;
+    FtpReplyAssembler m_replies;
 };

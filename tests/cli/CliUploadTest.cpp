@@ -2,6 +2,7 @@
 #include "passObjects/Bmovie.h"
 #include "project/ProjectFile.h"
 #include "publish/ProfileStore.h"
+#include "publish/ProxySettings.h"
 #include "tests/publish/TestServers.h"
 #include "tests/support/CliRunner.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -126,7 +127,7 @@ TEST_F(CliUploadTest, FailuresAndBadUsage)
         {"wrong password", {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), port, QStringLiteral("--user"), server.user()},
          QStringLiteral("wrong"), 1, QStringLiteral("gatewright-cli: 127.0.0.1: login incorrect")},
         {"missing folder", {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), port, QStringLiteral("--user"), server.user(), QStringLiteral("--folder"), QStringLiteral("nowhere")},
-         server.password(), 1, QString()},
+         server.password(), 1, QStringLiteral("gatewright-cli: 127.0.0.1: the folder \"nowhere\" is not on the server")},
         {"password as an argument", {QStringLiteral("--host"), QStringLiteral("h"), QStringLiteral("--password"), QStringLiteral("pw")}, QString(), 2, QString()},
         {"no password", {QStringLiteral("--host"), QStringLiteral("h"), QStringLiteral("--user"), QStringLiteral("x")}, QString(), 2, QString()},
         {"unknown protocol", {QStringLiteral("--host"), QStringLiteral("h"), QStringLiteral("--protocol"), QStringLiteral("scp")}, QString(), 2, QString()},
@@ -211,6 +212,37 @@ TEST_F(CliUploadTest, SiteProfileGivesTheConnectionAndOptionsOverrideIt)
     const UploadRun r = upload({site, anonymous.ItemName}, QString());
     EXPECT_EQ(r.exitCode, 1) << "the test server takes no anonymous logins";
     EXPECT_TRUE(r.err.contains(QStringLiteral("USER anonymous"))) << r.err.toStdString();
+}
+
+// The proxy kept by the editor carries the upload too, unless --no-proxy.
+TEST_F(CliUploadTest, StoredProxyIsUsedUnlessTurnedOff)
+{
+    FtpTestServer server(FtpTestServer::Mode::Plain);
+    ProxyTestServer proxyServer;
+    ASSERT_TRUE(server.isRunning());
+    ASSERT_GT(proxyServer.port(), 0);
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    ProxySettings proxy;
+    proxy.proxyhostname = QStringLiteral("127.0.0.1");
+    proxy.proxyport = QString::number(proxyServer.port());
+    proxy.proxytype = QStringLiteral("Socks5");
+    ScriptedDialogs dialogs;
+    ASSERT_TRUE(proxy.SaveProxySettings(dialogs));
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+
+    const QStringList options{QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QString::number(server.port()),
+                              QStringLiteral("--user"), server.user()};
+    for (const bool noProxy : {false, true}) {
+        SCOPED_TRACE(noProxy ? "--no-proxy" : "stored proxy");
+        const qsizetype before = proxyServer.log().size();
+        QFile::remove(server.root() + QStringLiteral("/members login.swf"));
+        const UploadRun r = upload(noProxy ? options + QStringList{QStringLiteral("--no-proxy")} : options, server.password());
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_EQ(fileBytes(server.root() + QStringLiteral("/members login.swf")), localSwf());
+        const QStringList tunnels = proxyServer.log().mid(before);
+        EXPECT_EQ(tunnels.isEmpty(), noProxy) << tunnels.join('\n').toStdString();
+    }
 }
 
 // --ruffle puts the player into the folder's "ruffle" subfolder where the

@@ -7,10 +7,12 @@
 #include "publish/HostTrust.h"
 #include "tests/publish/TestServers.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TestBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -269,25 +271,85 @@ TEST_F(TwFTPTest, SftpAsksForAnUnknownHostKeyAndUploadsToTheLoginFolder)
     remote.remove();
 }
 
-// Cancel and a server that goes away both end the transfer without "Done.";
-// the window stays open with what happened in the log.
-TEST_F(TwFTPTest, CancelledOrDroppedUploadKeepsTheWindowOpen)
+// Every file on the server, by path below root (the upload's leftovers included).
+QStringList filesBelow(const QString &root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(root).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// Stopping a running upload in a folder, by Cancel or by closing the window
+// in any way, asks first (except Cancel) and leaves nothing on the server;
+// declining lets the upload finish.
+TEST_F(TwFTPTest, StoppingAnUploadInAFolderLeavesNothingOnTheServer)
+{
+    writeSwf(QByteArray(1536 * 1024, 'y'));
+    FtpTestServer server(FtpTestServer::Mode::Plain, QString(), 256 * 1024);
+    ASSERT_TRUE(server.isRunning());
+    QDir(server.root()).mkpath(QStringLiteral("www"));
+    QWidget mainWindow;
+    mainWindow.show();
+    enum class Answer { None, Yes, No };
+    struct Case
+    {
+        const char *name;
+        Answer answer;
+        std::function<void(TwFTP &)> stop;
+        bool closes;
+    } cases[] = {
+        {"Cancel", Answer::None, [](TwFTP &w) { w.cancelButton->click(); }, false},
+        {"Close, then Yes", Answer::Yes, [](TwFTP &w) { w.closeButton->click(); }, true},
+        {"close box, then Yes", Answer::Yes, [](TwFTP &w) { w.close(); }, true},
+        {"Escape, then Yes", Answer::Yes, [](TwFTP &w) { QTest::keyClick(&w, Qt::Key_Escape); }, true},
+        {"quitting, then Yes", Answer::Yes, [&](TwFTP &) { EXPECT_TRUE(mainWindow.close()); }, true},
+        {"Close, then No", Answer::No, [](TwFTP &w) { w.closeButton->click(); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        mainWindow.show();
+        auto w = std::make_unique<TwFTP>(&mainWindow, dialogs, [this] { return &movie; });
+        w->show();
+        ASSERT_TRUE(connectTo(*w, QStringLiteral("127.0.0.1"), server.user(), server.password(),
+                              profile(0, QStringLiteral("www")), server.port()));
+        w->uploadButton->click();
+        // Part of the file is on the server, under its temporary name.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !filesBelow(server.root()).isEmpty() && w->progressBar->value() > 0; }, 10000));
+        if (c.answer != Answer::None)
+            dialogs.answerQuestion(c.answer == Answer::Yes ? UserDialogs::Answer::Yes : UserDialogs::Answer::No, UserDialogs::Buttons::YesNo);
+        c.stop(*w);
+        if (c.answer != Answer::None) {
+            EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("upload is still running"))) << dialogs.last().text.toStdString();
+        }
+        if (c.answer == Answer::No) {
+            // The upload goes on and ends as usual.
+            EXPECT_TRUE(w->isUploading());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w->isHidden(); }, 30000)) << logText(*w).toStdString();
+            EXPECT_EQ(filesBelow(server.root()), QStringList{QStringLiteral("www/login.swf")});
+            QFile::remove(server.root() + QStringLiteral("/www/login.swf"));
+            continue;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isUploading(); }, 20000));
+        EXPECT_EQ(filesBelow(server.root()), QStringList()) << logText(*w).toStdString();
+        EXPECT_EQ(w->isHidden(), c.closes);
+        if (!c.closes) {
+            EXPECT_EQ(w->statusLine->text(), QStringLiteral("Upload cancelled."));
+        }
+    }
+}
+
+// A server that goes away ends the transfer without "Done."; the window
+// stays open with what happened in the log.
+TEST_F(TwFTPTest, DroppedConnectionKeepsTheWindowOpen)
 {
     writeSwf(QByteArray(3 * 1024 * 1024, 'y'));
     FtpTestServer server(FtpTestServer::Mode::Plain, QString(), 256 * 1024);
     ASSERT_TRUE(server.isRunning());
     auto w = window();
     ASSERT_TRUE(connectTo(*w, QStringLiteral("127.0.0.1"), server.user(), server.password(), profile(0), server.port()));
-
-    w->uploadButton->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->progressBar->value() > 0; }, 10000));
-    EXPECT_TRUE(w->cancelButton->isVisible());
-    w->cancelButton->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isUploading(); }, 20000));
-    EXPECT_EQ(w->statusLine->text(), QStringLiteral("Upload cancelled."));
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(QDir(server.root()).entryList(QDir::Files), QStringList());
-
     w->uploadButton->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->progressBar->value() > 0; }, 10000));
     server.kill();
@@ -295,6 +357,105 @@ TEST_F(TwFTPTest, CancelledOrDroppedUploadKeepsTheWindowOpen)
     EXPECT_EQ(w->statusLine->text(), QStringLiteral("Disconnected"));
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(logText(*w).contains(QStringLiteral("Upload failed")));
+}
+
+// "Upload Files Here" pressed before the connection stands, or while the
+// folder is still being listed, waits for them: every file arrives, and
+// "Done." comes only then.
+TEST_F(TwFTPTest, UploadPressedWhileConnectingOrListingSendsEveryFile)
+{
+    shipPlayer(QStringLiteral("ruffle.js"), "js");
+    shipPlayer(QStringLiteral("a.wasm"), QByteArray(64 * 1024, 'w'));
+    FtpTestServer server(FtpTestServer::Mode::Plain);
+    ASSERT_TRUE(server.isRunning());
+    QDir(server.root()).mkpath(QStringLiteral("www"));
+    ASSERT_TRUE(RuffleBundle::setEnabled(true));
+    for (const bool whileConnecting : {true, false}) {
+        SCOPED_TRACE(whileConnecting ? "while connecting" : "while listing");
+        QDir(server.root() + QStringLiteral("/www")).removeRecursively();
+        QDir(server.root()).mkpath(QStringLiteral("www"));
+        auto w = window();
+        QString statusAtDone;
+        QObject::connect(w.get(), &TwFTP::uploadFinished, w.get(), [&](bool) { statusAtDone = w->statusLine->text(); });
+        if (!whileConnecting) {
+            // Right after "Connected", while the folder's listing runs.
+            QObject::connect(w.get(), &TwFTP::siteConnected, w.get(), [&](bool ok) {
+                ASSERT_TRUE(ok);
+                ASSERT_TRUE(w->session->isBusy());
+                w->uploadButton->click();
+            });
+        }
+        w->ConnectToSite(QStringLiteral("127.0.0.1"), server.user(), server.password(), profile(0, QStringLiteral("www")), server.port());
+        if (whileConnecting) {
+            ASSERT_TRUE(w->statusLine->text().startsWith(QStringLiteral("Connecting to ")));
+            w->uploadButton->click();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->isHidden(); }, 20000)) << logText(*w).toStdString();
+        EXPECT_EQ(statusAtDone, QStringLiteral("Done."));
+        EXPECT_EQ(filesBelow(server.root()),
+                  (QStringList{QStringLiteral("www/login.swf"), QStringLiteral("www/ruffle/a.wasm"), QStringLiteral("www/ruffle/ruffle.js")}))
+            << logText(*w).toStdString();
+        EXPECT_EQ(fileBytes(server.root() + QStringLiteral("/www/login.swf")), swfData);
+    }
+}
+
+// A profile folder that is not on the server: said at once, and the upload
+// fails naming it, with nothing sent anywhere.
+TEST_F(TwFTPTest, MissingFolderIsNamedAndNothingIsUploaded)
+{
+    FtpTestServer server(FtpTestServer::Mode::Plain);
+    ASSERT_TRUE(server.isRunning());
+    auto w = window();
+    ASSERT_TRUE(connectTo(*w, QStringLiteral("127.0.0.1"), server.user(), server.password(), profile(0, QStringLiteral("nowhere")),
+                          server.port()));
+    EXPECT_TRUE(logText(*w).contains(QStringLiteral("\nThe folder \"nowhere\" is not on the server."))) << logText(*w).toStdString();
+    w->uploadButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isUploading(); }, 20000));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->statusLine->text(),
+              QStringLiteral("Upload failed: the folder \"nowhere\" is not on the server; nothing was uploaded."));
+    EXPECT_EQ(filesBelow(server.root()), QStringList());
+}
+
+// Without the SWF on disk nothing at all goes, not even the player.
+TEST_F(TwFTPTest, WithoutTheMovieNothingIsSent)
+{
+    shipPlayer(QStringLiteral("ruffle.js"), "js");
+    ASSERT_TRUE(RuffleBundle::setEnabled(true));
+    QFile::remove(local.filePath(QStringLiteral("login.swf")));
+    FtpTestServer server(FtpTestServer::Mode::Plain);
+    ASSERT_TRUE(server.isRunning());
+    auto w = window();
+    ASSERT_TRUE(connectTo(*w, QStringLiteral("127.0.0.1"), server.user(), server.password(), profile(0), server.port()));
+    w->uploadButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isHidden(); }, 20000));
+    EXPECT_EQ(w->statusLine->text(), QStringLiteral("Disconnected"));
+    EXPECT_FALSE(logText(*w).contains(QStringLiteral("UPLOADING")));
+    EXPECT_EQ(filesBelow(server.root()), QStringList());
+}
+
+// A proxy needs a type and a host: with the host cleared the connection
+// goes direct instead of failing; with both it goes through the proxy.
+TEST_F(TwFTPTest, ProxyIsUsedOnlyWithAHost)
+{
+    FtpTestServer server(FtpTestServer::Mode::Plain);
+    ProxyTestServer proxyServer;
+    ASSERT_TRUE(server.isRunning());
+    ASSERT_GT(proxyServer.port(), 0);
+    for (const bool withHost : {false, true}) {
+        SCOPED_TRACE(withHost ? "type and host" : "type, no host");
+        const qsizetype before = proxyServer.log().size();
+        ProxySettings proxy;
+        proxy.proxytype = QStringLiteral("Socks5");
+        proxy.proxyhostname = withHost ? QStringLiteral("127.0.0.1") : QString();
+        proxy.proxyport = QString::number(proxyServer.port());
+        auto w = window();
+        w->setProxy(proxy);
+        ASSERT_TRUE(connectTo(*w, QStringLiteral("127.0.0.1"), server.user(), server.password(), profile(0), server.port()))
+            << logText(*w).toStdString();
+        EXPECT_EQ(proxyServer.log().size() > before, withHost);
+        w->closeButton->click();
+    }
 }
 
 // The player goes beside the SWF where the server lacks it or holds another
