@@ -290,6 +290,7 @@ void FtpSession::removePartialNow(Operation *op)
     // login folder.
     Operation now;
     now.session = this;
+    m_replies.reset();
     newEasy(&now, folderUrlPath(QString()));
     const QString temp = remoteFilePath(op, op->tempName);
     QStringList commands;
@@ -365,6 +366,12 @@ void *FtpSession::newEasy(Operation *op, const QString &urlPath)
         if (c.usesTls()) {
             curl_easy_setopt(easy, CURLOPT_USE_SSL, long(c.protocol == FtpConnection::FtpTlsControl ? CURLUSESSL_CONTROL : CURLUSESSL_ALL));
             curl_easy_setopt(easy, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+            // Protected data stays on TLS 1.2: with TLS 1.3, libcurl 7.88
+            // ends upload data connections in a way that makes servers
+            // requiring session reuse refuse the next data connection (522)
+            // or the upload itself (426); the curl program does the same.
+            if (c.encryptsData())
+                curl_easy_setopt(easy, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2 | CURL_SSLVERSION_MAX_TLSv1_2));
         }
     }
     m_trust.watch(easy, &op->peer);

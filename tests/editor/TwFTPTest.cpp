@@ -305,7 +305,8 @@ TEST_F(TwFTPTest, StoppingAnUploadInAFolderLeavesNothingOnTheServer)
         {"Close, then Yes", Answer::Yes, [](TwFTP &w) { w.closeButton->click(); }, true},
         {"close box, then Yes", Answer::Yes, [](TwFTP &w) { w.close(); }, true},
         {"Escape, then Yes", Answer::Yes, [](TwFTP &w) { QTest::keyClick(&w, Qt::Key_Escape); }, true},
-        {"quitting, then Yes", Answer::Yes, [&](TwFTP &) { EXPECT_TRUE(mainWindow.close()); }, true},
+        // The program ends with the main window; its windows go with it.
+        {"quitting, then Yes", Answer::Yes, [&](TwFTP &) { EXPECT_TRUE(mainWindow.close()); }, false},
         {"Close, then No", Answer::No, [](TwFTP &w) { w.closeButton->click(); }, false},
     };
     for (const Case &c : cases) {
@@ -335,7 +336,7 @@ TEST_F(TwFTPTest, StoppingAnUploadInAFolderLeavesNothingOnTheServer)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w->isUploading(); }, 20000));
         EXPECT_EQ(filesBelow(server.root()), QStringList()) << logText(*w).toStdString();
         EXPECT_EQ(w->isHidden(), c.closes);
-        if (!c.closes) {
+        if (c.answer == Answer::None) {
             EXPECT_EQ(w->statusLine->text(), QStringLiteral("Upload cancelled."));
         }
     }

@@ -93,7 +93,8 @@ TEST(UploadEngineTls, ServerRequiringTlsSessionReuseListsAndTakesTheUpload)
 
         const QByteArray first(200 * 1024, 'a');
         const QByteArray second = QByteArray(300 * 1024, 'b') + "end";
-        for (const QByteArray &data : {first, second}) {
+        const QByteArray third(100 * 1024, 'c');
+        for (const QByteArray &data : {first, second, third}) {
             const int before = rec.finished;
             engine.upload({{QStringLiteral("movie.swf"), writeFile(local, QStringLiteral("movie.swf"), data)}});
             ASSERT_TRUE(rec.waitFinished(before + 1));
