@@ -249,7 +249,6 @@ void UploadEngine::onConnected(int code, const QString &text)
         return;
     }
     m_state = State::Connected;
-    emit connected(Outcome::Ok, QString());
     // The folder is opened at once, so a wrong one shows before any upload.
     m_session.openFolder(m_folder, [this](const FtpOutcome &result) {
         if (result.code == 0)
@@ -259,6 +258,7 @@ void UploadEngine::onConnected(int code, const QString &text)
         else
             emit folderOpened(Outcome::Failed, {}, result.text);
     });
+    emit connected(Outcome::Ok, QString());
     if (m_waitingForConnection) {
         m_waitingForConnection = false;
         startUpload();
