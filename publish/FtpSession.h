@@ -32,11 +32,8 @@ struct FtpOutcome
 // outcome arrives as a signal. Operations queue and run one after another
 // over the connection curl keeps open between them.
 //
-// Peer checks happen before any login is sent: a TLS certificate must chain
-// to the system's trust store and name the host, or be the one the
-// connection's trustedFingerprint names; an SSH host key must be in the
-// known-hosts file or be the trusted one (which is then added to the file).
-// A refused peer ends the connect with HostNotTrusted or PeerChanged, and
+// Peer checks (PeerTrust) happen before any login is sent. A refused peer
+// ends the connect with HostNotTrusted or PeerChanged, and
 // peerSubject()/peerFingerprint() say what was seen.
 class FtpSession : public QObject
 {
@@ -57,7 +54,7 @@ public:
     };
 
     // Each operation may carry its own completion, called once with its
-    // outcome (before Done), whatever ends it: success, failure, cancel,
+    // outcome (right after Done), whatever ends it: success, failure, cancel,
     // disconnect.
     using Completion = std::function<void(const FtpOutcome &)>;
 
@@ -140,7 +137,6 @@ private:
     static size_t readCallback(char *buffer, size_t size, size_t count, void *op);
     static size_t writeCallback(char *buffer, size_t size, size_t count, void *op);
     static int progressCallback(void *op, long long dlTotal, long long dlNow, long long ulTotal, long long ulNow);
-
 
     FtpConnection m_connection;
     CurlPump *m_pump = nullptr;
