@@ -15,6 +15,8 @@
 
 #include <curl/curl.h>
 
+#include <tuple>
+
 namespace {
 
 QByteArray randomBytes(qsizetype size)
@@ -208,16 +210,27 @@ TEST(FtpSessionFailures, CancelDisconnectAndDroppedConnectionLeaveNothingBehind)
     QTemporaryDir local;
     const QByteArray data = randomBytes(2 * 1024 * 1024);
     const QString file = writeLocalFile(local, QStringLiteral("big.swf"), data);
+    const QString cert = testCertificate();
+    // Over TLS the removal after a disconnect needs a connection of its own,
+    // with the same peer check.
+    FtpTestServer tlsServer(FtpTestServer::Mode::ExplicitData, cert, 256 * 1024);
+    ASSERT_TRUE(tlsServer.isRunning());
+    FtpConnection tls = connectionTo(tlsServer, FtpConnection::FtpTlsData);
+    tls.trustedFingerprint = certificateFingerprint(cert);
+    QDir().mkpath(tlsServer.root() + QStringLiteral("/www/site"));
     FtpTestServer server(FtpTestServer::Mode::Plain, QString(), 256 * 1024);
     ASSERT_TRUE(server.isRunning());
-    const QString site = server.root() + QStringLiteral("/www/site");
-    QDir().mkpath(site);
+    QDir().mkpath(server.root() + QStringLiteral("/www/site"));
 
-    for (const bool byCancel : {true, false}) {
-        SCOPED_TRACE(byCancel ? "cancel" : "disconnect");
+    for (const auto &[name, byCancel, root, connection] :
+         {std::tuple{"cancel", true, server.root(), connectionTo(server, FtpConnection::Ftp)},
+          std::tuple{"disconnect", false, server.root(), connectionTo(server, FtpConnection::Ftp)},
+          std::tuple{"disconnect, TLS", false, tlsServer.root(), tls}}) {
+        SCOPED_TRACE(name);
+        const QString site = root + QStringLiteral("/www/site");
         FtpSession session;
         SessionRecorder rec(session);
-        session.connectToServer(connectionTo(server, FtpConnection::Ftp));
+        session.connectToServer(connection);
         ASSERT_TRUE(rec.waitConnected());
         ASSERT_EQ(rec.connectCode, 0);
         session.openFolder(QStringLiteral("www/site"));
@@ -230,7 +243,7 @@ TEST(FtpSessionFailures, CancelDisconnectAndDroppedConnectionLeaveNothingBehind)
         else
             session.disconnectFromServer();
         ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.code != -1; }, 20000));
-        EXPECT_EQ(outcome.code, byCancel ? int(FtpSession::Cancelled) : int(FtpSession::Cancelled));
+        EXPECT_EQ(outcome.code, int(FtpSession::Cancelled));
         EXPECT_EQ(session.isConnected(), byCancel);
         // The clean-up is over when the operation reports its end.
         EXPECT_EQ(QDir(site).entryList(QDir::Files), QStringList()) << rec.all().toStdString();
