@@ -4,6 +4,7 @@
 #include "TmainWindow.h"
 #include "TwinTransparancy.h"
 #include "passObjects/Bmovie.h"
+#include "passObjects/MovieEdits.h"
 #include "pictures/PictureLoader.h"
 #include "platform/AppPaths.h"
 
@@ -56,6 +57,10 @@ AppearancePage::AppearancePage(TmainWindow &window, QWidget *parent)
     connect(transCheck, &QCheckBox::toggled, this, &AppearancePage::transparentToggled);
     connect(userCaptionEdit, &QLineEdit::textChanged, this, &AppearancePage::userCaptionEdited);
     connect(passwordCaptionEdit, &QLineEdit::textChanged, this, &AppearancePage::passwordCaptionEdited);
+    // Leaving a caption field closes its typing: the next keystroke starts a
+    // new step to undo.
+    for (QLineEdit *edit : {userCaptionEdit, passwordCaptionEdit})
+        connect(edit, &QLineEdit::editingFinished, this, [this] { ++m_typingSession; });
     connect(captionColorPicker, &ColorPicker::colorChanged, this, &AppearancePage::captionColorChanged);
     connect(fontButton, &QToolButton::clicked, this, [this] { m_window.runCommand([this] { chooseCaptionFont(); }); });
     connect(browseButton, &QToolButton::clicked, this, [this] { m_window.runCommand([this] { browseButtonImage(); }); });
@@ -154,49 +159,33 @@ void AppearancePage::fillControls()
 
 void AppearancePage::backgroundColorChanged(MovieColor::Value colour)
 {
-    Bmovie *movie = editableMovie();
-    if (!movie)
-        return;
-    movie->SetBackColor(colour);
-    movie->modified = true;
+    if (Bmovie *movie = editableMovie())
+        MovieEdits::SetBackColor(*movie, colour);
 }
 
 void AppearancePage::transparentToggled(bool checked)
 {
-    Bmovie *movie = editableMovie();
-    if (!movie || movie->transparent == checked)
-        return;
-    movie->transparent = checked;
-    // The flag is saved with the project; a change must raise the save prompt.
-    movie->modified = true;
+    // The flag is saved with the project: a change is an edit like any other.
+    if (Bmovie *movie = editableMovie())
+        MovieEdits::SetTransparent(*movie, checked);
 }
 
 void AppearancePage::userCaptionEdited(const QString &text)
 {
-    Bmovie *movie = editableMovie();
-    if (!movie)
-        return;
-    movie->userBox.SetCaption(text);
-    movie->modified = true;
+    if (Bmovie *movie = editableMovie())
+        MovieEdits::SetCaption(*movie, false, text, m_typingSession);
 }
 
 void AppearancePage::passwordCaptionEdited(const QString &text)
 {
-    Bmovie *movie = editableMovie();
-    if (!movie)
-        return;
-    movie->passwordBox.SetCaption(text);
-    movie->modified = true;
+    if (Bmovie *movie = editableMovie())
+        MovieEdits::SetCaption(*movie, true, text, m_typingSession);
 }
 
 void AppearancePage::captionColorChanged(MovieColor::Value colour)
 {
-    Bmovie *movie = editableMovie();
-    if (!movie)
-        return;
-    movie->passwordBox.SetCaptionColor(colour);
-    movie->userBox.SetCaptionColor(colour);
-    movie->modified = true;
+    if (Bmovie *movie = editableMovie())
+        MovieEdits::SetCaptionColor(*movie, colour);
 }
 
 void AppearancePage::chooseCaptionFont()
@@ -210,29 +199,32 @@ void AppearancePage::chooseCaptionFont()
         return;
     const CaptionFont font = CaptionFont::fromQFont(*chosen);
     m_fontDialogFont = font;
-    const bool changed = movie->userBox.captionFont != font || movie->passwordBox.captionFont != font;
-    movie->userBox.SetCaptionFont(font);
-    movie->passwordBox.SetCaptionFont(font);
-    movie->submitButton.SetFont(font);
-    // The font is saved with the project; a change must raise the save prompt.
-    if (changed)
-        movie->modified = true;
+    // The font is saved with the project: a change is an edit like any other.
+    MovieEdits::SetCaptionFont(*movie, font);
 }
 
 void AppearancePage::browseButtonImage()
 {
-    Bmovie *movie = m_window.currentMovie;
-    if (!movie)
+    if (!m_window.currentMovie)
         return;
     UserDialogs::FileRequest request;
     request.filter = PictureLoader::dialogFilter();
     request.initialFolder = AppPaths::appFile(QStringLiteral("buttons"));
     request.mustExist = true;
     const QString path = m_window.dialogs().openFileName(request);
-    if (path.isEmpty())
+    if (!path.isEmpty())
+        setButtonPicture(path);
+}
+
+void AppearancePage::setButtonPicture(const QString &path)
+{
+    Bmovie *movie = m_window.currentMovie;
+    if (!movie)
         return;
     // Read first: a picture that cannot be read changes nothing.
     const QImage loaded = PictureLoader::load(path);
+    const ButtonPicture picture = ButtonPicture::of(*movie);
+    const MovieGeometry geometry = MovieGeometry::of(*movie);
     movie->submitButton.SetImage(loaded, path);
 
     // The movie takes the picture's size; each change of size arranges the
@@ -248,6 +240,7 @@ void AppearancePage::browseButtonImage()
     }
     movie->ArrangeObjects();
     imageNameEdit->setText(fileNamePart(movie->submitButton.imagePath));
+    MovieEdits::RecordPicture(*movie, picture, geometry);
 }
 
 void AppearancePage::pickTransparentColor()
@@ -265,5 +258,7 @@ void AppearancePage::alignmentChosen()
     Bmovie *movie = editableMovie();
     if (!movie)
         return;
+    const MovieGeometry before = MovieGeometry::of(*movie);
     movie->SetVertical(verticalOption->isChecked());
+    MovieEdits::RecordGeometry(*movie, QStringLiteral("Change Alignment"), before);
 }

@@ -48,6 +48,10 @@ public:
     void captionColorChanged(MovieColor::Value colour);
     void chooseCaptionFont();
     void browseButtonImage();
+    // The button picture from a file, with the movie resized to hold it: from
+    // Browse and from a file dropped on the movie or the picture field.
+    // Throws GatewrightError, changing nothing, when the file cannot be read.
+    void setButtonPicture(const QString &path);
     void pickTransparentColor();
     void alignmentChosen();
 
@@ -62,4 +66,5 @@ private:
 
     TmainWindow &m_window;
     CaptionFont m_fontDialogFont;
+    quint64 m_typingSession = 0; // typing in a caption folds into one edit until the field is left
 };

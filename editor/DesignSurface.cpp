@@ -2,6 +2,7 @@
 
 #include "passObjects/Bmovie.h"
 #include "passObjects/DesignPainter.h"
+#include "passObjects/MovieEdits.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -108,6 +109,7 @@ void DesignSurface::mousePressEvent(QMouseEvent *event)
     m_dragZone = zoneAt(event->position().toPoint());
     m_dragStart = event->globalPosition().toPoint();
     m_startBounds = QRect(m_movie->left, m_movie->top, m_movie->width, m_movie->height);
+    m_startGeometry = MovieGeometry::of(*m_movie);
 }
 
 void DesignSurface::mouseMoveEvent(QMouseEvent *event)
@@ -125,8 +127,12 @@ void DesignSurface::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    if (m_movie && m_dragZone != Zone::None)
+    if (m_movie && m_dragZone != Zone::None) {
         dragTo(event->globalPosition().toPoint());
+        // The whole drag is one step to undo, not each mouse move.
+        m_dragZone = Zone::None;
+        MovieEdits::RecordGeometry(*m_movie, QStringLiteral("Resize Movie"), m_startGeometry);
+    }
     m_dragZone = Zone::None;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "passObjects/MovieGeometry.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -20,6 +22,7 @@ public:
 
     void setMovie(Bmovie *movie);
     Bmovie *movie() const { return m_movie; }
+    bool isDragging() const { return m_dragZone != Zone::None; }
 
     // The resize zone under a point of the panel; None over the objects,
     // which take the mouse and do nothing with it.
@@ -40,4 +43,5 @@ private:
     Zone m_dragZone = Zone::None;
     QPoint m_dragStart;
     QRect m_startBounds;
+    MovieGeometry m_startGeometry;
 };

@@ -29,19 +29,26 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUndoGroup>
+#include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
 
 const QString TmainWindow::onlineHelpUrl = QStringLiteral("https://www.vellumark.com/gatewright/help/");
 const QString TmainWindow::contactUrl = QStringLiteral("https://www.vellumark.com/contact/");
+const QString TmainWindow::dropRefusedText = QStringLiteral(
+    "Drop one file at a time: a picture on the movie or on the button picture field to use it as the "
+    "submit button, or a project file (.gtw) anywhere on the window to open it.");
 
 namespace {
 
@@ -91,7 +98,9 @@ TmainWindow::TmainWindow(UserDialogs *dialogs, QWidget *parent)
     buildPanels(body);
     layout->addWidget(body, 1);
     setCentralWidget(central);
+    undoGroup = new QUndoGroup(this);
     buildMenus();
+    acceptFileDrops();
 
     setMinimumSize(693, 483);
     resize(693, 510);
@@ -179,6 +188,16 @@ void TmainWindow::buildMenus()
     command(saveAction, &TmainWindow::save);
     command(exitAction, &TmainWindow::exitProgram);
 
+    // Undo and redo act on the current document's stack; their texts name
+    // the step ("Undo Delete 3 Users") and they are greyed with none.
+    editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    undoAction = undoGroup->createUndoAction(this, QStringLiteral("&Undo"));
+    undoAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    redoAction = undoGroup->createRedoAction(this, QStringLiteral("&Redo"));
+    redoAction->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+    editMenu->addAction(undoAction);
+    editMenu->addAction(redoAction);
+
     flashMenu = menuBar()->addMenu(QStringLiteral("Flash"));
     previewAction = flashMenu->addAction(QStringLiteral("&Preview"));
     previewAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
@@ -257,11 +276,92 @@ void TmainWindow::buildPanels(QWidget *body)
     row->addWidget(moviePanel);
 }
 
+void TmainWindow::acceptFileDrops()
+{
+    // Files may be dropped anywhere. The movie and the picture field take
+    // pictures; the text fields would paste a dropped file's name as text,
+    // so their drops of files come here too.
+    setAcceptDrops(true);
+    designSurface->setAcceptDrops(true);
+    designSurface->installEventFilter(this);
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        field->installEventFilter(this);
+}
+
 bool TmainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == designArea->viewport() && event->type() == QEvent::Resize)
-        FormResize();
+    if (watched == designArea->viewport()) {
+        // Only a new size of the area itself re-centres the movie. A scroll
+        // bar that comes or goes (the movie dragged past the area's edge)
+        // leaves it where it is, so the edges not dragged stay put.
+        if (event->type() == QEvent::Resize && designArea->size() != m_centredAreaSize) {
+            m_centredAreaSize = designArea->size();
+            FormResize();
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (!drag->mimeData()->hasUrls())
+            break;
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (!drop->mimeData()->hasUrls())
+            break;
+        drop->acceptProposedAction();
+        dropFiles(drop->mimeData()->urls(),
+                  watched == designSurface || watched == appearancePage->imageNameEdit);
+        return true;
+    }
+    default:
+        break;
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TmainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TmainWindow::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TmainWindow::dropEvent(QDropEvent *event)
+{
+    if (!event->mimeData()->hasUrls())
+        return;
+    event->acceptProposedAction();
+    dropFiles(event->mimeData()->urls(), false);
+}
+
+void TmainWindow::dropFiles(const QList<QUrl> &urls, bool onPicturePlace)
+{
+    // After the drop has ended: the save question or a message box must not
+    // keep the dragging program waiting.
+    const QString path = urls.size() == 1 && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
+    QMetaObject::invokeMethod(this, [this, path, onPicturePlace] {
+        const QFileInfo file(path);
+        if (!path.isEmpty() && file.suffix().compare(QStringLiteral("gtw"), Qt::CaseInsensitive) == 0) {
+            runCommand([this, path] { OpenProject(path); });
+            return;
+        }
+        // The same path as Browse, its checks and its message included.
+        if (!path.isEmpty() && onPicturePlace && !file.isDir()) {
+            runCommand([this, path] { appearancePage->setButtonPicture(path); });
+            return;
+        }
+        dialogs().information(dropRefusedText);
+    }, Qt::QueuedConnection);
 }
 
 void TmainWindow::setShellHandler(std::function<void(const QString &)> handler)
@@ -324,6 +424,9 @@ void TmainWindow::installMovie(Bmovie *movie)
     connect(movie, &Bmovie::valuesChanged, this, &TmainWindow::RefreshControls);
     connect(movie, &Bmovie::valuesChanged, this, &TmainWindow::fitDesignPanel);
     connect(movie, &Bmovie::positionChanged, this, &TmainWindow::fitDesignPanel);
+    // A fresh document starts with an empty stack of its own.
+    undoGroup->addStack(&movie->undoStack);
+    undoGroup->setActiveStack(&movie->undoStack);
     usersPage->setMovie(movie);
     designSurface->setMovie(movie);
 }
@@ -360,6 +463,8 @@ bool TmainWindow::saveProject(const QString &path)
         m_projectDialogPath = target;
     }
     ProjectFile::SaveProject(*currentMovie, target);
+    // The saved state: undoing back to it leaves nothing to save.
+    currentMovie->undoStack.setClean();
     RecentProjects::add(target);
     return true;
 }

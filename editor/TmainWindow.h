@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@ class QMenu;
 class QScrollArea;
 class QTabWidget;
 class QToolButton;
+class QUndoGroup;
 class TwinTransparancy;
 
 // The main window: toolbar, menus, the design area with the movie and the
@@ -66,6 +68,7 @@ public:
     QToolButton *uploadButton = nullptr;
     QMenu *SaveSubmenu = nullptr;
     QMenu *fileMenu = nullptr;
+    QMenu *editMenu = nullptr;
     QMenu *recentMenu = nullptr;
     QMenu *flashMenu = nullptr;
     QMenu *helpMenu = nullptr;
@@ -76,6 +79,8 @@ public:
     QAction *saveSubmenuSaveAction = nullptr; // "Save..." of the Save menu
     QAction *saveAsSwfAction = nullptr;       // "Save As Macromedia Flash (.swf)..."
     QAction *exitAction = nullptr;
+    QAction *undoAction = nullptr; // "Undo " + the step's name, greyed with nothing to undo
+    QAction *redoAction = nullptr;
     QAction *previewAction = nullptr;
     QAction *uploadAction = nullptr;
     QAction *getCodeAction = nullptr;
@@ -94,6 +99,8 @@ public:
     QScrollArea *designArea = nullptr;
     QWidget *bkPanel = nullptr;
     DesignSurface *designSurface = nullptr;
+    // The current document's undo stack is the active one; none without a document.
+    QUndoGroup *undoGroup = nullptr;
 
     // Operations offered to the rest of the editor.
     void RefreshControls();
@@ -132,6 +139,13 @@ public:
     // Rebuilds the "Open Recent" submenu from the recent-projects list.
     void refreshRecentMenu();
 
+    // Files dropped on the window: a picture on the movie or the picture
+    // field becomes the button picture, a project opens; anything else is
+    // refused with one message. onPicturePlace: dropped on the movie or the
+    // picture field.
+    void dropFiles(const QList<QUrl> &urls, bool onPicturePlace);
+    static const QString dropRefusedText;
+
 signals:
     // After RefreshControls has filled the window's own controls, still
     // inside fillingControls: the tab pages copy their values here.
@@ -140,11 +154,15 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildMenus();
     void buildToolbar(QWidget *strip);
     void buildPanels(QWidget *central);
+    void acceptFileDrops();
     void installMovie(Bmovie *movie);
     void fitDesignPanel();
     void destroyMovie();
@@ -160,4 +178,5 @@ private:
     QPointer<TwFTP> m_uploadWindow;  // the upload window of the last Upload command
     QString m_projectDialogPath; // the Save Project dialog offers the full path it saved to last
     PreviewServer *m_previewServer = nullptr; // started by the first preview that plays in Ruffle
+    QSize m_centredAreaSize; // the design area's size when the movie was last centred
 };

@@ -2,6 +2,7 @@
 
 #include "TmainWindow.h"
 #include "passObjects/Bmovie.h"
+#include "passObjects/MovieEdits.h"
 #include "project/UserChars.h"
 
 #include <QCheckBox>
@@ -169,22 +170,16 @@ void TpropertiesWindow::acceptUser()
             || !UserChars::CheckLinkChars(eLink->text(), dialogs)
             || !UserChars::CheckLinkChars(eFrame->currentText(), dialogs))
             return;
-        if (editedRow < 0) {
-            movie->AddUser(name, ePassword->text(), eLink->text(), eFrame->currentText(), cDefault->isChecked());
-            movie->modified = true;
-        } else if (editedRow < movie->users.size()) {
-            userData changed = movie->users.at(editedRow);
-            changed.useDefaultLink = cDefault->isChecked();
-            changed.userName = name;
-            changed.password = ePassword->text();
-            changed.link = eLink->text();
-            changed.frame = eFrame->currentText();
-            editedItem->setText(name);
-            if (!(changed == movie->users.at(editedRow))) {
-                movie->users[editedRow] = changed;
-                movie->modified = true;
-            }
-        }
+        userData user;
+        user.useDefaultLink = cDefault->isChecked();
+        user.userName = name;
+        user.password = ePassword->text();
+        user.link = eLink->text();
+        user.frame = eFrame->currentText();
+        if (editedRow < 0)
+            MovieEdits::AddUser(*movie, user);
+        else
+            MovieEdits::EditUser(*movie, editedRow, user); // the list follows the document
     }
     accept();
 }

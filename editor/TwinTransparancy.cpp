@@ -1,6 +1,7 @@
 #include "TwinTransparancy.h"
 
 #include "passObjects/Bmovie.h"
+#include "passObjects/MovieEdits.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -155,8 +156,6 @@ bool TwinTransparancy::eventFilter(QObject *watched, QEvent *event)
 void TwinTransparancy::keepPoint()
 {
     m_mode = ClosingMode::Keep;
-    if (m_movie)
-        m_movie->submitButton.SetTransparentPoint(m_picked.x(), m_picked.y());
     accept();
 }
 
@@ -168,17 +167,10 @@ void TwinTransparancy::removePoint()
 
 void TwinTransparancy::done(int result)
 {
-    if (m_movie) {
-        Pbutton &button = m_movie->submitButton;
-        if (m_mode == ClosingMode::Remove)
-            button.SetTransparentPoint(-1, -1);
-        // The point is saved with the project: a changed one is an edit that
-        // must not be lost without a save prompt.
-        if (QPoint(button.transparentX, button.transparentY) != m_pointAtOpening) {
-            m_movie->modified = true;
-            m_movie->NotifyAppearance();
-        }
-    }
+    // The point is saved with the project: a changed one is an edit like
+    // any other, one step to undo.
+    if (m_movie)
+        MovieEdits::SetTransparentPoint(*m_movie, m_mode == ClosingMode::Keep ? m_picked : QPoint(-1, -1));
     m_movie = nullptr;
     m_mode = ClosingMode::Remove;
     QDialog::done(result);

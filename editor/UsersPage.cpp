@@ -4,6 +4,7 @@
 #include "ToolbarIcons.h"
 #include "TpropertiesWindow.h"
 #include "passObjects/Bmovie.h"
+#include "passObjects/MovieEdits.h"
 #include "project/UserChars.h"
 #include "project/UserImport.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
 
@@ -106,7 +108,7 @@ UsersPage::UsersPage(TmainWindow *mainWindow, QWidget *parent)
     urlRow->addWidget(defaultFrameBox);
     grid->addLayout(urlRow, 1, 1);
 
-    newButtonButton = flatButton(QStringLiteral("&New User"), plusIcon(QColor(40, 150, 40), false), this);
+    newButtonButton = flatButton(QStringLiteral("Ne&w User"), plusIcon(QColor(40, 150, 40), false), this);
     newButtonButton->setObjectName(QStringLiteral("newButtonButton"));
     deleteButtonButton = flatButton(QStringLiteral("&Delete User"), plusIcon(QColor(190, 40, 40), true), this);
     deleteButtonButton->setObjectName(QStringLiteral("deleteButtonButton"));
@@ -133,6 +135,11 @@ UsersPage::UsersPage(TmainWindow *mainWindow, QWidget *parent)
 
     connect(defaultUrlBox, &QLineEdit::textChanged, this, &UsersPage::defaultUrlEdited);
     connect(defaultFrameBox, &QComboBox::currentTextChanged, this, &UsersPage::defaultFrameEdited);
+    // Leaving a field, or choosing a frame from the list, closes the typing:
+    // the next keystroke starts a new step to undo.
+    connect(defaultUrlBox, &QLineEdit::editingFinished, this, [this] { ++m_typingSession; });
+    connect(defaultFrameBox->lineEdit(), &QLineEdit::editingFinished, this, [this] { ++m_typingSession; });
+    connect(defaultFrameBox, &QComboBox::activated, this, [this] { ++m_typingSession; });
     auto command = [this](QToolButton *button, void (UsersPage::*handler)()) {
         connect(button, &QToolButton::clicked, this,
                 [this, handler] { m_main->runCommand([this, handler] { (this->*handler)(); }); });
@@ -140,8 +147,19 @@ UsersPage::UsersPage(TmainWindow *mainWindow, QWidget *parent)
     command(newButtonButton, &UsersPage::newUser);
     command(deleteButtonButton, &UsersPage::deleteUsers);
     command(importButton, &UsersPage::importUsers);
-    connect(userListBox, &QListWidget::doubleClicked, this,
-            [this] { m_main->runCommand([this] { editUser(); }); });
+    // Every double click on the list, on an entry or beside the entries,
+    // edits the first selected user.
+    userListBox->viewport()->installEventFilter(this);
+}
+
+bool UsersPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == userListBox->viewport() && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        m_main->runCommand([this] { editUser(); });
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 TpropertiesWindow *UsersPage::propertiesWindow()
@@ -162,6 +180,7 @@ void UsersPage::setMovie(Bmovie *movie)
     if (movie) {
         m_connections << connect(movie, &Bmovie::userAdded, this, &UsersPage::userAdded)
                       << connect(movie, &Bmovie::usersRemoved, this, &UsersPage::usersRemoved)
+                      << connect(movie, &Bmovie::usersInserted, this, &UsersPage::usersInserted)
                       << connect(movie, &Bmovie::usersChanged, this, &UsersPage::usersEdited)
                       << connect(movie, &QObject::destroyed, this, [this] { setMovie(nullptr); });
     }
@@ -201,6 +220,16 @@ void UsersPage::usersRemoved(const QList<int> &positions)
     userListBox->clearSelection();
     for (auto it = positions.crbegin(); it != positions.crend(); ++it)
         delete userListBox->takeItem(*it);
+}
+
+void UsersPage::usersInserted(const QList<int> &positions)
+{
+    if (userListBox->count() + positions.size() != m_movie->users.size() || positions.size() > kRemovedOneByOne) {
+        rebuildList();
+        return;
+    }
+    for (int at : positions)
+        userListBox->insertItem(at, new QListWidgetItem(m_userIcon, m_movie->users.at(at).userName));
 }
 
 void UsersPage::usersEdited()
@@ -256,10 +285,12 @@ void UsersPage::defaultPageEdited(QString Bmovie::*field, const QString &text)
     if (!movie || m_main->fillingControls)
         return;
     // A refused text stays in the box; the document keeps the last one that passed.
-    if (!UserChars::CheckLinkChars(text, m_main->dialogs()) || movie->*field == text)
+    if (!UserChars::CheckLinkChars(text, m_main->dialogs()))
         return;
-    movie->*field = text;
-    movie->modified = true;
+    if (field == &Bmovie::defaultUrl)
+        MovieEdits::SetDefaultUrl(*movie, text, m_typingSession);
+    else
+        MovieEdits::SetDefaultFrame(*movie, text, m_typingSession);
 }
 
 // ---- commands -------------------------------------------------------------------
@@ -290,10 +321,7 @@ void UsersPage::deleteUsers()
                                    UserDialogs::Buttons::YesNo)
         != UserDialogs::Answer::Yes)
         return;
-    const qsizetype before = movie->users.size();
-    movie->DeleteSelectedUsers(selectedRows());
-    if (movie->users.size() != before)
-        movie->modified = true;
+    MovieEdits::DeleteUsers(*movie, selectedRows());
 }
 
 void UsersPage::importUsers()
@@ -306,19 +334,17 @@ void UsersPage::importUsers()
     const QString path = m_main->dialogs().openFileName(request);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
-    // Users read before a failure stay, and so must the mark that they are
-    // unsaved.
-    struct MarkIfAdded
-    {
-        Bmovie *movie;
-        qsizetype before;
-        ~MarkIfAdded()
-        {
-            if (movie->users.size() != before)
-                movie->modified = true;
-        }
-    } mark{movie, movie->users.size()};
-    const UserImport::Result result = UserImport::importUsers(*movie, path);
+    // One step to undo however many users the file held; users read before
+    // a failure stay, and are that step.
+    const qsizetype first = movie->users.size();
+    UserImport::Result result;
+    try {
+        result = UserImport::importUsers(*movie, path);
+    } catch (...) {
+        MovieEdits::RecordImport(*movie, first);
+        throw;
+    }
+    MovieEdits::RecordImport(*movie, first);
     if (!result.skipped.isEmpty())
         m_main->dialogs().information(
             QStringLiteral("These lines were not imported: a user name, password, link or frame "

@@ -46,16 +46,21 @@ public:
     // Positions of the selected entries, ascending.
     QList<int> selectedRows() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     TpropertiesWindow *propertiesWindow();
     void defaultPageEdited(QString Bmovie::*field, const QString &text);
     void rebuildList();
     void userAdded(int index);
     void usersRemoved(const QList<int> &positions);
+    void usersInserted(const QList<int> &positions);
     void usersEdited();
 
     TmainWindow *m_main;
     Bmovie *m_movie = nullptr;
     QList<QMetaObject::Connection> m_connections;
     QIcon m_userIcon;
+    quint64 m_typingSession = 0; // typing in the default page folds into one edit until the field is left
 };

@@ -13,6 +13,8 @@ Bmovie::Bmovie(QObject *parent)
     // The panel takes its size at creation, which places the objects.
     ArrangeObjects();
     modified = false;
+    connect(&undoStack, &QUndoStack::indexChanged, this, &Bmovie::SyncModified);
+    connect(&undoStack, &QUndoStack::cleanChanged, this, &Bmovie::SyncModified);
 }
 
 Bmovie::~Bmovie() = default;
@@ -61,6 +63,27 @@ void Bmovie::DeleteSelectedUsers(const QList<int> &selected)
     }
     users.resize(kept);
     emit usersRemoved(positions);
+}
+
+void Bmovie::InsertUsers(const QList<int> &positions, const QList<userData> &records)
+{
+    if (positions.isEmpty() || positions.size() != records.size())
+        return;
+    // One merge pass: inserting one by one would move the tail once per user.
+    QList<userData> merged;
+    merged.reserve(users.size() + records.size());
+    qsizetype next = 0;
+    qsizetype old = 0;
+    while (old < users.size() || next < records.size()) {
+        if (next < records.size() && positions[next] <= merged.size())
+            merged.append(records[next++]);
+        else if (old < users.size())
+            merged.append(std::move(users[old++]));
+        else
+            merged.append(records[next++]); // positions past the end append in order
+    }
+    users = std::move(merged);
+    emit usersInserted(positions);
 }
 
 void Bmovie::SetBackColor(MovieColor::Value colour)
@@ -158,4 +181,16 @@ void Bmovie::NotifyUsersChanged()
 void Bmovie::NotifyAppearance()
 {
     emit appearanceChanged();
+}
+
+void Bmovie::NotifyValuesChanged()
+{
+    emit positionChanged();
+    emit appearanceChanged();
+    emit valuesChanged();
+}
+
+void Bmovie::SyncModified()
+{
+    modified = !undoStack.isClean();
 }

@@ -9,10 +9,14 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUndoStack>
 
 // The movie document: stage size, colours, the two text boxes, the submit
 // button, the users and the default protected page. Free of widgets: the
-// design surface and the user list observe it through its signals.
+// design surface and the user list observe it through its signals. Every
+// edit an author makes is a command on the document's own undo stack, and
+// `modified` follows that stack: a document is modified exactly when its
+// stack is away from the state last saved or loaded.
 class Bmovie : public QObject
 {
     Q_OBJECT
@@ -40,6 +44,7 @@ public:
     QString projectPath;
     QString defaultUrl;
     QString defaultFrame;
+    QUndoStack undoStack;
 
     void AddUser(const QString &userName, const QString &password, const QString &link,
                  const QString &frame, bool useDefaultLink);
@@ -47,6 +52,9 @@ public:
     // Removes the users at the given positions (the selected entries of the
     // user list), keeping the others in order.
     void DeleteSelectedUsers(const QList<int> &selected);
+    // Puts users back at the given positions (ascending, as they will be
+    // after the insertion), the others keeping their order.
+    void InsertUsers(const QList<int> &positions, const QList<userData> &records);
     void SetBackColor(MovieColor::Value colour);
     void SetVertical(bool flag);
     void ArrangeObjects();
@@ -65,6 +73,12 @@ public:
     void NotifyUsersChanged();
     // Tells the observers that something drawn changed (a redraw).
     void NotifyAppearance();
+    // Tells the observers that any value may have changed: the panel's place,
+    // the drawing and the controls (after an undo or redo).
+    void NotifyValuesChanged();
+    // modified := the undo stack is away from its saved state. Edits outside
+    // the stack (a drag in progress) may have set it meanwhile.
+    void SyncModified();
 
     static QString HtmlNameFor(const QString &swfName);
 
@@ -77,6 +91,8 @@ signals:
     void userAdded(int index);
     // The users at these positions (ascending, as they were before) are gone.
     void usersRemoved(const QList<int> &positions);
+    // Users were put back at these positions (ascending, as they are now).
+    void usersInserted(const QList<int> &positions);
     // User records were edited in place.
     void usersChanged();
     // The panel moved inside the design area.

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ButtonPicture.h"
+#include "CaptionFont.h"
+#include "MovieColor.h"
+#include "MovieGeometry.h"
+#include "userData.h"
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+class Bmovie;
+
+// Every change an author makes to a movie, each pushed as one command on the
+// document's undo stack. An edit that would change nothing pushes nothing.
+class MovieEdits
+{
+public:
+    // Typing in these fields folds into one command per field; a new session
+    // (the field was left) starts a new command.
+    enum MergeId { UserCaption = 1, PasswordCaption, DefaultUrl, DefaultFrame };
+
+    static void SetBackColor(Bmovie &movie, MovieColor::Value colour);
+    static void SetTransparent(Bmovie &movie, bool transparent);
+    static void SetCaption(Bmovie &movie, bool passwordBox, const QString &text, quint64 session);
+    static void SetCaptionColor(Bmovie &movie, MovieColor::Value colour);
+    // Both captions and the button's kept font.
+    static void SetCaptionFont(Bmovie &movie, const CaptionFont &font);
+    static void SetTransparentPoint(Bmovie &movie, QPoint point);
+    static void SetDefaultUrl(Bmovie &movie, const QString &url, quint64 session);
+    static void SetDefaultFrame(Bmovie &movie, const QString &frame, quint64 session);
+
+    // Changes the document has made already, recorded as one command from
+    // the state before: a drag of the movie's edges, a new orientation, a new
+    // button picture with the size it gave the movie.
+    static void RecordGeometry(Bmovie &movie, const QString &text, const MovieGeometry &before);
+    static void RecordPicture(Bmovie &movie, const ButtonPicture &picture, const MovieGeometry &geometry);
+
+    static void AddUser(Bmovie &movie, const userData &user);
+    static void EditUser(Bmovie &movie, int index, const userData &user);
+    static void DeleteUsers(Bmovie &movie, const QList<int> &selected);
+    // Users an import appended from `first` on, as one command.
+    static void RecordImport(Bmovie &movie, qsizetype first);
+
+    // "3 Users", "1 User".
+    static QString userCount(qsizetype count);
+};
