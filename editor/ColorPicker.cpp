@@ -48,7 +48,8 @@ ColorPicker::ColorPicker(UserDialogs &dialogs, QWidget *parent)
 {
     // Narrow enough for the tab; the open list is as wide as its names.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    setMinimumContentsLength(4);
+    // Wide enough for a colour outside the list, shown as its "#RRGGBB".
+    setMinimumContentsLength(7);
     m_showing = true;
     for (const Named &entry : kColours)
         addItem(swatch(entry.value), QString::fromLatin1(entry.name), QVariant::fromValue(entry.value));

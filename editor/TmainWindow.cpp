@@ -33,6 +33,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>

@@ -17,7 +17,12 @@ Bmovie::Bmovie(QObject *parent)
     connect(&undoStack, &QUndoStack::cleanChanged, this, &Bmovie::SyncModified);
 }
 
-Bmovie::~Bmovie() = default;
+Bmovie::~Bmovie()
+{
+    // The stack empties itself as it goes; the half-destroyed document must
+    // not hear of it.
+    disconnect(&undoStack, nullptr, this, nullptr);
+}
 
 void Bmovie::AddUser(const QString &userName, const QString &password, const QString &link,
                      const QString &frame, bool useDefaultLink)

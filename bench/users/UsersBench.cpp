@@ -1,10 +1,14 @@
 // Import of a 10,000-user file through the Users tab of a real main window
-// (offscreen), then Delete User with every other entry selected. Prints the
-// wall time of each command and fails when the list and the document differ.
+// (offscreen), its undo and redo from the Edit menu, then Delete User with
+// every other entry selected. Prints the wall time of each command and fails
+// when the list and the document differ. Last, the memory the undo stack
+// holds after 1,000 edits of users.
 #include "editor/TmainWindow.h"
 #include "editor/UsersPage.h"
 #include "passObjects/Bmovie.h"
+#include "passObjects/MovieEdits.h"
 #include "platform/AppPaths.h"
+#include "platform/ProcessMemory.h"
 #include "platform/UserDialogs.h"
 
 #include <QApplication>
@@ -13,8 +17,10 @@
 #include <QItemSelection>
 #include <QItemSelectionModel>
 #include <QListWidget>
+#include <QAction>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <cstdio>
@@ -75,7 +81,7 @@ int main(int argc, char **argv)
             file.write(QStringLiteral("user%1,pw%1,http://example.com/u%1,_blank\r\n").arg(i).toLatin1());
     }
 
-    std::vector<double> importMs, deleteMs;
+    std::vector<double> importMs, undoMs, redoMs, deleteMs;
     for (int run = 0; run < kRuns; ++run) {
         TmainWindow window(&dialogs);
         window.show();
@@ -86,8 +92,26 @@ int main(int argc, char **argv)
         window.usersPage->importButton->click();
         QCoreApplication::processEvents(); // the list lays out and paints
         importMs.push_back(timer.nsecsElapsed() / 1e6);
-        if (window.currentMovie->users.size() != kUsers || !inStep(window)) {
+        if (window.currentMovie->users.size() != kUsers || !inStep(window)
+            || window.currentMovie->undoStack.count() != 1) {
             std::fprintf(stderr, "import: list and users differ\n");
+            return 1;
+        }
+
+        timer.restart();
+        window.undoAction->trigger();
+        QCoreApplication::processEvents();
+        undoMs.push_back(timer.nsecsElapsed() / 1e6);
+        if (!window.currentMovie->users.isEmpty() || !inStep(window)) {
+            std::fprintf(stderr, "undo import: list and users differ\n");
+            return 1;
+        }
+        timer.restart();
+        window.redoAction->trigger();
+        QCoreApplication::processEvents();
+        redoMs.push_back(timer.nsecsElapsed() / 1e6);
+        if (window.currentMovie->users.size() != kUsers || !inStep(window)) {
+            std::fprintf(stderr, "redo import: list and users differ\n");
             return 1;
         }
 
@@ -108,8 +132,33 @@ int main(int argc, char **argv)
         }
         window.currentMovie->modified = false;
     }
-    std::printf("import_%d_users_ms=%.1f delete_%d_selected_ms=%.1f (median of %d)\n", kUsers, median(importMs),
-                kUsers / 2, median(deleteMs), kRuns);
+    std::printf("import_%d_users_ms=%.1f undo_import_ms=%.1f redo_import_ms=%.1f delete_%d_selected_ms=%.1f "
+                "(median of %d)\n",
+                kUsers, median(importMs), median(undoMs), median(redoMs), kUsers / 2, median(deleteMs), kRuns);
+
+    // The stack's cost: 1,000 edits of users (each a step holding the record
+    // before and after) on a document of 1,000 users.
+    {
+        TmainWindow window(&dialogs);
+        Bmovie &movie = *window.currentMovie;
+        for (int i = 0; i < 1000; ++i)
+            movie.AddUser(QStringLiteral("user%1").arg(i), QStringLiteral("pw%1").arg(i),
+                          QStringLiteral("http://example.com/u%1").arg(i), QStringLiteral("_blank"), false);
+        const long before = ProcessMemory::residentKb();
+        for (int i = 0; i < 1000; ++i) {
+            userData changed = movie.users.at(i);
+            changed.password = QStringLiteral("changed-password-%1").arg(i);
+            changed.link = QStringLiteral("http://example.com/changed/%1").arg(i);
+            MovieEdits::EditUser(movie, i, changed);
+        }
+        QCoreApplication::processEvents();
+        const long after = ProcessMemory::residentKb();
+        if (movie.undoStack.count() != 1000) {
+            std::fprintf(stderr, "edits: %d steps instead of 1000\n", int(movie.undoStack.count()));
+            return 1;
+        }
+        std::printf("undo_stack_1000_user_edits_kb=%ld (resident set growth)\n", after - before);
+    }
     AppPaths::setAppFolder(QString());
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "editor/ColorPicker.h"
 #include "editor/DesignSurface.h"
 #include "project/ProjectFile.h"
+#include "tests/support/PaintCounter.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -181,11 +182,11 @@ TEST_F(AppearancePageTest, EveryKeystrokeInACaptionFieldRepaintsAndSetsModified)
         QString typed;
         for (const char key : {'L', 'o', 'g'}) {
             movie()->modified = false;
-            QSignalSpy repaint(movie(), &Bmovie::appearanceChanged);
+            PaintCounter surfacePaints(window->designSurface);
             QTest::keyClick(c.edit, key);
             typed += QLatin1Char(key);
             EXPECT_EQ(c.box->caption, typed);
-            EXPECT_GE(repaint.count(), 1);
+            EXPECT_GE(surfacePaints.paints(), 1) << "the surface repaints by itself with each keystroke";
             EXPECT_TRUE(movie()->modified);
         }
         EXPECT_NE(window->designSurface->grab().toImage(), before);

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 
@@ -109,7 +110,7 @@ TEST_F(CommandsTest, NewOpenAndCloseAskToSaveAModifiedDocument)
                 movie()->modified = false;
             window->newProject();
             makeModified();
-            Bmovie *before = movie();
+            const QPointer<Bmovie> before = movie();
             const QString savedTo = projects() + QStringLiteral("kept.gtw");
             QFile::remove(savedTo);
 
@@ -135,14 +136,20 @@ TEST_F(CommandsTest, NewOpenAndCloseAskToSaveAModifiedDocument)
             EXPECT_EQ(question->text, "Save changes to your project?");
             EXPECT_EQ(QFileInfo::exists(savedTo), c.answer == Prompt::YesAndSaved);
             if (!c.goesOn) {
-                EXPECT_EQ(movie(), before);
+                ASSERT_FALSE(before.isNull());
+                EXPECT_EQ(movie(), before.data());
                 EXPECT_TRUE(movie()->modified);
             } else if (command == Command::Close) {
+                EXPECT_TRUE(before.isNull()) << "the document is gone";
                 EXPECT_EQ(movie(), nullptr);
                 EXPECT_FALSE(window->designSurface->isVisible());
             } else {
+                // A new address proves nothing: the allocator may hand the
+                // freed one out again. The old document must be gone and the
+                // new one must not carry its change.
                 ASSERT_NE(movie(), nullptr);
-                EXPECT_NE(movie(), before);
+                EXPECT_TRUE(before.isNull()) << "the old document is gone";
+                EXPECT_EQ(movie()->backColor, MovieColor::kDefaultBack);
                 EXPECT_FALSE(movie()->modified);
                 EXPECT_EQ(movie()->width, command == Command::Open ? 150 : 120);
             }
@@ -697,12 +704,15 @@ TEST_F(CommandsTest, MenusAndToolbarReachTheirCommands)
 {
     using Kind = ScriptedDialogs::Kind;
     window->show();
+    ASSERT_TRUE(RuffleBundle::setEnabled(false)); // Preview opens the page itself
     QDir(appDir.path()).mkpath(QStringLiteral("help"));
     QFile help(appDir.path() + QStringLiteral("/help/index.html"));
     ASSERT_TRUE(help.open(QIODevice::WriteOnly));
     help.close();
 
-    enum class First { SavePrompt, SaveDialog, OpenDialog, Opens };
+    // The commands that start with the "Save Flash File" dialog are told
+    // apart by what they do once it is answered.
+    enum class First { SavePrompt, Save, SaveAsSwf, Preview, GetCode, OpenDialog, Opens };
     const struct Row {
         const char *name;
         std::function<void()> trigger;
@@ -713,42 +723,61 @@ TEST_F(CommandsTest, MenusAndToolbarReachTheirCommands)
         {"File > New", [&] { window->newAction->trigger(); }, First::SavePrompt},
         {"File > Open", [&] { window->openAction->trigger(); }, First::OpenDialog},
         {"File > Close", [&] { window->closeAction->trigger(); }, First::SavePrompt},
-        {"File > Save", [&] { window->saveAction->trigger(); }, First::SaveDialog},
-        {"Save menu > Save", [&] { window->saveSubmenuSaveAction->trigger(); }, First::SaveDialog},
-        {"Save As SWF", [&] { window->saveAsSwfAction->trigger(); }, First::SaveDialog},
-        {"Preview button", [&] { window->previewButton->click(); }, First::SaveDialog},
-        {"Flash > Preview", [&] { window->previewAction->trigger(); }, First::SaveDialog},
-        {"Get Code button", [&] { window->getCodeButton->click(); }, First::SaveDialog},
-        {"Flash > Get Code", [&] { window->getCodeAction->trigger(); }, First::SaveDialog},
+        {"File > Save", [&] { window->saveAction->trigger(); }, First::Save},
+        {"Save menu > Save", [&] { window->saveSubmenuSaveAction->trigger(); }, First::Save},
+        {"Save As SWF", [&] { window->saveAsSwfAction->trigger(); }, First::SaveAsSwf},
+        {"Preview button", [&] { window->previewButton->click(); }, First::Preview},
+        {"Flash > Preview", [&] { window->previewAction->trigger(); }, First::Preview},
+        {"Get Code button", [&] { window->getCodeButton->click(); }, First::GetCode},
+        {"Flash > Get Code", [&] { window->getCodeAction->trigger(); }, First::GetCode},
         {"Help > Help", [&] { window->helpAction->trigger(); }, First::Opens,
          appDir.path() + QStringLiteral("/help/index.html")},
         {"Help > Online Help", [&] { window->onlineHelpAction->trigger(); }, First::Opens, TmainWindow::onlineHelpUrl},
         {"Help > Contact Us", [&] { window->contactUsAction->trigger(); }, First::Opens, TmainWindow::contactUrl},
     };
+    int rowNumber = 0;
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
+        newDocument(); // no SWF name yet: each command asks for one
         makeModified();
         dialogs.asked.clear();
         opened.clear();
+        codeShown = false;
+        const QString base = projects() + QStringLiteral("row%1").arg(++rowNumber);
+        const bool swfDialog = row.first == First::Save || row.first == First::SaveAsSwf
+                               || row.first == First::Preview || row.first == First::GetCode;
         switch (row.first) {
         case First::SavePrompt: dialogs.answerQuestion(Answer::Cancel, UserDialogs::Buttons::YesNoCancel); break;
-        case First::SaveDialog: dialogs.answerSave(QString()); break;
         case First::OpenDialog: dialogs.answerOpen(QString()); break;
         case First::Opens: break;
+        default: dialogs.answerSave(base + QStringLiteral(".swf")); break;
         }
+        if (row.first == First::GetCode)
+            closeCodeWindowWhenShown();
         row.trigger();
         QCoreApplication::processEvents();
         dialogs.verifyDone();
+        if (swfDialog) {
+            ASSERT_GE(dialogs.asked.size(), 1);
+            EXPECT_EQ(dialogs.asked[0].kind, Kind::SaveFile);
+            EXPECT_EQ(dialogs.asked[0].request.title, QStringLiteral("Save Flash File"));
+            // Save as SWF offers the name of the dialog's last use; the others "Untitled.swf".
+            EXPECT_EQ(dialogs.asked[0].request.fileName.endsWith(QStringLiteral("Untitled.swf")),
+                      row.first != First::SaveAsSwf);
+            const bool swf = QFileInfo::exists(base + QStringLiteral(".swf"));
+            const bool project = QFileInfo::exists(base + QStringLiteral(".gtw"));
+            EXPECT_EQ(swf, row.first != First::GetCode) << "only Get Code writes no movie";
+            EXPECT_EQ(project, row.first == First::Save || row.first == First::SaveAsSwf);
+            EXPECT_EQ(opened.size(), row.first == First::Preview ? 1 : 0) << "only Preview opens a page";
+            EXPECT_EQ(codeShown, row.first == First::GetCode);
+            EXPECT_EQ(movie()->modified, !project) << "saving the project clears modified";
+            continue;
+        }
         switch (row.first) {
         case First::SavePrompt:
             ASSERT_EQ(dialogs.asked.size(), 1);
             EXPECT_EQ(dialogs.asked[0].kind, Kind::Question);
             EXPECT_TRUE(dialogs.asked[0].text.startsWith(QStringLiteral("Save changes to")));
-            break;
-        case First::SaveDialog:
-            ASSERT_EQ(dialogs.asked.size(), 1);
-            EXPECT_EQ(dialogs.asked[0].kind, Kind::SaveFile);
-            EXPECT_EQ(dialogs.asked[0].request.title, QStringLiteral("Save Flash File"));
             break;
         case First::OpenDialog:
             ASSERT_EQ(dialogs.asked.size(), 1);
@@ -757,6 +786,8 @@ TEST_F(CommandsTest, MenusAndToolbarReachTheirCommands)
         case First::Opens:
             EXPECT_EQ(opened, QStringList{row.target});
             EXPECT_TRUE(dialogs.asked.isEmpty());
+            break;
+        default:
             break;
         }
         EXPECT_TRUE(movie() && movie()->modified) << "a cancelled command keeps the document";

@@ -1,8 +1,14 @@
 #include "EditorFixture.h"
+#include "editor/AppearancePage.h"
 #include "editor/DesignSurface.h"
+#include "tests/support/PaintCounter.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -140,9 +146,62 @@ TEST_F(DesignSurfaceTest, PointerShowsTheResizeShapeOnlyWhereNoObjectCovers)
 
 TEST_F(DesignSurfaceTest, RedrawsWhenTheDocumentChanges)
 {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const QImage before = surface->grab().toImage();
+    PaintCounter paints(surface);
     movie()->SetBackColor(MovieColor::fromRgb(10, 200, 30));
+    EXPECT_GE(paints.paints(), 1) << "the change alone repaints the surface";
     const QImage after = surface->grab().toImage();
     EXPECT_NE(before, after);
     EXPECT_EQ(after.pixelColor(0, 0), QColor(10, 200, 30));
+}
+
+// An edge dragged past the design area's edge in steps: scroll bars come,
+// the edges not dragged stay where they are and the dragged one stays under
+// the pointer, whichever edge it is.
+TEST_F(DesignSurfaceTest, DraggingPastTheAreaKeepsTheOtherEdgesInPlace)
+{
+    struct Case { const char *name; QPoint grab; QPoint step; };
+    const Case cases[] = {
+        {"bottom edge down", {60, 99}, {0, 20}},
+        {"right edge to the right", {119, 50}, {20, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        newDocument();
+        QCoreApplication::processEvents();
+        const QRect start(movie()->left, movie()->top, movie()->width, movie()->height);
+        const QSize area = window->designArea->viewport()->size();
+        const QPoint pressed = surface->mapToGlobal(c.grab);
+        send(QEvent::MouseButtonPress, pressed, Qt::LeftButton, Qt::LeftButton);
+        for (int n = 1; n <= 30; ++n) {
+            const QPoint pointer = pressed + c.step * n;
+            send(QEvent::MouseMove, pointer, Qt::NoButton, Qt::LeftButton);
+            QCoreApplication::processEvents(); // the area lays out: scroll bars come
+            ASSERT_EQ(QPoint(movie()->left, movie()->top), start.topLeft()) << "step " << n;
+            const QPoint dragged = surface->mapToGlobal(c.grab + c.step * n);
+            ASSERT_EQ(dragged, pointer) << "the dragged edge follows the pointer, step " << n;
+        }
+        send(QEvent::MouseButtonRelease, pressed + c.step * 30, Qt::LeftButton, Qt::NoButton);
+        EXPECT_GT(movie()->width + movie()->height, area.width() - start.left() + area.height() - start.top())
+            << "the movie grew past the area";
+        EXPECT_TRUE(window->designArea->horizontalScrollBar()->maximum() > 0
+                    || window->designArea->verticalScrollBar()->maximum() > 0);
+        EXPECT_EQ(movie()->undoStack.count(), 1) << "one step for the whole drag";
+    }
+}
+
+// A new orientation puts the movie at (8, 26) even when it is then wider
+// than the area and a scroll bar appears.
+TEST_F(DesignSurfaceTest, OrientationPlacesTheMovieEvenWhenAScrollBarComes)
+{
+    QImage wide(200, 50, QImage::Format_RGB888);
+    wide.fill(Qt::blue);
+    movie()->submitButton.SetImage(wide, QStringLiteral("wide.png"));
+    window->appearancePage->horizontalOption->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QSize(movie()->width, movie()->height), QSize(470, 70));
+    ASSERT_GT(window->designArea->horizontalScrollBar()->maximum(), 0) << "the area is narrower than the movie";
+    EXPECT_EQ(QPoint(movie()->left, movie()->top), QPoint(8, 26));
+    EXPECT_EQ(surface->pos(), QPoint(8, 26));
 }
