@@ -154,8 +154,21 @@ UsersPage::UsersPage(TmainWindow *mainWindow, QWidget *parent)
 
 bool UsersPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == userListBox->viewport() && event->type() == QEvent::MouseButtonDblClick
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (watched != userListBox->viewport())
+        return QWidget::eventFilter(watched, event);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const bool besideEntries = (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+                               && !userListBox->indexAt(mouse->position().toPoint()).isValid();
+    if (event->type() == QEvent::MouseButtonPress && besideEntries) {
+        // The first click of a double click beside the entries clears the
+        // selection; the double click still means the user selected before.
+        m_selectedBeforePress = selectedRows();
+    } else if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
+        if (besideEntries && userListBox->selectedItems().isEmpty()) {
+            for (int row : std::as_const(m_selectedBeforePress))
+                if (QListWidgetItem *entry = userListBox->item(row))
+                    entry->setSelected(true);
+        }
         m_main->runCommand([this] { editUser(); });
         return true;
     }

@@ -62,5 +62,6 @@ private:
     Bmovie *m_movie = nullptr;
     QList<QMetaObject::Connection> m_connections;
     QIcon m_userIcon;
+    QList<int> m_selectedBeforePress; // the selection a click beside the entries cleared
     quint64 m_typingSession = 0; // typing in the default page folds into one edit until the field is left
 };

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -304,4 +306,25 @@ TEST_F(AppearancePageTest, WithoutADocumentTheControlsDoNothing)
     page->transparencyButton->click();
     page->horizontalOption->click();
     EXPECT_TRUE(dialogs.asked.isEmpty());
+}
+
+// A colour outside the list shows as "#RRGGBB"; the box is wide enough for
+// all of it beside its swatch, in the window's own size.
+TEST_F(AppearancePageTest, ColourBoxesShowTheirWholeText)
+{
+    window->show();
+    QCoreApplication::processEvents();
+    for (ColorPicker *picker : {page->backColorPicker, page->captionColorPicker}) {
+        SCOPED_TRACE(picker->objectName().toStdString());
+        picker->setColor(MovieColor::fromRgb(0xEC, 0xEC, 0xEC));
+        ASSERT_EQ(picker->currentText(), "#ECECEC");
+        QStyleOptionComboBox option;
+        option.initFrom(picker);
+        option.rect = picker->rect();
+        option.subControls = QStyle::SC_All;
+        const QRect field = picker->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                            QStyle::SC_ComboBoxEditField, picker);
+        const int needed = picker->iconSize().width() + 4 + picker->fontMetrics().horizontalAdvance(picker->currentText());
+        EXPECT_GE(field.width(), needed) << "the text is cut";
+    }
 }

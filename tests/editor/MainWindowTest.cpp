@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -118,12 +119,14 @@ TEST_F(MainWindowTest, MenusCarryTheirAccessKeysAndShortcuts)
             titles << a->text();
         return titles;
     }();
-    EXPECT_EQ(menus, QStringList({QStringLiteral("&File"), QStringLiteral("Flash"), QStringLiteral("&Help")}));
+    EXPECT_EQ(menus, QStringList({QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("Flash"),
+                                  QStringLiteral("&Help")}));
     struct Item { QAction *action; const char *text; const char *shortcut; };
     const Item items[] = {
         {window->newAction, "&New", "Ctrl+N"},       {window->openAction, "&Open...", "Ctrl+O"},
         {window->closeAction, "Close", ""},          {window->saveAction, "&Save", "Ctrl+S"},
         {window->exitAction, "E&xit", ""},           {window->previewAction, "&Preview", "Ctrl+F"},
+        {window->undoAction, "&Undo", "Ctrl+Z"},     {window->redoAction, "&Redo", "Ctrl+Shift+Z"},
         {window->uploadAction, "Upload", "Ctrl+U"},  {window->getCodeAction, "&Get Code", "Ctrl+G"},
         {window->helpAction, "Help", "F1"},          {window->onlineHelpAction, "Online Help", ""},
         {window->contactUsAction, "Contact Us", ""}, {window->showTipsAction, "Show Tips on Startup", ""},
@@ -134,6 +137,33 @@ TEST_F(MainWindowTest, MenusCarryTheirAccessKeysAndShortcuts)
         EXPECT_EQ(i.action->text(), i.text);
         EXPECT_EQ(i.action->shortcut().toString(), i.shortcut) << i.text;
     }
+}
+
+// Alt and a letter reach one control only: two buttons with the same access
+// key (or a button and a menu) and the key triggers neither.
+TEST_F(MainWindowTest, AccessKeysOfTheWindowAreUnique)
+{
+    auto accessKey = [](const QString &text) -> QChar {
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != QLatin1Char('&'))
+                continue;
+            if (text[i + 1] != QLatin1Char('&'))
+                return text[i + 1].toLower();
+            ++i; // "&&" is a shown ampersand
+        }
+        return {};
+    };
+    QMap<QChar, QStringList> owners;
+    for (QAction *menu : window->menuBar()->actions())
+        if (const QChar key = accessKey(menu->text()); !key.isNull())
+            owners[key] << menu->text();
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        if (const QChar key = accessKey(button->text()); !key.isNull())
+            owners[key] << button->text();
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+        EXPECT_EQ(it.value().size(), 1) << "Alt+" << QString(it.key()).toStdString() << ": "
+                                         << it.value().join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(owners.contains(QLatin1Char('n'))) << "Alt+N stays with New Project";
 }
 
 TEST_F(MainWindowTest, SaveButtonPopsUpItsMenuBesideItsCorner)

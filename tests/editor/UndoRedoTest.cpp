@@ -15,7 +15,6 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -242,14 +241,6 @@ TEST_F(UndoRedoTest, EveryChangeUndoesAndRedoesExactly)
 
 TEST_F(UndoRedoTest, EditMenuNamesTheStepAndShortcuts)
 {
-    const QStringList menus = [this] {
-        QStringList titles;
-        for (QAction *a : window->menuBar()->actions())
-            titles << a->text();
-        return titles;
-    }();
-    EXPECT_EQ(menus, QStringList({QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("Flash"),
-                                  QStringLiteral("&Help")}));
     EXPECT_EQ(window->editMenu->actions(), QList<QAction *>({window->undoAction, window->redoAction}));
     EXPECT_EQ(window->undoAction->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
     EXPECT_EQ(window->redoAction->shortcuts(),

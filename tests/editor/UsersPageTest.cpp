@@ -413,3 +413,31 @@ TEST_F(UsersPageTest, CloseEmptiesTheListAndLeavesTheCommandsIdle)
     EXPECT_EQ(window->userListBox->count(), 0);
     EXPECT_EQ(page().defaultUrlBox->text(), "http://");
 }
+
+// A double click beside the entries edits the selected user, as one on the
+// entry does; with nothing selected it does nothing.
+TEST_F(UsersPageTest, DoubleClickBesideTheEntriesEditsTheSelectedUser)
+{
+    window->show();
+    addUsers({QStringLiteral("ann"), QStringLiteral("bob")});
+    QWidget *viewport = window->userListBox->viewport();
+    const QPoint beside(viewport->width() / 2, viewport->height() - 4);
+    ASSERT_FALSE(window->userListBox->indexAt(beside).isValid());
+    const QPoint onAnn = window->userListBox->visualItemRect(window->userListBox->item(0)).center();
+
+    const struct Case { const char *name; QList<int> selected; QPoint at; const char *shown; } cases[] = {
+        {"beside the entries, bob selected", {1}, beside, "bob"},
+        {"on ann's entry", {}, onAnn, "ann"},
+        {"beside the entries, nothing selected", {}, beside, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        select(c.selected);
+        QString shown;
+        const bool opened = withProperties([&] { QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, c.at); },
+                                           [&](TpropertiesWindow &w) { shown = w.eUsername->text(); });
+        EXPECT_EQ(opened, c.shown != nullptr);
+        if (c.shown)
+            EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+    }
+}
