@@ -79,10 +79,14 @@ void AppearancePage::buildControls()
 {
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(2, 4, 2, 2);
-    grid->setHorizontalSpacing(3);
+    grid->setHorizontalSpacing(1);
     grid->setVerticalSpacing(3);
+    // The tab has a fixed width: a long label breaks into two lines rather
+    // than squeezing the colour boxes until their own text is cut.
     auto label = [this, grid](const QString &text, int row) {
-        grid->addWidget(new QLabel(text, this), row, 0);
+        auto *caption = new QLabel(text, this);
+        caption->setWordWrap(true);
+        grid->addWidget(caption, row, 0);
     };
 
     label(QStringLiteral("Background Color:"), 0);

@@ -156,9 +156,10 @@ bool UsersPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != userListBox->viewport())
         return QWidget::eventFilter(watched, event);
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+        return QWidget::eventFilter(watched, event);
     const auto *mouse = static_cast<QMouseEvent *>(event);
-    const bool besideEntries = (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-                               && !userListBox->indexAt(mouse->position().toPoint()).isValid();
+    const bool besideEntries = !userListBox->indexAt(mouse->position().toPoint()).isValid();
     if (event->type() == QEvent::MouseButtonPress && besideEntries) {
         // The first click of a double click beside the entries clears the
         // selection; the double click still means the user selected before.

@@ -5,6 +5,8 @@
 #include "tests/support/DocumentState.h"
 #include "tests/support/TestBytes.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>

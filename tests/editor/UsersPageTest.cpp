@@ -437,7 +437,8 @@ TEST_F(UsersPageTest, DoubleClickBesideTheEntriesEditsTheSelectedUser)
         const bool opened = withProperties([&] { QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, c.at); },
                                            [&](TpropertiesWindow &w) { shown = w.eUsername->text(); });
         EXPECT_EQ(opened, c.shown != nullptr);
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+        }
     }
 }
