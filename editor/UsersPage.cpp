@@ -8,6 +8,7 @@
 #include "project/UserChars.h"
 #include "project/UserImport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -160,16 +161,23 @@ bool UsersPage::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     const auto *mouse = static_cast<QMouseEvent *>(event);
     const bool besideEntries = !userListBox->indexAt(mouse->position().toPoint()).isValid();
-    if (event->type() == QEvent::MouseButtonPress && besideEntries) {
+    if (event->type() == QEvent::MouseButtonPress && !besideEntries) {
+        m_clearedAt.invalidate();
+    } else if (event->type() == QEvent::MouseButtonPress) {
         // The first click of a double click beside the entries clears the
         // selection; the double click still means the user selected before.
-        m_selectedBeforePress = selectedRows();
+        if (!userListBox->selectedItems().isEmpty()) {
+            m_selectedBeforePress = selectedRows();
+            m_clearedAt.start();
+        }
     } else if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton) {
-        if (besideEntries && userListBox->selectedItems().isEmpty()) {
+        const bool justCleared = m_clearedAt.isValid() && m_clearedAt.elapsed() <= 2 * QApplication::doubleClickInterval();
+        if (besideEntries && justCleared && userListBox->selectedItems().isEmpty()) {
             for (int row : std::as_const(m_selectedBeforePress))
                 if (QListWidgetItem *entry = userListBox->item(row))
                     entry->setSelected(true);
         }
+        m_clearedAt.invalidate();
         m_main->runCommand([this] { editUser(); });
         return true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QList>
 #include <QMetaObject>
@@ -63,5 +64,6 @@ private:
     QList<QMetaObject::Connection> m_connections;
     QIcon m_userIcon;
     QList<int> m_selectedBeforePress; // the selection a click beside the entries cleared
+    QElapsedTimer m_clearedAt;
     quint64 m_typingSession = 0; // typing in the default page folds into one edit until the field is left
 };

@@ -434,7 +434,11 @@ TEST_F(UsersPageTest, DoubleClickBesideTheEntriesEditsTheSelectedUser)
         SCOPED_TRACE(c.name);
         select(c.selected);
         QString shown;
-        const bool opened = withProperties([&] { QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, c.at); },
+        // As the window system sends it: a click, then the double click.
+        const bool opened = withProperties([&] {
+            QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, c.at);
+            QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, c.at);
+        },
                                            [&](TpropertiesWindow &w) { shown = w.eUsername->text(); });
         EXPECT_EQ(opened, c.shown != nullptr);
         if (c.shown) {
