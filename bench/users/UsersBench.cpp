@@ -22,6 +22,8 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -144,20 +146,30 @@ int main(int argc, char **argv)
         for (int i = 0; i < 1000; ++i)
             movie.AddUser(QStringLiteral("user%1").arg(i), QStringLiteral("pw%1").arg(i),
                           QStringLiteral("http://example.com/u%1").arg(i), QStringLiteral("_blank"), false);
-        const long before = ProcessMemory::residentKb();
+        // Heap bytes in use, exact where the resident set moves in whole
+        // pages and reuses freed ones. The new texts of the edits are made
+        // first, so what the steps cost is measured alone.
+        QList<userData> edited;
         for (int i = 0; i < 1000; ++i) {
             userData changed = movie.users.at(i);
             changed.password = QStringLiteral("changed-password-%1").arg(i);
             changed.link = QStringLiteral("http://example.com/changed/%1").arg(i);
-            MovieEdits::EditUser(movie, i, changed);
+            edited << changed;
         }
+        const long residentBefore = ProcessMemory::residentKb();
+        const size_t heapBefore = mallinfo2().uordblks;
+        for (int i = 0; i < 1000; ++i)
+            MovieEdits::EditUser(movie, i, edited.at(i));
         QCoreApplication::processEvents();
-        const long after = ProcessMemory::residentKb();
+        const size_t heapAfter = mallinfo2().uordblks;
+        const long residentAfter = ProcessMemory::residentKb();
         if (movie.undoStack.count() != 1000) {
             std::fprintf(stderr, "edits: %d steps instead of 1000\n", int(movie.undoStack.count()));
             return 1;
         }
-        std::printf("undo_stack_1000_user_edits_kb=%ld (resident set growth)\n", after - before);
+        std::printf("undo_stack_1000_user_edits_heap_kb=%.1f (%.0f bytes a step) resident_growth_kb=%ld\n",
+                    double(heapAfter - heapBefore) / 1024, double(heapAfter - heapBefore) / 1000,
+                    residentAfter - residentBefore);
     }
     AppPaths::setAppFolder(QString());
     return 0;

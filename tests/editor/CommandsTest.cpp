@@ -752,8 +752,16 @@ TEST_F(CommandsTest, MenusAndToolbarReachTheirCommands)
         case First::Opens: break;
         default: dialogs.answerSave(base + QStringLiteral(".swf")); break;
         }
-        if (row.first == First::GetCode)
+        if (row.first == First::GetCode) {
             closeCodeWindowWhenShown();
+        } else {
+            // A button wired to a command that shows a window fails here
+            // instead of waiting in that window.
+            QTimer::singleShot(0, window.get(), [] {
+                if (QApplication::activeModalWidget())
+                    failAndCloseModal("no window");
+            });
+        }
         row.trigger();
         QCoreApplication::processEvents();
         dialogs.verifyDone();
