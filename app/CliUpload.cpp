@@ -204,7 +204,7 @@ int upload(const QStringList &args)
     if (movie.swfName.isEmpty())
         throw GatewrightError(QStringLiteral("%1 names no SWF file; save it as SWF once (gatewright-cli export)")
                                   .arg(QDir::toNativeSeparators(project)));
-    SwfExporter(nullptr).ExportSwf(movie);
+    SwfExporter(ruffle ? SwfExporter::Logins::PageDerived : SwfExporter::Logins::Classic).ExportSwf(movie);
     const QList<UploadEngine::File> files = UploadEngine::filesFor(movie.UploadFileList());
     // The player beside the SWF, asked for here whatever the editor's setting.
     const QList<RuffleBundle::UploadFile> player = ruffle ? RuffleBundle::playerFiles() : QList<RuffleBundle::UploadFile>();

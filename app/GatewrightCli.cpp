@@ -29,9 +29,10 @@ const char kUsage[] =
     "Usage: gatewright-cli COMMAND [ARGUMENTS]\n"
     "\n"
     "Commands:\n"
-    "  export PROJECT.gtw [-o OUT.swf]  write the login movie (to the project's own\n"
+    "  export PROJECT.gtw [-o OUT.swf] [--ruffle]\n"
+    "                                   write the login movie (to the project's own\n"
     "                                   SWF file without -o)\n"
-    "  export -o OUT.swf                write the movie of a new default document\n"
+    "  export -o OUT.swf [--ruffle]     write the movie of a new default document\n"
     "  page PROJECT.gtw [-o OUT.html] [--ruffle]\n"
     "                                   write the preview page (standard output\n"
     "                                   without -o)\n"
@@ -41,7 +42,9 @@ const char kUsage[] =
     "  import PROJECT.gtw USERS.txt     add the users of a text file (name,password,\n"
     "                                   link,frame a line) and save the project\n"
     "  --ruffle                         page and code load the Ruffle player from\n"
-    "                                   ruffle/ruffle.js, for browsers without Flash\n"
+    "                                   ruffle/ruffle.js, for browsers without Flash;\n"
+    "                                   export writes the movie for such a page, whose\n"
+    "                                   script checks logins with 600,000 iterations\n"
     "  upload PROJECT.gtw --host HOST [--port N] [--user NAME]\n"
     "         [--protocol ftp|sftp|ftp-ssl|ftp-ssl-data|ftps-implicit]\n"
     "         [--folder PATH] [--active] [--trust FINGERPRINT] [--ruffle]\n"
@@ -148,10 +151,9 @@ void exportMovie(const Arguments &args)
 {
     if (args.positional.size() > 1)
         throw UsageError{QStringLiteral("'export' takes at most one project")};
-    if (args.ruffle)
-        throw UsageError{QStringLiteral("'export' takes no --ruffle")};
     if (args.positional.isEmpty() && !args.output)
         throw UsageError{QStringLiteral("'export' needs a project or -o")};
+    const auto logins = args.ruffle ? SwfExporter::Logins::PageDerived : SwfExporter::Logins::Classic;
     Bmovie movie;
     if (!args.positional.isEmpty())
         load(movie, args.positional.first());
@@ -159,7 +161,7 @@ void exportMovie(const Arguments &args)
         if (movie.swfName.isEmpty())
             throw UsageError{QStringLiteral("%1 names no SWF file; give one with -o")
                                  .arg(QDir::toNativeSeparators(args.positional.first()))};
-        SwfExporter(nullptr).ExportSwf(movie);
+        SwfExporter(logins).ExportSwf(movie);
         return;
     }
     // Only this run writes elsewhere: the document keeps its own location.
@@ -168,7 +170,7 @@ void exportMovie(const Arguments &args)
     const QString html = movie.htmlName;
     const QFileInfo out(*args.output);
     movie.SetSwfLocation(out.path() + QLatin1Char('/'), out.fileName());
-    SwfExporter(nullptr).ExportSwf(movie);
+    SwfExporter(logins).ExportSwf(movie);
     movie.swfFolder = folder;
     movie.swfName = name;
     movie.htmlName = html;

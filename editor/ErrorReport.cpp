@@ -1,6 +1,7 @@
 #include "ErrorReport.h"
 
 #include "platform/GatewrightError.h"
+#include "platform/OperationCancelled.h"
 #include "platform/UserDialogs.h"
 
 bool ErrorReport::guard(UserDialogs &dialogs, const std::function<void()> &work)
@@ -8,6 +9,8 @@ bool ErrorReport::guard(UserDialogs &dialogs, const std::function<void()> &work)
     try {
         work();
         return true;
+    } catch (const OperationCancelled &) {
+        // The user stopped it: nothing to report.
     } catch (const std::exception &e) {
         dialogs.error(textOf(e));
     }

@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -558,8 +559,7 @@ void TmainWindow::ExportMovie(bool showInBrowser)
     const bool named = !currentMovie->swfFolder.isEmpty() && !currentMovie->swfName.isEmpty();
     if (!named && !AskSwfFileName(true))
         return;
-    const BusyCursor busy;
-    SwfExporter().ExportSwf(*currentMovie);
+    writeSwf();
     if (!showInBrowser)
         return;
     if (!RuffleBundle::enabled()) {
@@ -573,6 +573,37 @@ void TmainWindow::ExportMovie(bool showInBrowser)
     if (!m_previewServer)
         m_previewServer = new PreviewServer(this);
     OpenWithShell(m_previewServer->urlFor(currentMovie->swfFolder, currentMovie->htmlName).toString());
+}
+
+void TmainWindow::writeSwf()
+{
+    const BusyCursor busy;
+    if (!RuffleBundle::enabled()) {
+        SwfExporter(SwfExporter::Logins::Classic).ExportSwf(*currentMovie);
+        return;
+    }
+    // Shown once the first keys took longer than a moment; modal, so no
+    // other command starts while the events run.
+    std::unique_ptr<QProgressDialog> window;
+    SwfExporter exporter(SwfExporter::Logins::PageDerived, [&](qsizetype done, qsizetype total) {
+        if (total == 0 || done >= total)
+            return true;
+        if (!window) {
+            window = std::make_unique<QProgressDialog>(QStringLiteral("Protecting the logins..."),
+                                                       QStringLiteral("Cancel"), 0, int(total), this);
+            window->setWindowTitle(QStringLiteral("Vellumark Flash Gatewright"));
+            window->setWindowModality(Qt::ApplicationModal);
+            window->setMinimumDuration(0);
+            window->setAutoClose(false);
+            window->setAutoReset(false);
+            window->show();
+        }
+        window->setLabelText(QStringLiteral("Protecting the logins: %1 of %2 users...").arg(done).arg(total));
+        window->setValue(int(done));
+        QCoreApplication::processEvents();
+        return !window->wasCanceled();
+    });
+    exporter.ExportSwf(*currentMovie);
 }
 
 bool TmainWindow::FormCloseQuery()
@@ -646,10 +677,8 @@ void TmainWindow::saveAsSwf()
 {
     if (!currentMovie)
         return;
-    if (AskSwfFileName(false)) {
-        const BusyCursor busy;
-        SwfExporter().ExportSwf(*currentMovie);
-    }
+    if (AskSwfFileName(false))
+        writeSwf();
     if (!currentMovie->swfName.isEmpty())
         saveProject(projectPathBesideSwf());
 }

@@ -164,6 +164,9 @@ private:
     void buildPanels(QWidget *central);
     void acceptFileDrops();
     void installMovie(Bmovie *movie);
+    // ExportSwf with the logins the player setting asks for; a window with
+    // Cancel shows the progress of the key stretching when it takes a while.
+    void writeSwf();
     void fitDesignPanel();
     void destroyMovie();
     QString projectPathBesideSwf() const;

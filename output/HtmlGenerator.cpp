@@ -18,8 +18,9 @@ const QString kEol = QStringLiteral("\r\n");
 
 // The OBJECT element with its nested EMBED. The page indents the element by
 // two more spaces than the embed code, except the wmode line, which both
-// write with the same eight spaces.
-QString objectLines(const Bmovie &movie, const QString &outer)
+// write with the same eight spaces. With the player the movie may call the
+// page's script (for its login key), from the page's own site only.
+QString objectLines(const Bmovie &movie, const QString &outer, bool withRuffle)
 {
     const QString inner = outer + QStringLiteral("        ");
     const QString size = QStringLiteral(" WIDTH=%1 HEIGHT=%2").arg(movie.width).arg(movie.height);
@@ -30,9 +31,12 @@ QString objectLines(const Bmovie &movie, const QString &outer)
     text += inner + QStringLiteral("<PARAM NAME=movie VALUE=\"") + movie.swfName + QStringLiteral("\">") + kEol;
     text += inner + QStringLiteral("<PARAM NAME=quality VALUE=high>") + kEol;
     text += inner + QStringLiteral("<PARAM NAME=loop VALUE=false>") + kEol;
+    if (withRuffle)
+        text += inner + QStringLiteral("<PARAM NAME=allowScriptAccess VALUE=sameDomain>") + kEol;
     if (movie.transparent)
         text += QStringLiteral("        <PARAM NAME=wmode VALUE=transparent>") + kEol;
-    text += inner + QStringLiteral("<EMBED src=\"") + movie.swfName + QStringLiteral("\" loop=false quality=high") + kEol;
+    text += inner + QStringLiteral("<EMBED src=\"") + movie.swfName + QStringLiteral("\" loop=false quality=high")
+            + (withRuffle ? QStringLiteral(" allowScriptAccess=sameDomain") : QString()) + kEol;
     text += inner + QStringLiteral(" ") + size.mid(1) + QStringLiteral(" TYPE=\"application/x-shockwave-flash\"") + kEol;
     text += inner + QStringLiteral(" PLUGINSPAGE=\"") + kPluginsPage + QStringLiteral("\">") + kEol;
     text += inner + QStringLiteral("</EMBED>") + kEol;
@@ -45,17 +49,19 @@ QString objectLines(const Bmovie &movie, const QString &outer)
 // Ruffle shows a play button instead of the movie unless told to start on
 // its own. Its WebGPU renderer on a machine without graphics acceleration
 // pops a notice over the login at the first mouse move; WebGL does not.
-// A page's own player settings win over these.
+// A page's own player settings win over these. The login script beside the
+// player derives the movie's login keys.
 const QString HtmlGenerator::ruffleScriptLine = QStringLiteral(
     "<script>window.RufflePlayer=window.RufflePlayer||{};"
     "window.RufflePlayer.config=Object.assign({autoplay:\"on\",unmuteOverlay:\"hidden\",preferredRenderer:\"webgl\"},"
-    "window.RufflePlayer.config);</script><script src=\"ruffle/ruffle.js\"></script>");
+    "window.RufflePlayer.config);</script><script src=\"ruffle/ruffle.js\"></script>"
+    "<script src=\"ruffle/gatewright-login.js\"></script>");
 
 QString HtmlGenerator::MakeEmbedCode(const Bmovie *movie, bool withRuffle)
 {
     if (!movie)
         return QString();
-    return (withRuffle ? ruffleScriptLine + kEol : QString()) + objectLines(*movie, QString());
+    return (withRuffle ? ruffleScriptLine + kEol : QString()) + objectLines(*movie, QString(), withRuffle);
 }
 
 QString HtmlGenerator::MakeHtmlPage(const Bmovie *movie, bool withRuffle)
@@ -72,7 +78,7 @@ QString HtmlGenerator::MakeHtmlPage(const Bmovie *movie, bool withRuffle)
     text += QStringLiteral("  <BODY bgcolor=\"#FFFFFF\" link=\"#0000FF\" vlink=\"#FFFF00\">") + kEol;
     text += QStringLiteral("  <!-- Created with Vellumark Tallowick ") + kMakerAddress + QStringLiteral(" -->") + kEol;
     text += QStringLiteral("  <div align=\"center\">") + kEol;
-    text += objectLines(*movie, QStringLiteral("  "));
+    text += objectLines(*movie, QStringLiteral("  "), withRuffle);
     text += QStringLiteral("  </DIV>") + kEol;
     text += QStringLiteral("  </BODY>") + kEol;
     text += QStringLiteral("</HTML>") + kEol;

@@ -9,8 +9,11 @@ class Bmovie;
 //
 // withRuffle adds one line that loads the self-hosted Ruffle player from
 // "ruffle/ruffle.js" beside the page, so browsers without a Flash plug-in
-// play the movie: the first line of the embed code, and in the page the line
-// after the title. Without it the texts are the classic ones, byte for byte.
+// play the movie, and the login script beside it that derives the movie's
+// login keys: the first line of the embed code, and in the page the line
+// after the title. The movie may then call the page's script (same site
+// only: allowScriptAccess). Without it the texts are the classic ones, byte
+// for byte.
 class HtmlGenerator
 {
 public:

@@ -1,6 +1,8 @@
 #include "SwfExporter.h"
 
+#include "output/login/DerivedKeyCache.h"
 #include "output/login/HashedLoginTable.h"
+#include "output/login/LoginCrypto.h"
 #include "output/swf/JpegWriter.h"
 #include "output/swf/MovieLibrary.h"
 #include "output/swf/SwfMovieLibrary.h"
@@ -231,6 +233,25 @@ SwfExporter::SwfExporter(MovieLibrary *library)
     m_library = library;
 }
 
+SwfExporter::SwfExporter(Logins logins, Progress progress)
+    : m_progress(std::move(progress))
+{
+    if (logins == Logins::Classic) {
+        m_owned = std::make_unique<SwfMovieLibrary>([] { return std::make_unique<HashedLoginTable>(); });
+    } else {
+        m_owned = std::make_unique<SwfMovieLibrary>([this] {
+            DerivedKeyCache &cache = DerivedKeyCache::shared();
+            auto table = std::make_unique<HashedLoginTable>(
+                cache.saltFor(m_movieId, LoginCrypto::kSaltSize), HashedLoginTable::kPageIterations,
+                HashedLoginTable::Derivation::ByPage);
+            table->setKeyCache(&cache);
+            table->setProgress(m_progress);
+            return table;
+        });
+    }
+    m_library = m_owned.get();
+}
+
 SwfExporter::~SwfExporter() = default;
 
 void SwfExporter::ExportSwf(const Bmovie &movie)
@@ -238,6 +259,7 @@ void SwfExporter::ExportSwf(const Bmovie &movie)
     DesignFonts::installSubstitutes();
     MovieLibrary &library = *m_library;
     const QString fileName = movie.swfFolder + movie.swfName;
+    m_movieId = fileName;
 
     library.createMovie(10);
     library.setBkColor(MovieColor::red(movie.backColor), MovieColor::green(movie.backColor),

@@ -54,11 +54,14 @@ if [ "$node_major" -lt 20 ]; then
   exit 1
 fi
 
-# Node packages for the browser tests, exactly as the lockfile pins them.
-# The browser is Debian's chromium: no tool may download one of its own.
-dir="$root/tests/support/browser"
-stamp="$dir/node_modules/.lock-stamp"
-if [ ! -f "$stamp" ] || ! cmp -s "$dir/package-lock.json" "$stamp"; then
-  (cd "$dir" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-  cp "$dir/package-lock.json" "$stamp"
-fi
+# Node packages exactly as their lockfiles pin them: the Flash player the
+# program ships (data/ruffle, which the browser tests use too) and the
+# browser tests' driver. The browser is Debian's chromium: no tool may
+# download one of its own.
+for dir in "$root/data/ruffle" "$root/tests/support/browser"; do
+  stamp="$dir/node_modules/.lock-stamp"
+  if [ ! -f "$stamp" ] || ! cmp -s "$dir/package-lock.json" "$stamp"; then
+    (cd "$dir" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+    cp "$dir/package-lock.json" "$stamp"
+  fi
+done

@@ -501,3 +501,20 @@ void Avm1Crypto::defineFunctions(Avm1Writer &w)
         ret(var("r")),
     });
 }
+
+void Avm1Crypto::defineHexToBytes(Avm1Writer &w)
+{
+    const Ex b = var("b"), i = var("i"), d = var("d"), h = var("h");
+    // gw$H(h): the bytes of lower-case hex.
+    function(w, kHexToBytes, {"h"}, {
+        local("d", str("0123456789abcdef")),
+        local("b", array({})),
+        local("i", num(0)),
+        loop(i * 2 < prop(h, "length"), {
+            setAt(b, i, (method(d, "indexOf", {method(h, "charAt", {i * 2})}) << num(4))
+                           | method(d, "indexOf", {method(h, "charAt", {i * 2 + 1})})),
+            inc("i"),
+        }),
+        ret(b),
+    });
+}

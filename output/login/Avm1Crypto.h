@@ -25,7 +25,11 @@ public:
     static constexpr const char *kHex = "gw$X";        // (bytes, count) -> lower-case hex
     static constexpr const char *kDecrypt = "gw$D";    // (hmacKey, index, hex) -> [url, target, ...]
     static constexpr const char *kSha256Iv = "gw$I";   // global: the SHA-256 initial state
+    static constexpr const char *kHexToBytes = "gw$H"; // (hex) -> bytes
 
     // Emits the definitions of all functions above (run once before use).
     static void defineFunctions(Avm1Writer &w);
+    // Emits kHexToBytes, which only movies that get their key from the page
+    // need (the classic movie's code stays as it is).
+    static void defineHexToBytes(Avm1Writer &w);
 };

@@ -20,6 +20,11 @@ public:
     // The timeline variables the movie binds its two input fields to.
     static inline const QByteArray kUserVariable = QByteArrayLiteral("gw_user");
     static inline const QByteArray kPasswordVariable = QByteArrayLiteral("gw_pass");
+    // The message line: a read-only field over the user-name caption, bound
+    // to kMessageVariable and placed as kMessageInstance, for tables whose
+    // code shows a short state ("Checking...") while it waits.
+    static inline const QByteArray kMessageVariable = QByteArrayLiteral("gw_msg");
+    static inline const QByteArray kMessageInstance = QByteArrayLiteral("gw$msg");
 
     virtual ~LoginTable() = default;
 
@@ -27,4 +32,9 @@ public:
     virtual void addEntry(const QByteArray &key, const QByteArray &url, const QByteArray &target) = 0;
     virtual QByteArray frameActions() const = 0;
     virtual QByteArray releaseActions(const QByteArray &userVariable, const QByteArray &passwordVariable) const = 0;
+
+    // The SWF version the code needs (5: the classic movie).
+    virtual int swfVersion() const { return 5; }
+    // Whether the movie needs the message line.
+    virtual bool usesMessageLine() const { return false; }
 };

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr std::uint8_t kSwfVersion = 5;
+// From this version on a file starts with a FileAttributes tag.
+constexpr int kFileAttributesVersion = 8;
 constexpr int kTwips = 20;
 // Quadratics stay this close (in pixels at the design size) to the font's
 // curves; the rounding to whole twips adds at most half a twip.
@@ -51,6 +53,8 @@ struct SwfMovieLibrary::Private
     QHash<QString, std::uint16_t> glyphCharacters;
     QHash<QString, QFont> fonts;
     std::uint16_t deviceFont = 0;
+    SwfEditText userField;   // the first input field, for the message line above it
+    int messageDepth = 0;    // the message line's depth in frame 1, 0 without one
     SwfMovieLibrary::LoginTableFactory newLoginTable;
     std::unique_ptr<LoginTable> logins;
 
@@ -78,6 +82,7 @@ struct SwfMovieLibrary::Private
     }
 
     int addField(int x, int y, int width, int height, bool password);
+    void addMessageLine();
     int makePicture(const Values &values);
     int makeGlyph(const QByteArray &family, int charCode, const Values &values);
     const QFont &font(const QString &family, bool bold, bool italic);
@@ -93,7 +98,8 @@ SwfMovieLibrary::~SwfMovieLibrary() = default;
 
 void SwfMovieLibrary::createMovie(int)
 {
-    // The version argument is the caller's constant; the file is always SWF 5.
+    // The version argument is the caller's constant; the file is SWF 5 unless
+    // the login table's code needs a later one.
     auto fresh = std::make_unique<Private>();
     fresh->newLoginTable = std::move(d->newLoginTable);
     d = std::move(fresh);
@@ -127,7 +133,28 @@ int SwfMovieLibrary::Private::addField(int x, int y, int width, int height, bool
     field.password = password;
     field.variableName = password ? LoginTable::kPasswordVariable : LoginTable::kUserVariable;
     tags += SwfTagWriter::defineEditText(field);
+    if (!password && userField.id == 0)
+        userField = field;
     return id;
+}
+
+// Over the user-name caption, as wide and tall as the field below it: where
+// the author's layout always leaves room. Hidden until the code shows it.
+void SwfMovieLibrary::Private::addMessageLine()
+{
+    SwfEditText line = userField;
+    line.id = newCharacter(nextId++);
+    const std::int32_t height = userField.yMax - userField.yMin;
+    line.yMin = std::max(0, userField.yMin - height);
+    line.yMax = line.yMin + height;
+    line.password = false;
+    line.readOnly = true;
+    line.fontId = deviceFont;
+    line.variableName = LoginTable::kMessageVariable;
+    tags += SwfTagWriter::defineEditText(line);
+    messageDepth = nextDepth++;
+    tags += SwfTagWriter::placeObject2(std::uint16_t(messageDepth), line.id, SwfMatrix{},
+                                       LoginTable::kMessageInstance);
 }
 
 int SwfMovieLibrary::addTextBox(int x, int y, int width, int height, int)
@@ -315,6 +342,8 @@ void SwfMovieLibrary::addUsePassURL(const QByteArray &loginKey, const QByteArray
 int SwfMovieLibrary::makePasswordButton(int up, int over, int down, int hit)
 {
     LoginTable &table = d->table();
+    if (table.usesMessageLine() && d->messageDepth == 0 && d->userField.id != 0)
+        d->addMessageLine();
     // The table's data is set up by frame 1 itself, before anyone can click.
     const QByteArray setup = table.frameActions();
     if (!setup.isEmpty())
@@ -352,6 +381,9 @@ void SwfMovieLibrary::showFrame()
 {
     d->tags += SwfTagWriter::showFrame();
     ++d->frameCount;
+    // The failure screen has no message line.
+    if (d->frameCount == 1 && d->messageDepth != 0)
+        d->tags += SwfTagWriter::removeObject2(std::uint16_t(d->messageDepth));
 }
 
 QByteArray SwfMovieLibrary::movieBytes(int stageWidth, int stageHeight, int frameRate) const
@@ -361,9 +393,12 @@ QByteArray SwfMovieLibrary::movieBytes(int stageWidth, int stageHeight, int fram
     const auto frames = std::uint16_t(d->frameCount);
     const std::int32_t w = std::max(stageWidth, 0) * kTwips;
     const std::int32_t h = std::max(stageHeight, 0) * kTwips;
-    const qsizetype headerSize = SwfTagWriter::fileHeader(kSwfVersion, 0, w, h, rate, frames).size();
-    const auto length = std::uint32_t(headerSize + d->tags.size() + end.size());
-    return SwfTagWriter::fileHeader(kSwfVersion, length, w, h, rate, frames) + d->tags + end;
+    const int version = std::clamp(d->logins ? d->logins->swfVersion() : kSwfVersion, int(kSwfVersion), 255);
+    const QByteArray first = version >= kFileAttributesVersion ? SwfTagWriter::fileAttributes() : QByteArray();
+    const auto v = std::uint8_t(version);
+    const qsizetype headerSize = SwfTagWriter::fileHeader(v, 0, w, h, rate, frames).size();
+    const auto length = std::uint32_t(headerSize + first.size() + d->tags.size() + end.size());
+    return SwfTagWriter::fileHeader(v, length, w, h, rate, frames) + first + d->tags + end;
 }
 
 void SwfMovieLibrary::writeMovie(const QString &fileName, int stageWidth, int stageHeight, int frameRate, int)

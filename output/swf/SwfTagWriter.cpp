@@ -50,6 +50,25 @@ QByteArray SwfTagWriter::placeObject2(std::uint16_t depth, std::uint16_t charact
     return tag(PlaceObject2, w.bytes());
 }
 
+QByteArray SwfTagWriter::placeObject2(std::uint16_t depth, std::uint16_t characterId, const SwfMatrix &matrix,
+                                      const QByteArray &name)
+{
+    SwfBitWriter w;
+    w.writeU8(0x26); // has name, matrix and character
+    w.writeU16(depth);
+    w.writeU16(characterId);
+    w.writeMatrix(matrix);
+    w.writeString(name);
+    return tag(PlaceObject2, w.bytes());
+}
+
+QByteArray SwfTagWriter::fileAttributes()
+{
+    SwfBitWriter w;
+    w.writeU32(0);
+    return tag(FileAttributes, w.bytes());
+}
+
 QByteArray SwfTagWriter::removeObject2(std::uint16_t depth)
 {
     SwfBitWriter w;
@@ -96,9 +115,13 @@ QByteArray SwfTagWriter::defineEditText(const SwfEditText &f)
     std::uint8_t flags1 = 0x04 | 0x01; // has text colour, has font
     if (f.password)
         flags1 |= 0x10;
+    if (f.readOnly)
+        flags1 |= 0x08;
     std::uint8_t flags2 = 0x00; // device font (no outlines), plain text
     if (f.border)
         flags2 |= 0x08;
+    if (f.readOnly)
+        flags2 |= 0x10; // not selectable
     w.writeU8(flags1);
     w.writeU8(flags2);
     w.writeU16(f.fontId);

@@ -9,7 +9,8 @@
 #include <cstdint>
 
 // The field of a DefineEditText tag the movie uses: a single-line input
-// field bound to a timeline variable.
+// field bound to a timeline variable, or with readOnly a one-line message
+// the movie's code writes into its variable.
 struct SwfEditText
 {
     std::uint16_t id = 0;
@@ -20,6 +21,7 @@ struct SwfEditText
     std::uint8_t red = 0, green = 0, blue = 0;
     bool password = false;
     bool border = true;
+    bool readOnly = false; // also not selectable: the visitor cannot type or copy it
     QByteArray variableName;
 };
 
@@ -38,7 +40,7 @@ public:
     enum Code : std::uint16_t {
         End = 0, ShowFrame = 1, SetBackgroundColor = 9, DoAction = 12, DefineBitsJPEG2 = 21,
         PlaceObject2 = 26, RemoveObject2 = 28, DefineShape3 = 32, DefineButton2 = 34,
-        DefineBitsJPEG3 = 35, DefineEditText = 37, DefineFont2 = 48,
+        DefineBitsJPEG3 = 35, DefineEditText = 37, DefineFont2 = 48, FileAttributes = 69,
     };
 
     // Button conditions as stored in the file.
@@ -55,6 +57,11 @@ public:
 
     static QByteArray setBackgroundColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
     static QByteArray placeObject2(std::uint16_t depth, std::uint16_t characterId, const SwfMatrix &matrix);
+    // The same with an instance name that ActionScript can reach.
+    static QByteArray placeObject2(std::uint16_t depth, std::uint16_t characterId, const SwfMatrix &matrix,
+                                   const QByteArray &name);
+    // The first tag of a SWF 8 or later file: no metadata, no network flag.
+    static QByteArray fileAttributes();
     static QByteArray removeObject2(std::uint16_t depth);
     // actions without the closing End, which this adds.
     static QByteArray doAction(const QByteArray &actions);

@@ -91,7 +91,6 @@ TEST_F(CliTest, BadUsageExitsWithTwo)
         {"export", "a.gtw", "b.gtw"},
         {"convert", project},
         {"import", project, "--verbose", "u.txt"},
-        {"export", project, "--ruffle"},
         {"convert", project, "x.gtw", "--ruffle"},
     };
     for (const QStringList &args : cases) {

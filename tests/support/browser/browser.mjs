@@ -1,5 +1,6 @@
-// What every browser test shares: the pinned browser driver and the Ruffle
-// build installed beside this file (npm ci in this folder, scripts/setup.sh).
+// What every browser test shares: the pinned browser driver installed beside
+// this file and the Ruffle build the program ships (data/ruffle; both with
+// npm ci by scripts/setup.sh).
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -8,4 +9,4 @@ export { decodePng } from './png.mjs';
 export { startServer } from './server.mjs';
 export { launchLocalBrowser, findLoginMovie, logIn } from './ruffle-login.mjs';
 
-export const ruffleDir = join(dirname(fileURLToPath(import.meta.url)), 'node_modules/@ruffle-rs/ruffle');
+export const ruffleDir = join(dirname(fileURLToPath(import.meta.url)), '../../../data/ruffle/node_modules/@ruffle-rs/ruffle');
