@@ -1,9 +1,13 @@
 #include "output/SwfExporter.h"
+#include "output/login/DerivedKeyCache.h"
 #include "output/login/HashedLoginTable.h"
 #include "output/login/LoginCrypto.h"
+#include "output/swf/SwfTagWriter.h"
 #include "passObjects/Bmovie.h"
 #include "platform/AppPaths.h"
 #include "platform/Cp1252.h"
+#include "platform/OperationCancelled.h"
+#include "tests/support/SwfFile.h"
 
 #include <gtest/gtest.h>
 
@@ -65,23 +69,29 @@ QString findSecret(const QByteArray &bytes)
     return {};
 }
 
-TEST(HashedLoginTable, ExportedMovieHoldsNoCredentialOrDestinationInAnyForm)
+QByteArray exportSecrets(const QString &folder, SwfExporter::Logins logins)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    AppPaths::setAppFolder(dir.path());
+    AppPaths::setAppFolder(folder);
     Bmovie movie;
     movie.defaultUrl = kDefaultUrl;
     movie.defaultFrame = kDefaultFrame;
     for (const Secret &s : kSecrets)
         movie.AddUser(s.user, s.password, s.link, s.frame, s.useDefault);
-    movie.SetSwfLocation(dir.path() + '/', "secret.swf");
-    SwfExporter().ExportSwf(movie);
-    QFile file(dir.filePath("secret.swf"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray swf = file.readAll();
-    ASSERT_GT(swf.size(), 1000);
-    EXPECT_EQ(findSecret(swf), QString());
+    movie.SetSwfLocation(folder + '/', "secret.swf");
+    SwfExporter(logins).ExportSwf(movie);
+    QFile file(folder + "/secret.swf");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(HashedLoginTable, ExportedMovieHoldsNoCredentialOrDestinationInAnyForm)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (auto logins : {SwfExporter::Logins::Classic, SwfExporter::Logins::PageDerived}) {
+        const QByteArray swf = exportSecrets(dir.path(), logins);
+        ASSERT_GT(swf.size(), 1000);
+        EXPECT_EQ(findSecret(swf), QString());
+    }
 
     // The search itself works: a secret in any of the forms is found.
     const QByteArray leaks[] = {
@@ -140,6 +150,88 @@ TEST(HashedLoginTable, ManyUsersStayWithinTheActionLimits)
         table.addEntry("user" + QByteArray::number(i), "http://example.com/" + QByteArray(200, 'p'), "_blank");
     EXPECT_GT(table.frameActions().size(), 3000 * 200);
     EXPECT_FALSE(table.releaseActions(LoginTable::kUserVariable, LoginTable::kPasswordVariable).isEmpty());
+}
+
+// The page-derived movie is SWF 8 (ExternalInterface needs it), starts with
+// the FileAttributes such files need, and has a hidden message line in frame
+// 1 only; the classic movie keeps the SWF 5 layout.
+TEST(HashedLoginTable, PageDerivedMovieIsSwf8WithAMessageLineInFrameOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct { SwfExporter::Logins logins; int version; bool messageLine; } cases[] = {
+        {SwfExporter::Logins::Classic, 5, false},
+        {SwfExporter::Logins::PageDerived, 8, true},
+    };
+    for (const auto &c : cases) {
+        const ParsedMovie movie = parseMovie(exportSecrets(dir.path(), c.logins));
+        ASSERT_TRUE(movie.error.isEmpty()) << movie.error.toStdString();
+        EXPECT_EQ(movie.version, c.version);
+        EXPECT_EQ(movie.tags.first().code == SwfTagWriter::FileAttributes, c.messageLine);
+        int placedAt = -1, removedAt = -1, firstFrameEnd = -1;
+        for (int i = 0; i < movie.tags.size(); ++i) {
+            const ParsedTag &tag = movie.tags[i];
+            if (tag.code == SwfTagWriter::ShowFrame && firstFrameEnd < 0)
+                firstFrameEnd = i;
+            if (tag.code == SwfTagWriter::PlaceObject2 && tag.body.endsWith(QByteArray("gw$msg") + '\0'))
+                placedAt = i;
+            if (tag.code == SwfTagWriter::RemoveObject2 && placedAt >= 0 && removedAt < 0
+                && tag.body == movie.tags[placedAt].body.mid(1, 2))
+                removedAt = i;
+        }
+        EXPECT_EQ(placedAt >= 0, c.messageLine);
+        if (c.messageLine) {
+            EXPECT_LT(placedAt, firstFrameEnd);
+            EXPECT_EQ(removedAt, firstFrameEnd + 1) << "the failure screen starts without the message line";
+            EXPECT_TRUE(movie.tags[placedAt - 1].body.endsWith(QByteArray("gw_msg") + '\0'));
+        }
+    }
+}
+
+// Re-exporting the same movie keeps its salt and takes its keys from the
+// cache: the bytes come out the same and nothing is derived again.
+TEST(HashedLoginTable, PageDerivedKeysComeFromTheCacheAndCancelKeepsWhatWasDone)
+{
+    DerivedKeyCache cache;
+    const QByteArray salt = cache.saltFor("movie.swf", LoginCrypto::kSaltSize);
+    EXPECT_EQ(cache.saltFor("movie.swf", LoginCrypto::kSaltSize), salt);
+    EXPECT_NE(cache.saltFor("other.swf", LoginCrypto::kSaltSize), salt);
+
+    constexpr int kUsers = 24;
+    constexpr int kRounds = 200000; // long enough that the first report comes first
+    const auto fill = [](HashedLoginTable &table) {
+        for (int i = 0; i < kUsers; ++i)
+            table.addEntry("user" + QByteArray::number(i) + "pass", "page.html", "_self");
+    };
+    HashedLoginTable plain(salt, kRounds, HashedLoginTable::Derivation::ByPage);
+    fill(plain);
+    const QByteArray expected = plain.frameActions();
+
+    // Cancelled at the first report: some keys are kept, none is wrong.
+    HashedLoginTable cancelled(salt, kRounds, HashedLoginTable::Derivation::ByPage);
+    fill(cancelled);
+    cancelled.setKeyCache(&cache);
+    cancelled.setProgress([](qsizetype, qsizetype) { return false; });
+    EXPECT_THROW(cancelled.frameActions(), OperationCancelled);
+    const qsizetype kept = cache.size();
+    EXPECT_LT(kept, kUsers);
+
+    qsizetype lastTotal = -1;
+    const auto count = [&](qsizetype, qsizetype total) { lastTotal = total; return true; };
+    HashedLoginTable resumed(salt, kRounds, HashedLoginTable::Derivation::ByPage);
+    fill(resumed);
+    resumed.setKeyCache(&cache);
+    resumed.setProgress(count);
+    EXPECT_EQ(resumed.frameActions(), expected);
+    EXPECT_EQ(lastTotal, kUsers - kept);
+    EXPECT_EQ(cache.size(), kUsers);
+
+    HashedLoginTable again(salt, kRounds, HashedLoginTable::Derivation::ByPage);
+    fill(again);
+    again.setKeyCache(&cache);
+    again.setProgress(count);
+    EXPECT_EQ(again.frameActions(), expected);
+    EXPECT_EQ(lastTotal, 0);
 }
 
 } // namespace

@@ -1,0 +1,158 @@
+// The strong login as an author publishes it: `gatewright-cli export --ruffle`
+// and `page --ruffle` write movie and page, the program's player folder goes
+// beside them, and a static server sends the files as they are. Chromium logs
+// each user in on a secure page (localhost: Web Crypto) and on a plain-http
+// page (the login script's own SHA-256), refuses wrong passwords, and a movie
+// without its page says so. node's crypto, not the program, re-derives the
+// entries from the salt found in the movie.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { createHmac, pbkdf2Sync } from 'node:crypto';
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { basename, extname, join, normalize } from 'node:path';
+import { chromium, decodePng, findLoginMovie, logIn } from '../support/browser/browser.mjs';
+
+const fixtures = process.env.GW_FIXTURES;
+const cli = process.env.GW_CLI;
+const player = process.env.GW_PLAYER;
+for (const [name, path] of [['GW_FIXTURES', fixtures], ['GW_CLI', cli], ['GW_PLAYER', player]])
+  if (!path || !existsSync(path)) throw new Error(`${name} must name an existing file or folder`);
+const layout = JSON.parse(readFileSync(join(fixtures, 'strong.json'), 'utf8'));
+const site = fixtures; // the project names strong.swf in this folder
+const kIterations = 600000;
+
+const types = {
+  '.js': 'text/javascript', '.wasm': 'application/wasm', '.swf': 'application/x-shockwave-flash',
+  '.html': 'text/html',
+};
+
+let server, port, context, page, profile;
+
+before(async () => {
+  const env = { ...process.env, QT_QPA_PLATFORM: 'offscreen' };
+  execFileSync(cli, ['export', join(fixtures, 'strong.gtw'), '--ruffle'], { env });
+  execFileSync(cli, ['page', join(fixtures, 'strong.gtw'), '-o', join(site, 'strong.html'), '--ruffle'], { env });
+  cpSync(player, join(site, 'ruffle'), { recursive: true });
+  // The same movie on a page that loads the player but not the login script.
+  writeFileSync(join(site, 'bare.html'), readFileSync(join(site, 'strong.html'), 'latin1')
+    .replace('<script src="ruffle/gatewright-login.js"></script>', ''), 'latin1');
+
+  server = createServer((req, res) => {
+    const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^\/+/, '');
+    const name = basename(path);
+    if (name.startsWith('target-')) {
+      res.writeHead(200, { 'Content-Type': 'text/html' });
+      return res.end(`<!doctype html><title>${name}</title>`);
+    }
+    try {
+      const body = readFileSync(join(site, path));
+      res.writeHead(200, { 'Content-Type': types[extname(name)] || 'application/octet-stream' });
+      res.end(body);
+    } catch {
+      res.writeHead(404);
+      res.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  port = server.address().port;
+  profile = mkdtempSync(join(tmpdir(), 'gw-strong-profile-'));
+  // "plain.test" reaches the same server without being a secure context.
+  context = await chromium.launchPersistentContext(profile, {
+    executablePath: '/usr/bin/chromium', headless: true, viewport: { width: 600, height: 400 },
+    deviceScaleFactor: 1,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--host-resolver-rules=MAP plain.test 127.0.0.1'],
+  });
+  await context.route('**/*', (route) => {
+    const host = new URL(route.request().url()).hostname;
+    return host === '127.0.0.1' || host === 'plain.test' ? route.continue() : route.abort();
+  });
+  page = context.pages()[0] || (await context.newPage());
+});
+
+after(async () => {
+  await context?.close();
+  await new Promise((resolve) => (server ? server.close(resolve) : resolve()));
+  if (profile) rmSync(profile, { recursive: true, force: true });
+});
+
+const white = (p) => p[0] >= 250 && p[1] >= 250 && p[2] >= 250; // the fields, not the grey stage
+const centre = ([x, y, w, h]) => [Math.round(x + w / 2), Math.round(y + h / 2)];
+
+async function openLogin(host, file = 'strong.html') {
+  await page.goto(`http://${host}:${port}/${file}`);
+  return findLoginMovie(page, layout);
+}
+
+// Frame 2 removes the fields: the user field's centre stops being white.
+async function failureFrame(found) {
+  const end = Date.now() + 20000;
+  while (white((await found.screen()).pixel(...centre(layout.fields[0])))) {
+    assert.ok(Date.now() < end, 'the failure frame did not appear');
+    await page.waitForTimeout(100);
+  }
+}
+
+for (const [host, secure] of [['127.0.0.1', true], ['plain.test', false]]) {
+  test(`on a ${secure ? 'secure' : 'plain-http'} page every user reaches their page and a wrong password fails`, async () => {
+    await openLogin(host);
+    assert.equal(await page.evaluate(() => window.isSecureContext), secure);
+    for (const user of layout.users) {
+      const found = await openLogin(host);
+      await logIn(page, layout, found, user.name, user.password);
+      await page.waitForURL(/target-/, { timeout: 20000 });
+      assert.equal(page.url(), `http://${host}:${port}/${user.url}`);
+    }
+    const found = await openLogin(host);
+    await logIn(page, layout, found, layout.users[0].name, `${layout.users[0].password}x`);
+    await failureFrame(found);
+    assert.match(page.url(), /strong\.html$/);
+  });
+}
+
+test('without its page script the movie says so in its message line and stays put', async () => {
+  const found = await openLogin('127.0.0.1', 'bare.html');
+  const [x, y, w] = layout.fields[0];
+  const line = [x, Math.max(0, y - layout.fields[0][3]), w, layout.fields[0][3]];
+  const whiteIn = (img) => {
+    let n = 0;
+    for (let j = line[1] + 2; j < line[1] + line[3] - 2; j++)
+      for (let i = line[0] + 2; i < line[0] + line[2] - 2; i++) if (white(img.pixel(i, j))) n++;
+    return n;
+  };
+  const before = whiteIn(await found.screen());
+  await logIn(page, layout, found, layout.users[0].name, layout.users[0].password);
+  const end = Date.now() + 10000;
+  let img = await found.screen();
+  while (whiteIn(img) <= before + 50) {
+    assert.ok(Date.now() < end, 'no message appeared above the user-name field');
+    await page.waitForTimeout(100);
+    img = await found.screen();
+  }
+  assert.ok(white(img.pixel(...centre(layout.fields[0]))), 'the login form stays');
+  assert.match(page.url(), /bare\.html$/);
+});
+
+test('an independent PBKDF2 of each login with the salt in the movie gives its table entry', () => {
+  const swf = readFileSync(join(site, 'strong.swf'));
+  assert.equal(swf.subarray(0, 4).toString('latin1'), 'FWS\x08', 'an uncompressed SWF 8');
+  const text = swf.toString('latin1');
+  const salt = /\x00([0-9a-f]{32})\x00\x00gatewrightDerive\x00/.exec(text)?.[1];
+  assert.ok(salt, 'the salt pushed for the page');
+  for (const user of layout.users) {
+    const key = pbkdf2Sync(Buffer.from(user.name + user.password, 'utf8'), Buffer.from(salt, 'hex'),
+      kIterations, 32, 'sha256');
+    const check = createHmac('sha256', key).update('check').digest().subarray(0, 16).toString('hex');
+    assert.ok(text.includes(`\x00${check}\x00`), `${user.name}: check value ${check} in the table`);
+  }
+  // Nothing of the logins in the clear, in the movie or the page.
+  const pageText = readFileSync(join(site, 'strong.html'), 'latin1');
+  for (const user of layout.users)
+    for (const secret of [user.password, user.url, 'not-this.html', 'target-'])
+      for (const [what, bytes] of [['movie', text], ['page', pageText]])
+        assert.ok(!bytes.includes(Buffer.from(secret, 'utf8').toString('latin1')), `${secret} in the ${what}`);
+});
