@@ -111,20 +111,35 @@ TEST(HtmlGenerator, EmbedCodeAndPageByteForByte)
     }
 }
 
-// With the player for browsers without Flash, each text gains exactly one
-// line, loading the player relative to the page; the rest stays as it was.
+// With the player for browsers without Flash, each text gains one line
+// loading the player and the login script relative to the page, and the
+// movie may call the page's script from the same site only; the rest stays
+// as it was.
 TEST(HtmlGenerator, RufflePlayerAddsOneLineLoadingThePlayerBesideThePage)
 {
     const QString script = QStringLiteral(
         "<script>window.RufflePlayer=window.RufflePlayer||{};window.RufflePlayer.config=Object.assign("
         "{autoplay:\"on\",unmuteOverlay:\"hidden\",preferredRenderer:\"webgl\"},window.RufflePlayer.config);</script>"
-        "<script src=\"ruffle/ruffle.js\"></script>");
+        "<script src=\"ruffle/ruffle.js\"></script><script src=\"ruffle/gatewright-login.js\"></script>");
+    const auto allowScripts = [](QStringList &lines) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines[i].endsWith(QStringLiteral("<PARAM NAME=loop VALUE=false>"))) {
+                QString param = lines[i];
+                lines.insert(++i, param.replace(QStringLiteral("loop VALUE=false"),
+                                                QStringLiteral("allowScriptAccess VALUE=sameDomain")));
+            } else if (lines[i].contains(QStringLiteral("<EMBED src="))) {
+                lines[i] += QStringLiteral(" allowScriptAccess=sameDomain");
+            }
+        }
+    };
     for (const Document &d : {kDocuments[0], kDocuments[1]}) {
         Bmovie movie;
         setUp(movie, d);
         QStringList embed = embedLines(d);
+        allowScripts(embed);
         embed.prepend(script);
         QStringList page = pageLines(d);
+        allowScripts(page);
         page.insert(3, QStringLiteral("    ") + script);
         EXPECT_EQ(HtmlGenerator::MakeEmbedCode(&movie, true), joinCrLf(embed)) << d.swfName;
         EXPECT_EQ(HtmlGenerator::MakeHtmlPage(&movie, true), joinCrLf(page)) << d.swfName;
