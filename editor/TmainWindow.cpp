@@ -559,6 +559,7 @@ void TmainWindow::ExportMovie(bool showInBrowser)
     const bool named = !currentMovie->swfFolder.isEmpty() && !currentMovie->swfName.isEmpty();
     if (!named && !AskSwfFileName(true))
         return;
+    const BusyCursor busy;
     writeSwf();
     if (!showInBrowser)
         return;

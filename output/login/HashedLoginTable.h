@@ -65,7 +65,8 @@ public:
     QByteArray frameActions() const override;
     QByteArray releaseActions(const QByteArray &userVariable, const QByteArray &passwordVariable) const override;
     int swfVersion() const override { return m_derivation == Derivation::ByPage ? 8 : 5; }
-    bool usesMessageLine() const override { return m_derivation == Derivation::ByPage; }
+    // Without users every login fails at once: nothing to wait for.
+    bool usesMessageLine() const override { return m_derivation == Derivation::ByPage && !m_entries.isEmpty(); }
 
     const QByteArray &salt() const { return m_salt; }
     int iterations() const { return m_iterations; }

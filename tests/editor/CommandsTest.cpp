@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QTimer>
 #include <QToolButton>
 
@@ -380,6 +381,37 @@ TEST_F(CommandsTest, GetCodeShowsTheCurrentCodeAndWritesNothing)
     EXPECT_FALSE(window->htmlWindow && window->htmlWindow->isVisible());
 }
 
+// A movie for the page's login script stretches every user's key: a window
+// shows the progress, and its Cancel ends the command quietly with nothing
+// written.
+TEST_F(CommandsTest, KeyStretchingShowsProgressAndCancelWritesNothing)
+{
+    ASSERT_TRUE(RuffleBundle::setEnabled(true));
+    for (int i = 0; i < 40; ++i)
+        movie()->AddUser(QStringLiteral("slow%1").arg(i), QStringLiteral("pw%1").arg(i),
+                         QStringLiteral("p%1.html").arg(i), QStringLiteral("_self"), false);
+    QString label;
+    QTimer canceller;
+    canceller.setInterval(0);
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *progress = qobject_cast<QProgressDialog *>(w);
+            if (progress && progress->isVisible() && !progress->wasCanceled()) {
+                label = progress->labelText();
+                progress->cancel();
+            }
+        }
+    });
+    canceller.start();
+    dialogs.answerSave(projects() + QStringLiteral("slow"));
+    run(&TmainWindow::save);
+    canceller.stop();
+    EXPECT_TRUE(label.startsWith(QStringLiteral("Protecting the logins: "))) << label.toStdString();
+    EXPECT_TRUE(label.endsWith(QStringLiteral(" of 40 users..."))) << label.toStdString();
+    EXPECT_EQ(projectFiles(), QStringList());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(CommandsTest, PreviewWritesMovieAndPageAndOpensThePage)
 {
     ASSERT_TRUE(RuffleBundle::setEnabled(false));
@@ -494,7 +526,8 @@ TEST_F(CommandsTest, PreviewForBrowsersWithoutFlashServesPageAndPlayerOverLocalH
     QFile page(projects() + QStringLiteral("live.html"));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QByteArray pageBytes = page.readAll();
-    EXPECT_TRUE(pageBytes.contains("<script src=\"ruffle/ruffle.js\"></script>\r\n"));
+    EXPECT_TRUE(pageBytes.contains("<script src=\"ruffle/ruffle.js\"></script>"
+                                   "<script src=\"ruffle/gatewright-login.js\"></script>\r\n"));
     const QByteArray folder = url.path().section(QLatin1Char('/'), 0, 1).toUtf8(); // "/<random part>"
     EXPECT_EQ(fetch(url, folder + "/live.html"), std::make_pair(200, pageBytes));
     EXPECT_EQ(fetch(url, folder + "/ruffle/ruffle.js"), std::make_pair(200, QByteArray("player ruffle.js")));
