@@ -119,7 +119,7 @@ async function clickToRequest(users) {
   return ms;
 }
 
-const white = (p) => p[0] > 235 && p[1] > 235 && p[2] > 235;
+const white = (p) => p[0] >= 250 && p[1] >= 250 && p[2] >= 250; // the fields, not the grey stage
 
 // A strong movie on its own page: click to request for the last user, or
 // with `wrong` click to the failure screen (the user field's centre stops
