@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QScreen>
@@ -53,6 +54,9 @@ const QString TmainWindow::dropRefusedText = QStringLiteral(
     "submit button, or a project file (.gtw) anywhere on the window to open it.");
 
 namespace {
+
+// Key stretching shorter than this shows no progress window.
+constexpr qint64 kProgressDelayMs = 400;
 
 // The busy cursor while an export works on the GUI thread (many users take
 // a while); back to normal however the export ends.
@@ -583,13 +587,17 @@ void TmainWindow::writeSwf()
         SwfExporter(SwfExporter::Logins::Classic).ExportSwf(*currentMovie);
         return;
     }
-    // Shown once the first keys took longer than a moment; modal, so no
-    // other command starts while the events run.
+    // Shown once the keys took longer than a moment, and modal, so no other
+    // command starts while its events run; until then no event runs at all.
     std::unique_ptr<QProgressDialog> window;
+    QElapsedTimer clock;
+    clock.start();
     SwfExporter exporter(SwfExporter::Logins::PageDerived, [&](qsizetype done, qsizetype total) {
         if (total == 0 || done >= total)
             return true;
         if (!window) {
+            if (clock.elapsed() < kProgressDelayMs)
+                return true;
             window = std::make_unique<QProgressDialog>(QStringLiteral("Protecting the logins..."),
                                                        QStringLiteral("Cancel"), 0, int(total), this);
             window->setWindowTitle(QStringLiteral("Vellumark Flash Gatewright"));
