@@ -1,4 +1,5 @@
 #include "HtmlGenerator.h"
+#include "HtmlText.h"
 
 #include "passObjects/Bmovie.h"
 #include "platform/Cp1252.h"
@@ -27,15 +28,17 @@ QString objectLines(const Bmovie &movie, const QString &outer, bool withRuffle)
     QString text;
     text += outer + QStringLiteral("<OBJECT classid=\"") + kClassId + QStringLiteral("\"") + kEol;
     text += inner + QStringLiteral("codebase=\"") + kCodebase + QStringLiteral("\"") + kEol;
-    text += inner + QStringLiteral("ID=") + FileNames::withoutExtension(movie.swfName) + size + QStringLiteral(">") + kEol;
-    text += inner + QStringLiteral("<PARAM NAME=movie VALUE=\"") + movie.swfName + QStringLiteral("\">") + kEol;
+    const QString source = HtmlText::relativeUrl(movie.swfName);
+    text += inner + QStringLiteral("ID=") + HtmlText::attribute(FileNames::withoutExtension(movie.swfName)) + size
+            + QStringLiteral(">") + kEol;
+    text += inner + QStringLiteral("<PARAM NAME=movie VALUE=\"") + source + QStringLiteral("\">") + kEol;
     text += inner + QStringLiteral("<PARAM NAME=quality VALUE=high>") + kEol;
     text += inner + QStringLiteral("<PARAM NAME=loop VALUE=false>") + kEol;
     if (withRuffle)
         text += inner + QStringLiteral("<PARAM NAME=allowScriptAccess VALUE=sameDomain>") + kEol;
     if (movie.transparent)
         text += QStringLiteral("        <PARAM NAME=wmode VALUE=transparent>") + kEol;
-    text += inner + QStringLiteral("<EMBED src=\"") + movie.swfName + QStringLiteral("\" loop=false quality=high")
+    text += inner + QStringLiteral("<EMBED src=\"") + source + QStringLiteral("\" loop=false quality=high")
             + (withRuffle ? QStringLiteral(" allowScriptAccess=sameDomain") : QString()) + kEol;
     text += inner + QStringLiteral(" ") + size.mid(1) + QStringLiteral(" TYPE=\"application/x-shockwave-flash\"") + kEol;
     text += inner + QStringLiteral(" PLUGINSPAGE=\"") + kPluginsPage + QStringLiteral("\">") + kEol;
@@ -71,7 +74,7 @@ QString HtmlGenerator::MakeHtmlPage(const Bmovie *movie, bool withRuffle)
     QString text;
     text += QStringLiteral("<HTML>") + kEol;
     text += QStringLiteral("  <HEAD>") + kEol;
-    text += QStringLiteral("    <TITLE>") + movie->swfName + QStringLiteral("</TITLE>") + kEol;
+    text += QStringLiteral("    <TITLE>") + HtmlText::escape(movie->swfName) + QStringLiteral("</TITLE>") + kEol;
     if (withRuffle)
         text += QStringLiteral("    ") + ruffleScriptLine + kEol;
     text += QStringLiteral("  </HEAD>") + kEol;

@@ -10,6 +10,7 @@ apt_packages=(
   qt6-base-dev qt6-base-dev-tools
   libjpeg62-turbo-dev zlib1g-dev libglib2.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libgumbo-dev
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
   chromium xvfb xauth

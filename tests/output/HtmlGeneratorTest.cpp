@@ -1,6 +1,7 @@
 #include "output/HtmlGenerator.h"
 #include "passObjects/Bmovie.h"
 #include "platform/GatewrightError.h"
+#include "tests/support/HtmlOutline.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 
@@ -26,19 +28,21 @@ struct Document
     int width;
     int height;
     bool transparent;
+    const char *written = nullptr; // the name as the page holds it, when not as given
 };
 
 const Document kDocuments[] = {
     {"login.swf", "login", 120, 100, true},
     {"login.swf", "login", 360, 40, false},
     {"a.b.swf", "a.b", 470, 70, true},
-    {"My Movie & Co.swf", "My Movie & Co", 1, 2, false},
+    // Values that are no plain word are quoted and escaped.
+    {"My Movie & Co.swf", "\"My Movie &amp; Co\"", 1, 2, false, "My Movie &amp; Co.swf"},
     {"noextension", "noextension", 120, 105, true},
 };
 
 QStringList embedLines(const Document &d)
 {
-    const QString name = QString::fromLatin1(d.swfName);
+    const QString name = QString::fromLatin1(d.written ? d.written : d.swfName);
     QStringList lines = {
         "<OBJECT classid=\"clsid:D27CDB6E-AE6D-11cf-96B8-444553540000\"",
         "        codebase=\"http://download.macromedia.com/flash2/cabs/swflash.cab#version=5,0,0,0\"",
@@ -59,7 +63,7 @@ QStringList embedLines(const Document &d)
 
 QStringList pageLines(const Document &d)
 {
-    const QString name = QString::fromLatin1(d.swfName);
+    const QString name = QString::fromLatin1(d.written ? d.written : d.swfName);
     QStringList lines = {
         "<HTML>",
         "  <HEAD>",
@@ -202,4 +206,59 @@ TEST(HtmlGenerator, FailedWriteNamesTheFileAndKeepsTheOldPage)
     setUp(movie, kDocuments[0], dir.path() + QLatin1Char('/'));
     EXPECT_THROW(HtmlGenerator::WriteHtmlPage(movie), GatewrightError);
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("login.html/inner"))).isDir());
+}
+
+// A shared project decides the SWF name; whatever it holds, the page and the
+// embed code keep exactly their elements and attributes, the title shows the
+// name, the id is the name without its extension, and both addresses load
+// that very file beside the page.
+TEST(HtmlGenerator, HostileNamesStayValuesOfTheirOwnAttributes)
+{
+    const QString names[] = {
+        QStringLiteral("x\"><img src=x onerror=\"fetch('members.gtw')\">.swf"),
+        QStringLiteral("x' onload='go().swf"),
+        QStringLiteral("a b=c onclick=go.swf"),
+        QStringLiteral("</TITLE><script>alert(1)</script>.swf"),
+        QStringLiteral("<!--.swf"),
+        QStringLiteral("javascript:alert(1).swf"),
+        QStringLiteral("a#b?c%41.swf"),
+        QStringLiteral("&lt;&amp.swf"),
+        QStringLiteral("tab\there`.swf"),
+        QStringLiteral(".swf"),
+    };
+    const QStringList pageTags = {"html", "head", "title", "script", "script", "body", "div",
+                                  "object", "param", "param", "param", "param", "embed"};
+    for (const QString &name : names) {
+        Bmovie movie;
+        movie.SetSwfLocation(QStringLiteral("/x/"), name);
+        movie.transparent = true;
+        for (const bool page : {true, false}) {
+            const QString html = page ? HtmlGenerator::MakeHtmlPage(&movie, true) : HtmlGenerator::MakeEmbedCode(&movie, true);
+            const HtmlOutline outline = HtmlOutline::parse(html);
+            // The embed code alone gets the parser's own html, head and body.
+            QStringList expected = pageTags;
+            if (!page) {
+                expected.removeOne(QStringLiteral("title"));
+                expected.removeOne(QStringLiteral("div"));
+            }
+            EXPECT_EQ(outline.tags(), expected) << qPrintable(name) << "\n" << qPrintable(html);
+            if (page)
+                EXPECT_EQ(outline.title, name);
+
+            const HtmlOutline::Element object = outline.first(QStringLiteral("object"));
+            EXPECT_EQ(object.attributes.keys(), (QStringList{"classid", "codebase", "height", "id", "width"}));
+            EXPECT_EQ(object.attributes.value(QStringLiteral("id")), name.chopped(4)) << qPrintable(name);
+            const HtmlOutline::Element embed = outline.first(QStringLiteral("embed"));
+            EXPECT_EQ(embed.attributes.keys(),
+                      (QStringList{"height", "loop", "pluginspage", "quality", "src", "type", "width"}));
+            const HtmlOutline::Element movieParam = outline.elements.at(expected.indexOf(QStringLiteral("param")));
+            for (const QString &address : {embed.attributes.value(QStringLiteral("src")),
+                                           movieParam.attributes.value(QStringLiteral("value"))}) {
+                const QUrl loaded = QUrl(QStringLiteral("http://127.0.0.1:8000/f/page.html")).resolved(QUrl(address));
+                EXPECT_EQ(loaded.scheme(), QStringLiteral("http")) << qPrintable(address);
+                EXPECT_FALSE(loaded.hasQuery() || loaded.hasFragment()) << qPrintable(address);
+                EXPECT_EQ(loaded.path(QUrl::FullyDecoded), QStringLiteral("/f/") + name) << qPrintable(address);
+            }
+        }
+    }
 }
