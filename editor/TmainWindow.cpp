@@ -577,7 +577,10 @@ void TmainWindow::ExportMovie(bool showInBrowser)
     HtmlGenerator::WriteHtmlPage(*currentMovie, true);
     if (!m_previewServer)
         m_previewServer = new PreviewServer(this);
-    OpenWithShell(m_previewServer->urlFor(currentMovie->swfFolder, currentMovie->htmlName).toString());
+    OpenWithShell(m_previewServer
+                      ->urlFor(currentMovie->swfFolder, currentMovie->htmlName,
+                               PreviewServer::servedFiles(*currentMovie))
+                      .toString());
 }
 
 void TmainWindow::writeSwf()

@@ -1,5 +1,7 @@
 #include "PreviewServer.h"
 
+#include "RuffleBundle.h"
+#include "passObjects/Bmovie.h"
 #include "platform/GatewrightError.h"
 
 #include <QDir>
@@ -9,11 +11,16 @@
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
 // Requests larger than this are no browser's GET.
 constexpr qsizetype kMaxRequestHead = 16 * 1024;
+// A file goes out in pieces of this size, at most a few of them waiting in
+// the socket at once, so a large file never sits whole in memory.
+constexpr qint64 kChunk = 64 * 1024;
+constexpr qint64 kMaxQueued = 4 * kChunk;
 
 QByteArray contentType(const QString &fileName)
 {
@@ -40,17 +47,35 @@ QByteArray contentType(const QString &fileName)
     return "application/octet-stream";
 }
 
-void reply(QTcpSocket *socket, const QByteArray &status, const QByteArray &type, const QByteArray &body,
-           bool withBody)
+QByteArray responseHead(const QByteArray &status, const QByteArray &type, qint64 length)
 {
     QByteArray head = "HTTP/1.1 " + status + "\r\n";
     head += "Content-Type: " + type + "\r\n";
-    head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    head += "Content-Length: " + QByteArray::number(length) + "\r\n";
     head += "Cache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\nConnection: close\r\n\r\n";
-    socket->write(head);
+    return head;
+}
+
+void reply(QTcpSocket *socket, const QByteArray &status, const QByteArray &type, const QByteArray &body,
+           bool withBody)
+{
+    socket->write(responseHead(status, type, body.size()));
     if (withBody)
         socket->write(body);
     socket->disconnectFromHost();
+}
+
+// The value of one header field of a request head, or empty.
+QByteArray headerValue(const QByteArray &head, const QByteArray &name)
+{
+    const QList<QByteArray> lines = head.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray &line = lines.at(i);
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().toLower() == name)
+            return line.mid(colon + 1).trimmed();
+    }
+    return QByteArray();
 }
 
 QString randomSegment()
@@ -76,7 +101,7 @@ quint16 PreviewServer::port() const
     return m_server ? m_server->serverPort() : 0;
 }
 
-QUrl PreviewServer::urlFor(const QString &folder, const QString &fileName)
+QUrl PreviewServer::urlFor(const QString &folder, const QString &pageName, const QStringList &files)
 {
     if (!m_server) {
         auto *server = new QTcpServer(this);
@@ -91,25 +116,83 @@ QUrl PreviewServer::urlFor(const QString &folder, const QString &fileName)
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     if (canonical.isEmpty())
         throw GatewrightError(QStringLiteral("Cannot find the folder \"%1\".").arg(QDir::toNativeSeparators(folder)));
-    QString segment = m_folders.key(canonical);
-    if (segment.isEmpty()) {
-        segment = randomSegment();
-        m_folders.insert(segment, canonical);
+    QString segment;
+    for (auto it = m_folders.cbegin(); it != m_folders.cend(); ++it) {
+        if (it->root == canonical)
+            segment = it.key();
     }
+    if (segment.isEmpty())
+        segment = randomSegment();
+    Served &served = m_folders[segment];
+    served.root = canonical;
+    served.files = QSet<QString>(files.cbegin(), files.cend());
+    served.files.insert(pageName);
     QUrl url;
     url.setScheme(QStringLiteral("http"));
     url.setHost(QStringLiteral("127.0.0.1"));
     url.setPort(m_server->serverPort());
-    url.setPath(QLatin1Char('/') + segment + QLatin1Char('/') + fileName);
+    url.setPath(QLatin1Char('/') + segment + QLatin1Char('/') + pageName);
     return url;
+}
+
+QStringList PreviewServer::servedFiles(const Bmovie &movie)
+{
+    QStringList files = {movie.swfName};
+    for (const QString &file : RuffleBundle::files())
+        files << RuffleBundle::folderName + QLatin1Char('/') + file;
+    // A login opens its page in the same browser: a relative link is a file
+    // beside the page, and the preview shows it as the site would.
+    QStringList links = {movie.defaultUrl};
+    for (const userData &user : movie.users)
+        links << user.link;
+    for (const QString &link : links) {
+        const QUrl url(link);
+        if (link.isEmpty() || !url.isValid() || !url.scheme().isEmpty() || !url.host().isEmpty()
+            || link.startsWith(QLatin1Char('/')))
+            continue;
+        QString path = url.path(QUrl::FullyDecoded);
+        while (path.startsWith(QStringLiteral("./")))
+            path.remove(0, 2);
+        if (!path.isEmpty() && !path.endsWith(QStringLiteral(".gtw"), Qt::CaseInsensitive))
+            files << path;
+    }
+    return files;
 }
 
 void PreviewServer::accept()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+        if (m_open >= m_connectionLimit) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        ++m_open;
+        connect(socket, &QObject::destroyed, this, [this] { --m_open; });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
+        connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { sendMore(socket); });
+        // A client that sends or takes nothing for a while loses its place.
+        auto *idle = new QTimer(socket);
+        idle->setSingleShot(true);
+        idle->setInterval(m_idleMs);
+        connect(idle, &QTimer::timeout, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
+        connect(socket, &QTcpSocket::readyRead, idle, qOverload<>(&QTimer::start));
+        connect(socket, &QTcpSocket::bytesWritten, idle, qOverload<>(&QTimer::start));
+        idle->start();
     }
+}
+
+// Answers for our own address only: a page of another site that a name
+// lookup points at 127.0.0.1 sends its own host name and gets nothing.
+bool PreviewServer::ownHost(const QByteArray &head) const
+{
+    const QByteArray host = headerValue(head, "host").toLower();
+    const QByteArray port = ":" + QByteArray::number(m_server->serverPort());
+    return host == "127.0.0.1" + port || host == "localhost" + port;
 }
 
 // The file a request path names, or empty when it names none we serve.
@@ -120,10 +203,13 @@ QString PreviewServer::resolve(const QString &path) const
     const qsizetype slash = path.indexOf(QLatin1Char('/'), 1);
     if (slash < 0)
         return QString();
-    const QString root = m_folders.value(path.mid(1, slash - 1));
-    if (root.isEmpty())
+    const auto served = m_folders.constFind(path.mid(1, slash - 1));
+    if (served == m_folders.cend())
         return QString();
+    const QString &root = served->root;
     const QString rest = path.mid(slash + 1);
+    if (!served->files.contains(rest))
+        return QString();
     if (rest.isEmpty() || rest.contains(QLatin1Char('\\')) || rest.contains(QChar(0)))
         return QString();
     for (const QString &part : rest.split(QLatin1Char('/'))) {
@@ -159,6 +245,10 @@ void PreviewServer::answer(QTcpSocket *socket)
         reply(socket, "400 Bad Request", "text/plain", "bad request\n", true);
         return;
     }
+    if (!ownHost(head)) {
+        reply(socket, "403 Forbidden", "text/plain", "forbidden\n", true);
+        return;
+    }
     const QByteArray &method = request.at(0);
     const bool get = method == "GET";
     if (!get && method != "HEAD") {
@@ -170,10 +260,38 @@ void PreviewServer::answer(QTcpSocket *socket)
         target.truncate(query);
     const QString path = QString::fromUtf8(QByteArray::fromPercentEncoding(target));
     const QString file = resolve(path);
-    QFile content(file);
-    if (file.isEmpty() || !content.open(QIODevice::ReadOnly)) {
+    auto *content = new QFile(file, socket);
+    if (file.isEmpty() || !content->open(QIODevice::ReadOnly)) {
+        delete content;
         reply(socket, "404 Not Found", "text/plain", "not found\n", get);
         return;
     }
-    reply(socket, "200 OK", contentType(file), content.readAll(), get);
+    socket->write(responseHead("200 OK", contentType(file), content->size()));
+    if (!get) {
+        delete content;
+        socket->disconnectFromHost();
+        return;
+    }
+    content->setObjectName(QStringLiteral("content"));
+    sendMore(socket);
+}
+
+// The next pieces of the file being sent, as the socket empties.
+void PreviewServer::sendMore(QTcpSocket *socket)
+{
+    auto *content = socket->findChild<QFile *>(QStringLiteral("content"), Qt::FindDirectChildrenOnly);
+    if (!content)
+        return;
+    while (socket->bytesToWrite() < kMaxQueued && !content->atEnd()) {
+        const QByteArray piece = content->read(kChunk);
+        if (piece.isEmpty())
+            break;
+        socket->write(piece);
+    }
+    if (content->atEnd() || content->error() != QFileDevice::NoError) {
+        // A file that shrank while it was sent ends the connection short of
+        // its length: the browser sees the error instead of wrong content.
+        delete content;
+        socket->disconnectFromHost();
+    }
 }

@@ -2,20 +2,26 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
+class Bmovie;
 class QTcpServer;
 class QTcpSocket;
 
-// Serves preview folders to the desktop's browser over http on 127.0.0.1.
+// Serves previews to the desktop's browser over http on 127.0.0.1.
 // The Ruffle player cannot run from a file:// page (browsers block what it
 // needs there), so a preview that uses it goes through this server.
 //
 // Each folder is served below a path of its own made of random characters,
-// so other programs on the machine cannot guess where to read. Only GET and
-// HEAD of plain files inside a served folder are answered; anything that
-// leaves the folder, a folder itself and every other method are refused.
+// so other programs on the machine cannot guess where to read, and only the
+// files the preview names are served from it: the page, the movie, the
+// player and the pages the movie's links open beside it, never the project
+// file or anything else the folder holds. Only GET and HEAD with our own
+// Host are answered. Files are sent in pieces as the browser takes them, an
+// idle connection is closed, and the number of open connections is capped.
 class PreviewServer : public QObject
 {
     Q_OBJECT
@@ -24,17 +30,39 @@ public:
     explicit PreviewServer(QObject *parent = nullptr);
     ~PreviewServer() override;
 
-    // The address of folder + fileName; starts listening on a free port at
-    // first use. Throws GatewrightError when no port can be opened.
-    QUrl urlFor(const QString &folder, const QString &fileName);
+    // The address of folder + pageName; the server answers for pageName and
+    // files (paths relative to folder, "/"-separated) there, and for nothing
+    // else of the folder. Starts listening on a free port at first use.
+    // Throws GatewrightError when no port can be opened.
+    QUrl urlFor(const QString &folder, const QString &pageName, const QStringList &files);
+
+    // What a movie's preview page loads or opens beside it: the SWF, the
+    // player's files, and the pages that relative links of its users and its
+    // default page name. Project files are never among them.
+    static QStringList servedFiles(const Bmovie &movie);
 
     quint16 port() const;
 
+    // Limits, changed only by tests.
+    void setIdleTimeout(int milliseconds) { m_idleMs = milliseconds; }
+    void setConnectionLimit(int connections) { m_connectionLimit = connections; }
+
 private:
+    struct Served
+    {
+        QString root; // canonical folder
+        QSet<QString> files;
+    };
+
     void accept();
     void answer(QTcpSocket *socket);
+    void sendMore(QTcpSocket *socket);
+    bool ownHost(const QByteArray &head) const;
     QString resolve(const QString &path) const;
 
     QTcpServer *m_server = nullptr;
-    QHash<QString, QString> m_folders; // random path part -> canonical folder
+    QHash<QString, Served> m_folders; // random path part -> folder and its files
+    int m_open = 0;
+    int m_idleMs = 20000;
+    int m_connectionLimit = 32;
 };

@@ -1,0 +1,195 @@
+#include "output/PreviewServer.h"
+#include "passObjects/Bmovie.h"
+#include "tests/support/TestBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A browser's request on a socket of its own; the server answers on this
+// thread's event loop, so the client waits by running it.
+class Client
+{
+public:
+    explicit Client(quint16 port)
+    {
+        m_socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+        QTest::qWaitFor([this] { return m_socket.state() == QAbstractSocket::ConnectedState; }, 5000);
+    }
+    void send(const QByteArray &bytes) { m_socket.write(bytes); }
+    // Everything until the server closes, or what came within the time.
+    QByteArray response(int milliseconds = 10000)
+    {
+        QTest::qWaitFor([this] {
+            m_received += m_socket.readAll();
+            return m_socket.state() == QAbstractSocket::UnconnectedState;
+        }, milliseconds);
+        m_received += m_socket.readAll();
+        return m_received;
+    }
+    bool closed() const { return m_socket.state() == QAbstractSocket::UnconnectedState; }
+
+private:
+    QTcpSocket m_socket;
+    QByteArray m_received;
+};
+
+QByteArray get(const QUrl &url, const QByteArray &host = QByteArray())
+{
+    Client client(quint16(url.port()));
+    const QByteArray hostLine = host.isNull() ? "127.0.0.1:" + QByteArray::number(url.port()) : host;
+    client.send("GET " + url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) + " HTTP/1.1\r\nHost: " + hostLine
+                + "\r\n\r\n");
+    return client.response();
+}
+
+QByteArray status(const QByteArray &response)
+{
+    return response.left(response.indexOf("\r\n"));
+}
+
+QByteArray body(const QByteArray &response)
+{
+    return response.mid(response.indexOf("\r\n\r\n") + 4);
+}
+
+class PreviewServerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        folder = dir.path() + QLatin1Char('/');
+        for (const char *name : {"login.swf", "login.html", "members.gtw", "notes.txt", "welcome.html", "big.bin"})
+            ASSERT_TRUE(writeBytes(folder + QLatin1String(name), QByteArray("content of ") + name));
+    }
+    QUrl pageUrl(PreviewServer &server, const QStringList &files = {QStringLiteral("login.swf")})
+    {
+        return server.urlFor(folder, QStringLiteral("login.html"), files);
+    }
+    QUrl sibling(const QUrl &page, const QString &name) { return page.resolved(QUrl(name)); }
+
+    QTemporaryDir dir;
+    QString folder;
+};
+
+} // namespace
+
+// The page, its movie and the pages its links open are served; the project
+// with its passwords and every other file of the folder are not.
+TEST_F(PreviewServerTest, ServesOnlyWhatThePreviewNames)
+{
+    PreviewServer server;
+    const QUrl page = pageUrl(server, {QStringLiteral("login.swf"), QStringLiteral("welcome.html")});
+    EXPECT_EQ(body(get(page)), QByteArray("content of login.html"));
+    const struct
+    {
+        const char *name;
+        QByteArray status;
+    } cases[] = {
+        {"login.swf", "HTTP/1.1 200 OK"},
+        {"welcome.html", "HTTP/1.1 200 OK"},
+        {"members.gtw", "HTTP/1.1 404 Not Found"},
+        {"notes.txt", "HTTP/1.1 404 Not Found"},
+        {"./members.gtw", "HTTP/1.1 404 Not Found"},
+        {"ruffle/../members.gtw", "HTTP/1.1 404 Not Found"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(status(get(sibling(page, QLatin1String(c.name)))), c.status) << c.name;
+    // A later preview of the same folder names its own files.
+    const QUrl again = pageUrl(server, {QStringLiteral("notes.txt")});
+    EXPECT_EQ(again.path(), page.path());
+    EXPECT_EQ(status(get(sibling(again, QStringLiteral("notes.txt")))), "HTTP/1.1 200 OK");
+    EXPECT_EQ(status(get(sibling(again, QStringLiteral("welcome.html")))), "HTTP/1.1 404 Not Found");
+}
+
+TEST_F(PreviewServerTest, MovieNamesItsPlayerAndRelativeLinkPagesButNoProjectFile)
+{
+    Bmovie movie;
+    movie.SetSwfLocation(folder, QStringLiteral("login.swf"));
+    movie.defaultUrl = QStringLiteral("welcome.html");
+    movie.AddUser(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("./members.gtw"), QString(), false);
+    movie.AddUser(QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("http://example.com/x.html"), QString(), false);
+    movie.AddUser(QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("sub/page%20two.html"), QString(), false);
+    const QStringList files = PreviewServer::servedFiles(movie);
+    EXPECT_TRUE(files.contains(QStringLiteral("login.swf")));
+    EXPECT_TRUE(files.contains(QStringLiteral("welcome.html")));
+    EXPECT_TRUE(files.contains(QStringLiteral("sub/page two.html")));
+    EXPECT_FALSE(files.contains(QStringLiteral("members.gtw")));
+    for (const QString &file : files)
+        EXPECT_FALSE(file.contains(QStringLiteral("example.com"))) << qPrintable(file);
+}
+
+// A page of another site whose name a lookup points at 127.0.0.1 sends its
+// own Host and gets nothing.
+TEST_F(PreviewServerTest, AnswersOnlyItsOwnHost)
+{
+    PreviewServer server;
+    const QUrl page = pageUrl(server);
+    const QByteArray port = QByteArray::number(page.port());
+    const struct
+    {
+        QByteArray host;
+        QByteArray status;
+    } cases[] = {
+        {"127.0.0.1:" + port, "HTTP/1.1 200 OK"},
+        {"LOCALHOST:" + port, "HTTP/1.1 200 OK"},
+        {"attacker.example:" + port, "HTTP/1.1 403 Forbidden"},
+        {"127.0.0.1", "HTTP/1.1 403 Forbidden"},
+        {"127.0.0.1:1" + port, "HTTP/1.1 403 Forbidden"},
+        {"", "HTTP/1.1 403 Forbidden"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(status(get(page, c.host)), c.status) << c.host.constData();
+}
+
+TEST_F(PreviewServerTest, IdleAndSurplusConnectionsAreClosed)
+{
+    PreviewServer server;
+    server.setIdleTimeout(300);
+    server.setConnectionLimit(2);
+    const QUrl page = pageUrl(server);
+    const quint16 port = quint16(page.port());
+
+    auto first = std::make_unique<Client>(port);
+    auto second = std::make_unique<Client>(port);
+    Client surplus(port);
+    surplus.response(2000);
+    EXPECT_TRUE(surplus.closed()) << "a third connection over the limit is refused";
+
+    // Half a request and then silence: closed after the idle time.
+    first->send("GET / HTTP/1.1\r\n");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(first->response(5000).isEmpty());
+    EXPECT_TRUE(first->closed());
+    EXPECT_LT(clock.elapsed(), 4000);
+    second->response(5000);
+    EXPECT_TRUE(second->closed());
+
+    // The places are free again.
+    EXPECT_EQ(body(get(page)), QByteArray("content of login.html"));
+}
+
+// A large file arrives whole and exact, sent piece by piece.
+TEST_F(PreviewServerTest, LargeFilesArriveWhole)
+{
+    QByteArray large(5 * 1024 * 1024 + 17, '\0');
+    for (qsizetype i = 0; i < large.size(); ++i)
+        large[i] = char(i * 7 + i / 1024);
+    ASSERT_TRUE(writeBytes(folder + QStringLiteral("big.bin"), large));
+    PreviewServer server;
+    const QUrl page = pageUrl(server, {QStringLiteral("big.bin")});
+    const QByteArray response = get(sibling(page, QStringLiteral("big.bin")));
+    EXPECT_EQ(status(response), "HTTP/1.1 200 OK");
+    EXPECT_TRUE(response.contains("Content-Length: " + QByteArray::number(large.size()) + "\r\n"));
+    EXPECT_TRUE(body(response) == large);
+}
