@@ -1,9 +1,14 @@
 #include "Avm1Writer.h"
 
+#include <algorithm>
+
 namespace {
 
 // Stays well below the 65535-byte limit of one Push action.
 constexpr qsizetype kMaxPushBytes = 60000;
+// The longest string piece of one push (its type byte and closing zero
+// besides).
+constexpr qsizetype kMaxStringPiece = kMaxPushBytes - 2;
 
 qsizetype encodedSize(const ActionAssembler::Value &value)
 {
@@ -22,6 +27,22 @@ qsizetype encodedSize(const ActionAssembler::Value &value)
 
 void Avm1Writer::push(const Value &value)
 {
+    if (const auto *text = std::get_if<QByteArray>(&value); text && text->size() > kMaxStringPiece) {
+        // No Push holds a longer string: it goes in pieces joined on the
+        // stack, which leaves the same one value there. A piece never ends
+        // inside a UTF-8 sequence, which the player decodes per piece.
+        qsizetype at = 0;
+        while (at < text->size()) {
+            qsizetype end = std::min(at + kMaxStringPiece, text->size());
+            while (end < text->size() && end > at + 1 && (quint8(text->at(end)) & 0xC0) == 0x80)
+                --end;
+            push(Value(text->mid(at, end - at)));
+            if (at > 0)
+                op(Op::StringAdd);
+            at = end;
+        }
+        return;
+    }
     const qsizetype size = encodedSize(value);
     if (m_pendingBytes + size > kMaxPushBytes)
         flush();

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <exception>
+
 // A thin layer over ActionAssembler for generated code: consecutive pushes
 // are merged into one Push action (fewer actions for the player to decode
 // in hot loops), and common idioms get short names.
@@ -16,10 +18,17 @@ public:
     using Label = ActionAssembler::Label;
 
     explicit Avm1Writer(ActionAssembler &assembler) : m_asm(assembler) {}
-    ~Avm1Writer() { flush(); }
+    // Writes what is pending, unless an error is already on its way out:
+    // a second one thrown from here would end the program.
+    ~Avm1Writer()
+    {
+        if (std::uncaught_exceptions() == m_uncaught)
+            flush();
+    }
     Avm1Writer(const Avm1Writer &) = delete;
     Avm1Writer &operator=(const Avm1Writer &) = delete;
 
+    // A string too long for one Push action is split and joined again.
     void push(const Value &value);
     void pushName(const char *name) { push(Value(QByteArray(name))); }
     void pushReg(int index) { push(Value(ActionAssembler::Register{std::uint8_t(index)})); }
@@ -47,4 +56,5 @@ private:
     ActionAssembler &m_asm;
     QList<Value> m_pending;
     qsizetype m_pendingBytes = 0;
+    int m_uncaught = std::uncaught_exceptions();
 };

@@ -1,4 +1,5 @@
 #include "output/login/ActionAssembler.h"
+#include "output/login/Avm1Writer.h"
 #include "platform/GatewrightError.h"
 #include "tests/support/TestBytes.h"
 
@@ -76,4 +77,59 @@ TEST(ActionAssembler, RefusesWhatTheFormatCannotHold)
     ActionAssembler open;
     open.beginFunction("f", {});
     EXPECT_THROW(open.finish(), GatewrightError);
+}
+
+namespace {
+
+// Runs the pushes and string joins of straight-line code on a stack of
+// strings; any other action fails the test.
+QList<QByteArray> stringStack(const QByteArray &code)
+{
+    QList<QByteArray> stack;
+    qsizetype at = 0;
+    while (at < code.size()) {
+        const auto action = quint8(code[at++]);
+        if (action == ActionAssembler::StringAdd) {
+            const QByteArray second = stack.takeLast();
+            stack.last() += second;
+            continue;
+        }
+        EXPECT_EQ(action, 0x96) << "unexpected action at " << at - 1;
+        const qsizetype length = quint8(code[at]) | (quint8(code[at + 1]) << 8);
+        at += 2;
+        const qsizetype end = at + length;
+        while (at < end) {
+            EXPECT_EQ(code[at], 0) << "a string value";
+            const qsizetype zero = code.indexOf('\0', at + 1);
+            const QByteArray piece = code.mid(at + 1, zero - at - 1);
+            EXPECT_TRUE(QString::fromUtf8(piece).toUtf8() == piece) << "a piece cut inside a character";
+            stack.append(piece);
+            at = zero + 1;
+        }
+    }
+    return stack;
+}
+
+} // namespace
+
+// A value longer than one Push action can hold (a long link in the login
+// table) is split across pushes and joined again on the stack, never cut
+// inside a UTF-8 sequence; the writer's own end writes it without throwing.
+TEST(Avm1Writer, LongStringsAreJoinedFromPieces)
+{
+    QByteArray longText;
+    while (longText.size() < 150000)
+        longText += "link-\xc3\xa9\xe2\x82\xac/";
+    ActionAssembler code;
+    {
+        Avm1Writer w(code);
+        w.push(Value(QByteArray("before")));
+        w.push(Value(longText));
+        w.push(Value(QByteArray(60000, 'y')));
+    }
+    const QList<QByteArray> stack = stringStack(code.finish());
+    ASSERT_EQ(stack.size(), 3);
+    EXPECT_EQ(stack[0], QByteArray("before"));
+    EXPECT_TRUE(stack[1] == longText);
+    EXPECT_TRUE(stack[2] == QByteArray(60000, 'y'));
 }
