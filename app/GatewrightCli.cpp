@@ -5,13 +5,16 @@
 // written (one line on standard error naming the file and the reason).
 
 #include "CliUpload.h"
+#include "output/ForeignFile.h"
 #include "output/HtmlGenerator.h"
 #include "output/SwfExporter.h"
 #include "passObjects/Bmovie.h"
 #include "platform/AppPaths.h"
 #include "platform/Cp1252.h"
 #include "platform/DesignFonts.h"
+#include "platform/FileNames.h"
 #include "platform/GatewrightError.h"
+#include "platform/PrintableText.h"
 #include "platform/SafeFile.h"
 #include "project/ProjectFile.h"
 #include "project/UserImport.h"
@@ -29,11 +32,11 @@ const char kUsage[] =
     "Usage: gatewright-cli COMMAND [ARGUMENTS]\n"
     "\n"
     "Commands:\n"
-    "  export PROJECT.gtw [-o OUT.swf] [--ruffle]\n"
+    "  export PROJECT.gtw [-o OUT.swf] [--ruffle] [--force]\n"
     "                                   write the login movie (to the project's own\n"
     "                                   SWF file without -o)\n"
     "  export -o OUT.swf [--ruffle]     write the movie of a new default document\n"
-    "  page PROJECT.gtw [-o OUT.html] [--ruffle]\n"
+    "  page PROJECT.gtw [-o OUT.html] [--ruffle] [--force]\n"
     "                                   write the preview page (standard output\n"
     "                                   without -o)\n"
     "  code PROJECT.gtw [--ruffle]      print the HTML embed code\n"
@@ -60,6 +63,8 @@ const char kUsage[] =
     "                                   the same with the editor's site profile NAME\n"
     "                                   (host, port, login, type, folder, passive\n"
     "                                   mode); options given override it\n"
+    "  --force                          export and page replace an existing file\n"
+    "                                   that is no movie or page\n"
     "  --help                           show this text\n"
     "  --version                        show the version\n"
     "\n"
@@ -77,6 +82,7 @@ struct Arguments
     QStringList positional;
     std::optional<QString> output;
     bool ruffle = false;
+    bool force = false;
 };
 
 Arguments parse(const QStringList &args)
@@ -96,6 +102,8 @@ Arguments parse(const QStringList &args)
             parsed.output = args.at(++i);
         } else if (!optionsEnded && arg == QLatin1String("--ruffle")) {
             parsed.ruffle = true;
+        } else if (!optionsEnded && arg == QLatin1String("--force")) {
+            parsed.force = true;
         } else if (!optionsEnded && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             throw UsageError{QStringLiteral("unknown option '%1'").arg(arg)};
         } else {
@@ -107,6 +115,8 @@ Arguments parse(const QStringList &args)
 
 void expectPositional(const Arguments &args, qsizetype count, bool outputAllowed, bool ruffleAllowed = false)
 {
+    if (args.force)
+        throw UsageError{QStringLiteral("'%1' takes no --force").arg(args.command)};
     if (args.ruffle && !ruffleAllowed)
         throw UsageError{QStringLiteral("'%1' takes no --ruffle").arg(args.command)};
     if (args.positional.size() != count)
@@ -140,6 +150,13 @@ void load(Bmovie &movie, const QString &path)
         warn(warning);
 }
 
+// A file in the way that is not what we write stays, unless --force.
+void checkTarget(const Arguments &args, const QString &path, ForeignFile::Kind kind)
+{
+    if (!args.force && ForeignFile::isForeign(path, kind))
+        throw GatewrightError(ForeignFile::refusal(path, kind));
+}
+
 void writeStdout(const QByteArray &bytes)
 {
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size())
@@ -151,6 +168,12 @@ void exportMovie(const Arguments &args)
 {
     if (args.positional.size() > 1)
         throw UsageError{QStringLiteral("'export' takes at most one project")};
+    if (args.output) {
+        // The name goes into the movie's page and into server commands.
+        const QString refusal = FileNames::refusalOfPlainName(QFileInfo(*args.output).fileName());
+        if (!refusal.isEmpty())
+            throw GatewrightError(refusal);
+    }
     if (args.positional.isEmpty() && !args.output)
         throw UsageError{QStringLiteral("'export' needs a project or -o")};
     const auto logins = args.ruffle ? SwfExporter::Logins::PageDerived : SwfExporter::Logins::Classic;
@@ -161,9 +184,11 @@ void exportMovie(const Arguments &args)
         if (movie.swfName.isEmpty())
             throw UsageError{QStringLiteral("%1 names no SWF file; give one with -o")
                                  .arg(QDir::toNativeSeparators(args.positional.first()))};
+        checkTarget(args, movie.swfFolder + movie.swfName, ForeignFile::Kind::Swf);
         SwfExporter(logins).ExportSwf(movie);
         return;
     }
+    checkTarget(args, *args.output, ForeignFile::Kind::Swf);
     // Only this run writes elsewhere: the document keeps its own location.
     const QString folder = movie.swfFolder;
     const QString name = movie.swfName;
@@ -178,9 +203,13 @@ void exportMovie(const Arguments &args)
 
 void writePage(const Arguments &args)
 {
-    expectPositional(args, 1, true, true);
+    Arguments checked = args;
+    checked.force = false; // page takes --force
+    expectPositional(checked, 1, true, true);
     Bmovie movie;
     load(movie, args.positional.first());
+    if (args.output)
+        checkTarget(args, *args.output, ForeignFile::Kind::Html);
     // The bytes WriteHtmlPage writes: the page and one more line break.
     const QByteArray bytes = Cp1252::encode(HtmlGenerator::MakeHtmlPage(&movie, args.ruffle) + QStringLiteral("\r\n"));
     if (args.output)
@@ -214,8 +243,9 @@ void importUsers(const Arguments &args)
     const UserImport::Result result = UserImport::importUsers(movie, args.positional.at(1));
     ProjectFile::SaveProject(movie, project);
     for (const UserImport::SkippedLine &line : result.skipped)
-        std::fprintf(stderr, "gatewright-cli: warning: line %d not imported, a field holds a space: %s\n",
-                     line.number, qPrintable(line.text));
+        std::fprintf(stderr, "gatewright-cli: warning: line %d not imported, %s: %s\n", line.number,
+                     line.scriptLink ? "its link would run script" : "a field holds a space",
+                     qPrintable(PrintableText::of(line.text)));
     std::fprintf(stderr, "gatewright-cli: %d user%s added\n", result.added, result.added == 1 ? "" : "s");
 }
 

@@ -12,6 +12,7 @@
 #include "TwinAbout.h"
 #include "UsersPage.h"
 #include "WidgetDialogs.h"
+#include "output/ForeignFile.h"
 #include "output/HtmlGenerator.h"
 #include "output/PreviewServer.h"
 #include "output/RuffleBundle.h"
@@ -544,9 +545,17 @@ bool TmainWindow::AskSwfFileName(bool offerUntitled)
     const QString chosen = dialogs().saveFileName(request);
     if (chosen.isEmpty())
         return false;
-    m_swfDialogFileName = chosen;
     const QFileInfo info(chosen);
     QString name = info.fileName();
+    // Control characters would travel into commands sent to servers.
+    QString refusal = FileNames::refusalOfPlainName(name);
+    if (refusal.isEmpty())
+        refusal = FileNames::refusalOfFolder(info.absolutePath());
+    if (!refusal.isEmpty()) {
+        dialogs().information(refusal);
+        return false;
+    }
+    m_swfDialogFileName = chosen;
     if (!name.contains(QLatin1Char('.')))
         name += QStringLiteral(".swf");
     QString folder = info.absolutePath();
@@ -562,6 +571,12 @@ void TmainWindow::ExportMovie(bool showInBrowser)
         return;
     const bool named = !currentMovie->swfFolder.isEmpty() && !currentMovie->swfName.isEmpty();
     if (!named && !AskSwfFileName(true))
+        return;
+    // A place the document brought along (a project from elsewhere) may name
+    // someone's file; the file dialog has asked already for a chosen one.
+    if (named && !mayReplace(currentMovie->swfFolder + currentMovie->swfName, ForeignFile::Kind::Swf))
+        return;
+    if (showInBrowser && !mayReplace(currentMovie->swfFolder + currentMovie->htmlName, ForeignFile::Kind::Html))
         return;
     const BusyCursor busy;
     writeSwf();
@@ -616,6 +631,13 @@ void TmainWindow::writeSwf()
         return !window->wasCanceled();
     });
     exporter.ExportSwf(*currentMovie);
+}
+
+bool TmainWindow::mayReplace(const QString &path, ForeignFile::Kind kind)
+{
+    return !ForeignFile::isForeign(path, kind)
+        || dialogs().question(ForeignFile::question(path, kind), UserDialogs::Buttons::YesNo)
+        == UserDialogs::Answer::Yes;
 }
 
 bool TmainWindow::FormCloseQuery()

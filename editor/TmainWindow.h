@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FillingControls.h"
+#include "output/ForeignFile.h"
 #include "platform/UserDialogs.h"
 
 #include <QMainWindow>
@@ -112,6 +113,9 @@ public:
     void OpenProject(const QString &path = QString());
     bool AskSwfFileName(bool offerUntitled);
     void ExportMovie(bool showInBrowser);
+    // Whether an output may go to path: yes when nothing foreign is there,
+    // else the user's answer.
+    bool mayReplace(const QString &path, ForeignFile::Kind kind);
     bool FormCloseQuery();
 
     // The commands of the menus and the toolbar.

@@ -370,6 +370,7 @@ void UsersPage::importUsers()
     if (!result.skipped.isEmpty())
         m_main->dialogs().information(
             QStringLiteral("These lines were not imported: a user name, password, link or frame "
-                           "with a space in it cannot be kept in the project file.\n\n")
+                           "with a space in it cannot be kept in the project file, and a link may not "
+                           "run script.\n\n")
             + UserImport::describeSkipped(result.skipped, kSkippedListed));
 }

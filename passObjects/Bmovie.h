@@ -25,6 +25,10 @@ public:
     explicit Bmovie(QObject *parent = nullptr);
     ~Bmovie() override;
 
+    // The largest stage side a SWF header holds: its size in twips (1/20
+    // pixel) must fit 31 bits with a sign.
+    static constexpr int kMaxStageSize = ((1 << 30) - 1) / 20;
+
     int width = 120;
     int height = 100;
     int left = 8;  // place of the design panel in the design area (view only)

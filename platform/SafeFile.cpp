@@ -3,10 +3,16 @@
 #include "GatewrightError.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 void SafeFile::write(const QString &path, const QByteArray &bytes)
 {
+    // Saving by rename would put a plain file in place of a pipe, a device
+    // or a socket: those are refused, whatever the path points at.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile())
+        fail(path, QStringLiteral("It is not a regular file."));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         fail(path, file.errorString());

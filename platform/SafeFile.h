@@ -9,7 +9,8 @@ class SafeFile
 {
 public:
     // Writes beside the target and renames over it at the end, so a failure
-    // leaves any earlier file as it was. Throws GatewrightError
+    // leaves any earlier file as it was. Anything but a regular file at the
+    // path (a folder, pipe or device) is refused. Throws GatewrightError
     // ("Cannot create file "<path>". <system's reason>").
     static void write(const QString &path, const QByteArray &bytes);
 

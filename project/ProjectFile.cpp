@@ -1,10 +1,12 @@
 #include "ProjectFile.h"
 
 #include "ColorText.h"
+#include "UserChars.h"
 #include "passObjects/Bmovie.h"
 #include "platform/Cp1252.h"
 #include "platform/FileNames.h"
 #include "platform/GatewrightError.h"
+#include "platform/PrintableText.h"
 #include "platform/SafeFile.h"
 
 #include <QDir>
@@ -12,8 +14,11 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
+const QString kFirstLine = QStringLiteral("VELLUMARK GATEWRIGHT FILE");
 const QString kOldFirstLine = QStringLiteral("Applet Gatewright File");
 const QString kOldVersionLine = QStringLiteral("Saved in Version 1.0");
 // The maker's host, the same one the HTML page names.
@@ -73,6 +78,40 @@ int integerValue(const QString &value)
     return number;
 }
 
+// A stage side; beyond what the SWF header holds the movie would be corrupt.
+int sizeValue(const QString &value)
+{
+    const int size = integerValue(value);
+    if (size < 0 || size > Bmovie::kMaxStageSize)
+        throw GatewrightError(QStringLiteral("'%1' is not a movie size from 0 to %2")
+                                  .arg(PrintableText::of(value))
+                                  .arg(Bmovie::kMaxStageSize));
+    return size;
+}
+
+// Values that become file names, folders and links are refused where they
+// enter: a project file may come from anyone.
+QString checkedName(const QString &value)
+{
+    if (const QString refusal = FileNames::refusalOfPlainName(value); !refusal.isEmpty())
+        throw GatewrightError(refusal);
+    return value;
+}
+
+QString checkedFolder(const QString &value)
+{
+    if (const QString refusal = FileNames::refusalOfFolder(value); !refusal.isEmpty())
+        throw GatewrightError(refusal);
+    return value;
+}
+
+QString checkedLink(const QString &value)
+{
+    if (UserChars::runsScript(value))
+        throw GatewrightError(UserChars::kScriptLinkMessage);
+    return value;
+}
+
 MovieColor::Value colourValue(const QString &value)
 {
     bool ok = false;
@@ -80,6 +119,20 @@ MovieColor::Value colourValue(const QString &value)
     if (!ok)
         throwBadInteger(value);
     return colour;
+}
+
+// Whether the file's last line is "END", as every written project's is; the
+// read position is kept.
+bool endsWithEndLine(QFile &file)
+{
+    const qint64 at = file.pos();
+    const qint64 size = file.size();
+    file.seek(std::max<qint64>(0, size - 8));
+    QByteArray tail = file.read(8);
+    file.seek(at);
+    while (tail.endsWith('\n') || tail.endsWith('\r'))
+        tail.chop(1);
+    return tail == "END" || tail.endsWith("\nEND");
 }
 
 void openForReading(QFile &file)
@@ -163,7 +216,7 @@ void addUserFromLine(Bmovie &movie, const QString &value)
             rest = rest.mid(space + 1);
         }
     }
-    movie.AddUser(userName, fields[0], fields[1], fields[2], useDefaultLink);
+    movie.AddUser(userName, fields[0], checkedLink(fields[1]), fields[2], useDefaultLink);
 }
 
 // The end of every load: one caption font and colour for both boxes, the
@@ -203,7 +256,7 @@ QByteArray projectBytes(const Bmovie &movie)
     QStringList lines;
     const CaptionFont &font = movie.userBox.captionFont;
     const auto number = [](int n) { return QString::number(n); };
-    lines << QStringLiteral("VELLUMARK GATEWRIGHT FILE") << kMakerLine << QStringLiteral("PLEASE DO NOT EDIT!!!!")
+    lines << kFirstLine << kMakerLine << QStringLiteral("PLEASE DO NOT EDIT!!!!")
           << QString()
           << QStringLiteral("MOVIE WIDTH:") + number(movie.width)
           << QStringLiteral("MOVIE HEIGHT:") + number(movie.height)
@@ -284,12 +337,23 @@ ProjectFile::LoadResult ProjectFile::LoadProject(Bmovie &movie, const QString &p
         LoadVersion1Project(movie, path, result);
         return result;
     }
+    // Anything else must start like a project: with the header, or (a file
+    // written by hand) with one of the lines a project holds.
+    const QHash<QString, Key> &keys = keyTable();
+    const bool headed = line == kFirstLine;
+    const qsizetype firstColon = line.indexOf(QLatin1Char(':'));
+    const QString firstKey = firstColon < 0 ? line : line.left(firstColon + 1);
+    if (!headed && !keys.contains(firstKey) && firstKey != QLatin1String("MOVIE FRAME RATE:"))
+        throw GatewrightError(QStringLiteral("\"%1\" is not a Gatewright project file.")
+                                  .arg(QDir::toNativeSeparators(path)));
+    if (headed && !endsWithEndLine(file))
+        throw GatewrightError(QStringLiteral("\"%1\" is cut short: its last line is not END.")
+                                  .arg(QDir::toNativeSeparators(path)));
 
     movie.projectPath = path;
 
     CaptionFont font; // the default caption font attributes
     MovieColor::Value fontColour = MovieColor::clWindowText;
-    const QHash<QString, Key> &keys = keyTable();
 
     // The last line ("END" in written files) is never interpreted.
     while (!reader.atEnd()) {
@@ -300,13 +364,13 @@ ProjectFile::LoadResult ProjectFile::LoadProject(Bmovie &movie, const QString &p
             const auto found = keys.constFind(key);
             if (found != keys.cend()) {
                 switch (*found) {
-                case Key::Width: movie.SetWidth(integerValue(value)); break;
-                case Key::Height: movie.SetHeight(integerValue(value)); break;
+                case Key::Width: movie.SetWidth(sizeValue(value)); break;
+                case Key::Height: movie.SetHeight(sizeValue(value)); break;
                 case Key::BackColor: movie.SetBackColor(colourValue(value)); break;
-                case Key::DefaultUrl: movie.defaultUrl = value; break;
+                case Key::DefaultUrl: movie.defaultUrl = checkedLink(value); break;
                 case Key::DefaultFrame: movie.defaultFrame = value; break;
-                case Key::SwfName: movie.swfName = value; break;
-                case Key::SwfPath: movie.swfFolder = value; break;
+                case Key::SwfName: movie.swfName = checkedName(value); break;
+                case Key::SwfPath: movie.swfFolder = checkedFolder(value); break;
                 case Key::TransparentTrue: movie.transparent = true; break;
                 case Key::TransparentFalse: movie.transparent = false; break;
                 case Key::VerticalTrue: movie.vertical = true; break;
@@ -357,11 +421,11 @@ void ProjectFile::LoadVersion1Project(Bmovie &movie, const QString &path, LoadRe
         if (reader.next() != kOldVersionLine)
             throw GatewrightError(QStringLiteral("Cannot open this file version... sorry!"));
         reader.next();
-        movie.SetHeight(integerValue(reader.next()));
-        movie.SetWidth(integerValue(reader.next()));
+        movie.SetHeight(sizeValue(reader.next()));
+        movie.SetWidth(sizeValue(reader.next()));
         movie.SetBackColor(colourValue(reader.next()));
         fontColour = colourValue(reader.next());
-        movie.defaultUrl = reader.next();
+        movie.defaultUrl = checkedLink(reader.next());
         movie.defaultFrame = reader.next();
         reader.next();
         count = integerValue(reader.next());
@@ -380,7 +444,7 @@ void ProjectFile::LoadVersion1Project(Bmovie &movie, const QString &path, LoadRe
     // The old format has no flag: a user whose link is the default page uses
     // it. The link and frame stay the user's own either way.
     for (userData &user : movie.users) {
-        user.link = reader.next();
+        atLine(reader, [&] { user.link = checkedLink(reader.next()); });
         user.frame = reader.next();
         user.useDefaultLink = user.link == movie.defaultUrl && user.frame == movie.defaultFrame;
     }

@@ -35,7 +35,31 @@ bool UserChars::CheckUserChars(const QString &text, UserDialogs &dialogs)
     return Check(text, kUserSet, dialogs);
 }
 
+const QString UserChars::kScriptLinkMessage =
+    QStringLiteral("A link may not start with javascript:, vbscript: or data:, which would run in the page.");
+
+bool UserChars::runsScript(const QString &link)
+{
+    QString scheme;
+    for (const QChar c : link) {
+        if (c == QLatin1Char(':'))
+            break;
+        if (c.unicode() > 0x20)
+            scheme += c.toLower();
+        if (scheme.size() > 10)
+            return false;
+    }
+    return link.contains(QLatin1Char(':'))
+        && (scheme == QLatin1String("javascript") || scheme == QLatin1String("vbscript")
+            || scheme == QLatin1String("data"));
+}
+
 bool UserChars::CheckLinkChars(const QString &text, UserDialogs &dialogs)
 {
-    return Check(text, kLinkSet, dialogs);
+    if (!Check(text, kLinkSet, dialogs))
+        return false;
+    if (!runsScript(text))
+        return true;
+    dialogs.information(kScriptLinkMessage);
+    return false;
 }

@@ -20,10 +20,17 @@ public:
     // "You cannot use the X character."
     static QString refusalMessage(QChar refused);
 
+    // Whether a link would run script in the page that opens it
+    // (javascript:, vbscript:, data:), read as browsers read it: blanks and
+    // control characters anywhere and letter case do not hide the scheme.
+    static bool runsScript(const QString &link);
+    static const QString kScriptLinkMessage;
+
     // True when every character of text is in the set (the empty text
     // passes); otherwise tells the user about the first refused character
     // and returns false.
     static bool CheckUserChars(const QString &text, UserDialogs &dialogs);
+    // Links and frames are also refused when they would run script.
     static bool CheckLinkChars(const QString &text, UserDialogs &dialogs);
 
 private:

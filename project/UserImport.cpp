@@ -1,8 +1,10 @@
 #include "UserImport.h"
 
+#include "UserChars.h"
 #include "passObjects/Bmovie.h"
 #include "platform/Cp1252.h"
 #include "platform/GatewrightError.h"
+#include "platform/PrintableText.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,6 +70,10 @@ UserImport::Result UserImport::importUsers(Bmovie &movie, const QString &path)
             result.skipped.append({number, line});
             continue;
         }
+        if (UserChars::runsScript(user.link)) {
+            result.skipped.append({number, line, true});
+            continue;
+        }
         names.insert(user.userName);
         const bool useDefault = user.link.isEmpty() && user.frame.isEmpty();
         movie.AddUser(user.userName, user.password, user.link, user.frame, useDefault);
@@ -82,7 +88,10 @@ QString UserImport::describeSkipped(const QList<SkippedLine> &skipped, int limit
     for (const SkippedLine &line : skipped) {
         if (lines.size() == limit)
             break;
-        lines << QStringLiteral("line %1: %2").arg(line.number).arg(line.text);
+        lines << QStringLiteral("line %1: %2%3")
+                     .arg(line.number)
+                     .arg(PrintableText::of(line.text),
+                          line.scriptLink ? QStringLiteral(" (a link that runs script)") : QString());
     }
     if (skipped.size() > limit)
         lines << QStringLiteral("... and %1 more.").arg(skipped.size() - limit);

@@ -17,13 +17,15 @@ public:
         QString frame;
     };
 
-    // A line left out because one of its fields holds a space: the project
+    // A line left out because one of its fields holds a space (the project
     // file separates a user's fields by spaces, so such a user would come
-    // back changed after saving and opening.
+    // back changed after saving and opening), or because its link would run
+    // script in the page.
     struct SkippedLine
     {
         int number; // 1-based
         QString text;
+        bool scriptLink = false;
     };
 
     struct Result
@@ -45,6 +47,8 @@ public:
     static Result importUsers(Bmovie &movie, const QString &path);
 
     // One line per skipped line ("line 3: a b,pw"), at most `limit` of them
-    // followed by a count of the rest; for the editor's message.
+    // followed by a count of the rest; for the editor's message. A line's
+    // text is shown with its control characters escaped and cut to a length
+    // that fits a message.
     static QString describeSkipped(const QList<SkippedLine> &skipped, int limit);
 };

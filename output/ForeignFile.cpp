@@ -1,0 +1,43 @@
+#include "ForeignFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString kindName(ForeignFile::Kind kind)
+{
+    return kind == ForeignFile::Kind::Swf ? QStringLiteral("a Flash movie") : QStringLiteral("a web page");
+}
+
+} // namespace
+
+bool ForeignFile::isForeign(const QString &path, Kind kind)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() == 0)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false; // the writer reports it
+    QByteArray head = file.read(512);
+    if (kind == Kind::Swf)
+        return !(head.startsWith("FWS") || head.startsWith("CWS") || head.startsWith("ZWS"));
+    if (head.startsWith("\xef\xbb\xbf"))
+        head.remove(0, 3);
+    head = head.trimmed();
+    return !head.isEmpty() && !head.startsWith('<');
+}
+
+QString ForeignFile::question(const QString &path, Kind kind)
+{
+    return QStringLiteral("The file \"%1\" is not %2. Replace it?")
+        .arg(QDir::toNativeSeparators(path), kindName(kind));
+}
+
+QString ForeignFile::refusal(const QString &path, Kind kind)
+{
+    return QStringLiteral("The file \"%1\" is not %2; it is left as it is (--force replaces it).")
+        .arg(QDir::toNativeSeparators(path), kindName(kind));
+}

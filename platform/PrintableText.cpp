@@ -1,0 +1,39 @@
+#include "PrintableText.h"
+
+#include <algorithm>
+
+bool PrintableText::isControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7f && u <= 0x9f);
+}
+
+bool PrintableText::holdsControl(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), isControl);
+}
+
+QString PrintableText::of(const QString &text, qsizetype maxLength)
+{
+    QString shown;
+    qsizetype used = 0;
+    for (; used < text.size() && shown.size() < maxLength; ++used) {
+        const QChar c = text.at(used);
+        if (!isControl(c)) {
+            shown += c;
+            continue;
+        }
+        switch (c.unicode()) {
+        case '\r': shown += QStringLiteral("\\r"); break;
+        case '\n': shown += QStringLiteral("\\n"); break;
+        case '\t': shown += QStringLiteral("\\t"); break;
+        default: shown += QStringLiteral("\\x%1").arg(int(c.unicode()), 2, 16, QLatin1Char('0'));
+        }
+    }
+    if (used < text.size() || shown.size() > maxLength) {
+        // Room for the mark of the cut.
+        shown.truncate(std::max<qsizetype>(0, maxLength - 3));
+        shown += QStringLiteral("...");
+    }
+    return shown;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Text from a file shown in a message or on a terminal: control characters
+// become visible escapes ("\r", "\n", "\t", "\x1b"), so they can neither
+// break the message's lines nor drive the terminal, and long text is cut.
+class PrintableText
+{
+public:
+    static bool isControl(QChar c);
+    static bool holdsControl(const QString &text);
+    // The escaped text, cut to maxLength characters with "..." at the end.
+    static QString of(const QString &text, qsizetype maxLength = 80);
+};
