@@ -267,6 +267,86 @@ TEST_F(ProjectFileTest, BadNumberStopsTheLoadAtThatLine)
     }
 }
 
+// Values a shared project could use against its user: a file name that
+// leaves the SWF's folder or carries server commands, a folder with control
+// characters, a size the SWF header cannot hold, a link that runs script.
+// Each stops the load at its line; the values next to them still load.
+TEST_F(ProjectFileTest, HostileValuesAreRefusedAtTheirLine)
+{
+    const struct { QString line; const char *message; } cases[] = {
+        {"MOVIE SWF NAME:../victim/owned.swf", "may not hold a folder"},
+        {"MOVIE SWF NAME:sub\\owned.swf", "may not hold a folder"},
+        {"MOVIE SWF NAME:..", "may not hold a folder"},
+        {"MOVIE SWF NAME:a.swf\rDELE index.html\r", "\"a.swf\\rDELE index.html\\r\" may not hold"},
+        {"MOVIE SWF NAME:a\tb.swf", "may not hold a folder"},
+        {"MOVIE SWF PATH:/tmp/x\x1b[2J/", "\"/tmp/x\\x1b[2J/\" may not hold control characters"},
+        {"MOVIE WIDTH:1000000000", "'1000000000' is not a movie size from 0 to 53687091"},
+        {"MOVIE WIDTH:2147483647", "is not a movie size"},
+        {"MOVIE HEIGHT:53687092", "is not a movie size"},
+        {"MOVIE HEIGHT:-1", "is not a movie size"},
+        {"MOVIE DEFAULT URL:javascript:alert(1)", "may not start with javascript:"},
+        {"MOVIE DEFAULT URL: JavaScript:x", "may not start with javascript:"},
+        {"ADD USER:0a b data:text/html,x _self", "may not start with javascript:"},
+        {"ADD USER:0a b vb\tscript:x _self", "may not start with javascript:"},
+    };
+    for (const auto &c : cases) {
+        QStringList lines = kDefaultLines;
+        lines.insert(lines.size() - 2, c.line);
+        lines.insert(lines.size() - 2, QStringLiteral("ADD USER:1after pw  "));
+        lines.insert(8, QStringLiteral("ADD USER:1before pw  "));
+        Bmovie movie;
+        try {
+            ProjectFile::LoadProject(movie, write("hostile.gtw", crlf(lines)));
+            ADD_FAILURE() << "no error for " << qPrintable(c.line);
+        } catch (const GatewrightError &e) {
+            EXPECT_TRUE(e.message().contains(QString::fromLatin1(c.message))) << qPrintable(e.message());
+            EXPECT_EQ(e.line(), lines.size() - 3) << qPrintable(c.line);
+        }
+        EXPECT_EQ(movie.users.size(), 1) << qPrintable(c.line);
+        EXPECT_TRUE(movie.swfName.isEmpty()) << qPrintable(c.line);
+    }
+
+    // What stays fine: the largest size, a plain name that starts with a
+    // dot, a link that merely mentions a scheme.
+    QStringList lines = kDefaultLines;
+    lines.replaceInStrings(QStringLiteral("MOVIE WIDTH:120"), QStringLiteral("MOVIE WIDTH:53687091"));
+    lines.replaceInStrings(QStringLiteral("MOVIE SWF NAME:"), QStringLiteral("MOVIE SWF NAME:.hidden.swf"));
+    lines.replaceInStrings(QStringLiteral("MOVIE DEFAULT URL:"),
+                           QStringLiteral("MOVIE DEFAULT URL:http://x/?go=javascript:y"));
+    Bmovie movie;
+    ProjectFile::LoadProject(movie, write("fine.gtw", crlf(lines)));
+    EXPECT_EQ(movie.width, Bmovie::kMaxStageSize);
+    EXPECT_EQ(movie.swfName, QStringLiteral(".hidden.swf"));
+    EXPECT_EQ(movie.defaultUrl, QStringLiteral("http://x/?go=javascript:y"));
+}
+
+TEST_F(ProjectFileTest, OnlyFilesThatStartLikeAProjectLoad)
+{
+    QByteArray noise(4096, '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 131 + 17) % 251);
+    QByteArray cut = crlf(kDefaultLines);
+    cut.chop(60);
+    const struct { const char *name; QByteArray bytes; const char *message; } cases[] = {
+        {"empty.gtw", QByteArray(), "is not a Gatewright project file"},
+        {"noise.gtw", noise, "is not a Gatewright project file"},
+        {"letter.gtw", "Dear Sir,\r\nMOVIE WIDTH:300\r\nEND\r\n", "is not a Gatewright project file"},
+        {"cut.gtw", cut, "is cut short"},
+    };
+    for (const auto &c : cases) {
+        Bmovie movie;
+        try {
+            ProjectFile::LoadProject(movie, write(QString::fromLatin1(c.name), c.bytes));
+            ADD_FAILURE() << "no error for " << c.name;
+        } catch (const GatewrightError &e) {
+            EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(path(QString::fromLatin1(c.name)))))
+                << qPrintable(e.message());
+            EXPECT_TRUE(e.message().contains(QString::fromLatin1(c.message))) << qPrintable(e.message());
+        }
+        EXPECT_TRUE(movie.projectPath.isEmpty()) << c.name;
+    }
+}
+
 TEST_F(ProjectFileTest, MissingFileDoesNothing)
 {
     Bmovie movie;
