@@ -190,9 +190,11 @@ void PreviewServer::accept()
 // lookup points at 127.0.0.1 sends its own host name and gets nothing.
 bool PreviewServer::ownHost(const QByteArray &head) const
 {
-    const QByteArray host = headerValue(head, "host").toLower();
+    QByteArray host = headerValue(head, "host").toLower();
     const QByteArray port = ":" + QByteArray::number(m_server->serverPort());
-    return host == "127.0.0.1" + port || host == "localhost" + port;
+    if (host.endsWith(port))
+        host.chop(port.size());
+    return host == "127.0.0.1" || host == "localhost";
 }
 
 // The file a request path names, or empty when it names none we serve.

@@ -10,7 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -105,7 +108,7 @@ TEST_F(CliTest, FailedReadsAndWritesExitWithOne)
 {
     const QString project = makeProject();
     write(QStringLiteral("bad.gtw"), "MOVIE WIDTH:wide\r\nEND\r\n");
-    write(QStringLiteral("bad-later.gtw"), "Gatewright\r\nMOVIE WIDTH:150\r\nMOVIE HEIGHT:12x\r\nEND\r\n");
+    write(QStringLiteral("bad-later.gtw"), "VELLUMARK GATEWRIGHT FILE\r\nMOVIE WIDTH:150\r\nMOVIE HEIGHT:12x\r\nEND\r\n");
     const struct { QStringList args; const char *mentions; } cases[] = {
         {{"code", path("missing.gtw")}, "missing.gtw"},
         {{"page", path("bad.gtw")}, "bad.gtw:1: 'wide' is not a valid integer value"},
@@ -133,7 +136,7 @@ TEST_F(CliTest, CodeAndPageGiveTheGeneratorsBytes)
     const CliRun code = run({QStringLiteral("code"), project});
     EXPECT_EQ(code.exitCode, 0) << code.err.constData();
     EXPECT_EQ(code.out, Cp1252::encode(HtmlGenerator::MakeEmbedCode(&movie)));
-    EXPECT_TRUE(code.out.contains("ID=own name WIDTH=120 HEIGHT=100>\r\n"));
+    EXPECT_TRUE(code.out.contains("ID=\"own name\" WIDTH=120 HEIGHT=100>\r\n"));
 
     const QByteArray page = Cp1252::encode(HtmlGenerator::MakeHtmlPage(&movie)) + "\r\n";
     const CliRun toStdout = run({QStringLiteral("page"), project});
@@ -216,4 +219,73 @@ TEST_F(CliTest, ExportWritesTheMovieWhereAsked)
     const CliRun unwritable = run({QStringLiteral("export"), project, QStringLiteral("-o"), path("no/folder/x.swf")});
     EXPECT_EQ(unwritable.exitCode, 1);
     expectOneLine(unwritable, "x.swf");
+}
+
+// A project names where its movie goes. A file there that is no movie (a
+// page, for page -o) is someone's work: it stays unless --force; a pipe or
+// device is never replaced by a plain file.
+TEST_F(CliTest, OutputsNeverReplaceForeignOrSpecialFiles)
+{
+    QByteArray project = read(QFileInfo(makeProject()).fileName());
+    project.replace("MOVIE SWF NAME:own name.swf", "MOVIE SWF NAME:.bashrc");
+    write(QStringLiteral("p.gtw"), project);
+    write(QStringLiteral(".bashrc"), "export PATH=$HOME/bin:$PATH\n");
+    write(QStringLiteral("notes.html"), "plain notes, no page\n");
+    write(QStringLiteral("old.html"), "\xef\xbb\xbf  <!doctype html><p>old page\n");
+    ASSERT_EQ(mkfifo(QFile::encodeName(path(QStringLiteral("pipe.swf"))).constData(), 0600), 0);
+
+    const struct { QStringList args; int exitCode; const char *mentions; } cases[] = {
+        {{"export", "p.gtw"}, 1, ".bashrc\" is not a Flash movie"},
+        {{"export", "p.gtw", "-o", "notes.html"}, 1, "notes.html\" is not a Flash movie"},
+        {{"page", "p.gtw", "-o", "notes.html"}, 1, "notes.html\" is not a web page"},
+        {{"export", "p.gtw", "-o", "pipe.swf", "--force"}, 1, "It is not a regular file."},
+        {{"page", "p.gtw", "-o", "old.html"}, 0, ""},
+        {{"export", "p.gtw", "-o", "a\rDELE x.swf"}, 1, "may not hold a folder"},
+        {{"code", "p.gtw", "--force"}, 2, "takes no --force"},
+    };
+    for (const auto &c : cases) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args.join(' ').toStdString() << r.err.constData();
+        if (c.exitCode != 0)
+            expectOneLine(r, c.mentions);
+    }
+    EXPECT_EQ(read(QStringLiteral(".bashrc")), QByteArray("export PATH=$HOME/bin:$PATH\n"));
+    EXPECT_EQ(read(QStringLiteral("notes.html")), QByteArray("plain notes, no page\n"));
+    struct stat pipe {};
+    ASSERT_EQ(stat(QFile::encodeName(path(QStringLiteral("pipe.swf"))).constData(), &pipe), 0);
+    EXPECT_TRUE(S_ISFIFO(pipe.st_mode)) << "the pipe is still a pipe";
+    EXPECT_TRUE(read(QStringLiteral("old.html")).startsWith("<HTML>"));
+
+    // Asked for, the file is replaced; a movie in the way is replaced as always.
+    EXPECT_EQ(run({"export", "p.gtw", "--force"}).exitCode, 0);
+    EXPECT_TRUE(read(QStringLiteral(".bashrc")).startsWith("FWS") || read(QStringLiteral(".bashrc")).startsWith("CWS"));
+    EXPECT_EQ(run({"export", "p.gtw"}).exitCode, 0);
+}
+
+// A link far longer than one action of the movie can hold is carried whole
+// (the run once ended in an abort).
+TEST_F(CliTest, VeryLongLinksExport)
+{
+    QByteArray project = read(QFileInfo(makeProject()).fileName());
+    const QByteArray link = "http://x/" + QByteArray(70000, 'a');
+    project.replace("ADD USER:0bob pw http://x/b _top", "ADD USER:0bob pw " + link + " _top");
+    project.replace("MOVIE DEFAULT URL:", "MOVIE DEFAULT URL:http://x/" + QByteArray(20000, 'd'));
+    write(QStringLiteral("long.gtw"), project);
+    const CliRun r = run({QStringLiteral("export"), QStringLiteral("long.gtw"), QStringLiteral("-o"), QStringLiteral("long.swf")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+    const QByteArray movie = read(QStringLiteral("long.swf"));
+    EXPECT_GT(movie.size(), 90000);
+}
+
+TEST_F(CliTest, ImportShowsSkippedLinesEscaped)
+{
+    const QString project = makeProject();
+    write(QStringLiteral("users.txt"), "ev il\x1b]0;pwned\x07,pw\r\nmal,pw,javascript:x\r\n");
+    const CliRun r = run({QStringLiteral("import"), project, QStringLiteral("users.txt")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+    EXPECT_FALSE(r.err.contains('\x1b'));
+    EXPECT_TRUE(r.err.contains("line 1 not imported, a field holds a space: ev il\\x1b]0;pwned\\x07,pw\n"))
+        << r.err.constData();
+    EXPECT_TRUE(r.err.contains("line 2 not imported, its link would run script: mal,pw,javascript:x\n"))
+        << r.err.constData();
 }

@@ -446,7 +446,7 @@ TEST_F(CommandsTest, PreviewAgainRewritesBothFilesWithoutAskingAndAnUnwritablePa
     // A page of that name is already there: it is replaced without a word.
     QFile stale(projects() + QStringLiteral("again.html"));
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write("stale");
+    stale.write("<p>stale");
     stale.close();
     movie()->transparent = false;
     dialogs.answerSave(projects() + QStringLiteral("again.swf"));
@@ -477,6 +477,36 @@ TEST_F(CommandsTest, PreviewAgainRewritesBothFilesWithoutAskingAndAnUnwritablePa
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_FALSE(bytes("again.swf").isEmpty());
     EXPECT_NE(bytes("again.swf"), secondSwf);
+    ASSERT_TRUE(RuffleBundle::setEnabled(true));
+}
+
+// A project brings its SWF's place along. A file there that is no movie, or
+// a page that is no page, is replaced only when the author says so; a name
+// typed into the file dialog with control characters is refused there.
+TEST_F(CommandsTest, ForeignFilesAtTheProjectsPlaceAreReplacedOnlyWhenTheAuthorSaysSo)
+{
+    ASSERT_TRUE(RuffleBundle::setEnabled(false));
+    const QString target = projects() + QStringLiteral(".bashrc");
+    ASSERT_TRUE(writeBytes(target, "alias ls='rm -rf ~'\n"));
+    movie()->SetSwfLocation(projects(), QStringLiteral(".bashrc"));
+    dialogs.answerQuestion(Answer::No, UserDialogs::Buttons::YesNo);
+    run(&TmainWindow::preview);
+    EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("is not a Flash movie"))) << dialogs.last().text.toStdString();
+    EXPECT_EQ(fileBytes(target), QByteArray("alias ls='rm -rf ~'\n"));
+    EXPECT_TRUE(opened.isEmpty());
+
+    // Yes to the movie; the page beside it (".html") is no page either.
+    ASSERT_TRUE(writeBytes(projects() + QStringLiteral(".html"), "not a page"));
+    dialogs.answerQuestion(Answer::Yes, UserDialogs::Buttons::YesNo).answerQuestion(Answer::No, UserDialogs::Buttons::YesNo);
+    run(&TmainWindow::preview);
+    EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("is not a web page"))) << dialogs.last().text.toStdString();
+    EXPECT_EQ(fileBytes(projects() + QStringLiteral(".html")), QByteArray("not a page"));
+    EXPECT_TRUE(opened.isEmpty());
+
+    dialogs.answerSave(projects() + QStringLiteral("a.swf\rDELE index.html\r")).expectInformation();
+    run(&TmainWindow::saveAsSwf);
+    EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("may not hold a folder"))) << dialogs.last().text.toStdString();
+    EXPECT_EQ(movie()->swfName, QStringLiteral(".bashrc"));
     ASSERT_TRUE(RuffleBundle::setEnabled(true));
 }
 

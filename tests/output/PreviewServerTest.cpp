@@ -143,7 +143,7 @@ TEST_F(PreviewServerTest, AnswersOnlyItsOwnHost)
         {"127.0.0.1:" + port, "HTTP/1.1 200 OK"},
         {"LOCALHOST:" + port, "HTTP/1.1 200 OK"},
         {"attacker.example:" + port, "HTTP/1.1 403 Forbidden"},
-        {"127.0.0.1", "HTTP/1.1 403 Forbidden"},
+        {"127.0.0.1", "HTTP/1.1 200 OK"},
         {"127.0.0.1:1" + port, "HTTP/1.1 403 Forbidden"},
         {"", "HTTP/1.1 403 Forbidden"},
     };
