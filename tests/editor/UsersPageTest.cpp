@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 #include "editor/TpropertiesWindow.h"
 #include "editor/UsersPage.h"
+#include "project/UserChars.h"
 #include "tests/support/ModalGuard.h"
 
 #include <QCheckBox>
@@ -304,6 +305,27 @@ TEST_F(UsersPageTest, DefaultPageBoxesKeepTheLastValueThatPassed)
     EXPECT_EQ(page().defaultUrlBox->text(), "http://x/");
     EXPECT_EQ(page().defaultFrameBox->currentText(), "_parent");
     EXPECT_FALSE(movie()->modified);
+}
+
+TEST_F(UsersPageTest, LinksThatRunScriptAreRefusedWhereTyped)
+{
+    page().defaultUrlBox->setText(QStringLiteral("http://x/"));
+    dialogs.expectInformation();
+    page().defaultUrlBox->setText(QStringLiteral("javascript:x"));
+    EXPECT_EQ(dialogs.last().text, UserChars::kScriptLinkMessage);
+    EXPECT_EQ(movie()->defaultUrl, "http://x/");
+
+    dialogs.expectInformation().expectInformation();
+    const bool shown = withProperties([&] { page().newUser(); }, [&](TpropertiesWindow &w) {
+        w.cDefault->click();
+        w.eUsername->setText(QStringLiteral("ann"));
+        w.eLink->setText(QStringLiteral("data:x"));
+        w.okButton->click();
+        EXPECT_TRUE(w.isVisible()) << "a refused Ok keeps the window open";
+    });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(dialogs.last().text, UserChars::kScriptLinkMessage);
+    EXPECT_TRUE(movie()->users.isEmpty());
 }
 
 TEST_F(UsersPageTest, DeleteAsksEvenWithNothingSelectedAndKeepsTheRestInStep)

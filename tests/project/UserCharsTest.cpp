@@ -25,3 +25,24 @@ TEST(UserChars, FirstRefusedCharacterOfEachSet)
     EXPECT_EQ(UserChars::kLinkSet.size(), 72);
     EXPECT_EQ(UserChars::refusalMessage(QLatin1Char('?')), QStringLiteral("You cannot use the ? character."));
 }
+
+// Read as a browser reads a link: blanks and control characters anywhere
+// and letter case do not hide the scheme.
+TEST(UserChars, LinksThatRunScript)
+{
+    const struct { const char *link; bool script; } cases[] = {
+        {"javascript:alert(1)", true},
+        {"JavaScript:x", true},
+        {" \tjava\nscript:x", true},
+        {"vbscript:msgbox", true},
+        {"data:text/html,x", true},
+        {"DATA:x", true},
+        {"http://x/javascript:y", false},
+        {"database:x", false},
+        {"javascript", false},
+        {"page.html", false},
+        {"", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(UserChars::runsScript(QString::fromLatin1(c.link)), c.script) << c.link;
+}
