@@ -7,6 +7,10 @@
 struct CaptionFont
 {
     QString family = QStringLiteral("MS Sans Serif");
+    // The largest size a movie can show: captions are outlines of 48 points
+    // scaled by size / 48, and a SWF scale holds less than 16384.
+    static constexpr int kMaxSize = 48 * 16383;
+
     int size = 8;
     bool bold = false;
     bool italic = false;

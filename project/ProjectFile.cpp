@@ -78,15 +78,21 @@ int integerValue(const QString &value)
     return number;
 }
 
-// A stage side; beyond what the SWF header holds the movie would be corrupt.
+// A number the movie holds in a field of limited size; beyond it the movie
+// would be corrupt.
+int rangedValue(const QString &value, int maximum, const char *what)
+{
+    const int number = integerValue(value);
+    if (number < 0 || number > maximum)
+        throw GatewrightError(QStringLiteral("'%1' is not a %2 from 0 to %3")
+                                  .arg(PrintableText::of(value), QLatin1String(what))
+                                  .arg(maximum));
+    return number;
+}
+
 int sizeValue(const QString &value)
 {
-    const int size = integerValue(value);
-    if (size < 0 || size > Bmovie::kMaxStageSize)
-        throw GatewrightError(QStringLiteral("'%1' is not a movie size from 0 to %2")
-                                  .arg(PrintableText::of(value))
-                                  .arg(Bmovie::kMaxStageSize));
-    return size;
+    return rangedValue(value, Bmovie::kMaxStageSize, "movie size");
 }
 
 // Values that become file names, folders and links are refused where they
@@ -376,7 +382,7 @@ ProjectFile::LoadResult ProjectFile::LoadProject(Bmovie &movie, const QString &p
                 case Key::VerticalTrue: movie.vertical = true; break;
                 case Key::VerticalFalse: movie.vertical = false; break;
                 case Key::FontName: font.family = value; break;
-                case Key::FontSize: font.size = integerValue(value); break;
+                case Key::FontSize: font.size = rangedValue(value, CaptionFont::kMaxSize, "font size"); break;
                 case Key::FontColor: fontColour = colourValue(value); break;
                 case Key::FontBold: font.bold = true; break;
                 case Key::FontItalic: font.italic = true; break;

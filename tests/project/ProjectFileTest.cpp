@@ -284,6 +284,8 @@ TEST_F(ProjectFileTest, HostileValuesAreRefusedAtTheirLine)
         {"MOVIE WIDTH:2147483647", "is not a movie size"},
         {"MOVIE HEIGHT:53687092", "is not a movie size"},
         {"MOVIE HEIGHT:-1", "is not a movie size"},
+        {"MOVIE FONT SIZE:786385", "'786385' is not a font size from 0 to 786384"},
+        {"MOVIE FONT SIZE:-8", "is not a font size"},
         {"MOVIE DEFAULT URL:javascript:alert(1)", "may not start with javascript:"},
         {"MOVIE DEFAULT URL: JavaScript:x", "may not start with javascript:"},
         {"ADD USER:0a b data:text/html,x _self", "may not start with javascript:"},
