@@ -5,6 +5,7 @@
 #include "output/HtmlGenerator.h"
 #include "passObjects/Bmovie.h"
 #include "platform/Cp1252.h"
+#include "platform/PrintableText.h"
 #include "tests/support/HtmlOutline.h"
 
 #include <QGuiApplication>
@@ -49,9 +50,9 @@ void checkText(const QString &html, bool page, bool transparent, bool ruffle, co
         if (element.tag == QLatin1String("param"))
             check(element.attributes.keys() == QStringList({"name", "value"}), "param attributes", html);
     }
-    // The parser turns CR and NUL into other characters; any other name is
-    // shown as it is.
-    if (page && !name.contains(QLatin1Char('\r')) && !name.contains(QChar(0)))
+    // Names with control characters never enter a document (the parser
+    // changes some of them); any other name is shown as it is.
+    if (page && !PrintableText::holdsControl(name))
         check(outline.title == name, "title", html);
 }
 
