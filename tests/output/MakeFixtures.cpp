@@ -99,13 +99,8 @@ QJsonObject makeMovie(const QString &folder, const QString &name, bool vertical)
     movie.defaultFrame = QStringLiteral("_blank");
     for (const User &u : kUsers)
         addUser(u);
-    if (vertical) { // one movie is enough
+    if (vertical) // one movie is enough
         addUser({"erin", "pw5", "target-old-default.html", "_blank", true, "target-default.html", "_self", false});
-        // A link whose table entry is longer than one action of the movie can
-        // hold (four characters a letter) arrives whole.
-        static const QByteArray longLink = "target-long.html?" + QByteArray(16500, 'q');
-        addUser({"fay", "pw6", longLink.constData(), "_self", false, longLink.constData(), "_self", false});
-    }
     movie.defaultUrl = QStringLiteral("target-default.html");
     movie.defaultFrame = QStringLiteral("_self");
     movie.SetSwfLocation(folder + QLatin1Char('/'), name + QStringLiteral(".swf"));

@@ -179,13 +179,12 @@ for (const movie of movies) {
     });
 
     for (const user of movie.users) {
-      const shown = user.urls.map((u) => (u.length > 60 ? `${u.slice(0, 60)}... (${u.length} characters)` : u));
-      test(`${user.name}/${user.password} opens ${shown.join(' or ')} in ${user.target}`, async () => {
+      test(`${user.name}/${user.password} opens ${user.urls.join(' or ')} in ${user.target}`, async () => {
         await openMovie(movie);
         const landing = nextLanding();
         await login(movie, user.name, user.password);
         const { url, target } = await landing;
-        assert.ok(user.urls.some((u) => url === `${server.origin}/page/${u}`), `opened ${url.slice(0, 200)}`);
+        assert.ok(user.urls.some((u) => url === `${server.origin}/page/${u}`), `opened ${url}`);
         assert.equal(target, user.target);
         if (user.collides) console.log(`# ${movie.name}: ${user.name}/${user.password} opened ${url}`);
       });
