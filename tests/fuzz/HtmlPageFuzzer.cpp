@@ -19,6 +19,9 @@ namespace {
 
 const QStringList kObjectAttributes = {"classid", "codebase", "height", "id", "width"};
 const QStringList kEmbedAttributes = {"height", "loop", "pluginspage", "quality", "src", "type", "width"};
+// With the player the movie may call the page's login script.
+const QStringList kPlayerEmbedAttributes = {"allowscriptaccess", "height", "loop", "pluginspage", "quality",
+                                            "src", "type", "width"};
 
 void check(bool ok, const char *what, const QString &html)
 {
@@ -35,17 +38,20 @@ void checkText(const QString &html, bool page, bool transparent, bool ruffle, co
     if (page)
         tags << "title";
     if (ruffle)
-        tags << "script" << "script";
+        tags << "script" << "script" << "script";
     tags << "body";
     if (page)
         tags << "div";
     tags << "object" << "param" << "param" << "param";
+    if (ruffle)
+        tags << "param";
     if (transparent)
         tags << "param";
     tags << "embed";
     check(outline.tags() == tags, "unexpected elements", html);
     check(outline.first(QStringLiteral("object")).attributes.keys() == kObjectAttributes, "object attributes", html);
-    check(outline.first(QStringLiteral("embed")).attributes.keys() == kEmbedAttributes, "embed attributes", html);
+    check(outline.first(QStringLiteral("embed")).attributes.keys() == (ruffle ? kPlayerEmbedAttributes : kEmbedAttributes),
+          "embed attributes", html);
     for (const HtmlOutline::Element &element : outline.elements) {
         if (element.tag == QLatin1String("param"))
             check(element.attributes.keys() == QStringList({"name", "value"}), "param attributes", html);

@@ -226,8 +226,8 @@ TEST(HtmlGenerator, HostileNamesStayValuesOfTheirOwnAttributes)
         QStringLiteral("tab\there`.swf"),
         QStringLiteral(".swf"),
     };
-    const QStringList pageTags = {"html", "head", "title", "script", "script", "body", "div",
-                                  "object", "param", "param", "param", "param", "embed"};
+    const QStringList pageTags = {"html", "head", "title", "script", "script", "script", "body", "div",
+                                  "object", "param", "param", "param", "param", "param", "embed"};
     for (const QString &name : names) {
         Bmovie movie;
         movie.SetSwfLocation(QStringLiteral("/x/"), name);
@@ -250,7 +250,8 @@ TEST(HtmlGenerator, HostileNamesStayValuesOfTheirOwnAttributes)
             EXPECT_EQ(object.attributes.value(QStringLiteral("id")), name.chopped(4)) << qPrintable(name);
             const HtmlOutline::Element embed = outline.first(QStringLiteral("embed"));
             EXPECT_EQ(embed.attributes.keys(),
-                      (QStringList{"height", "loop", "pluginspage", "quality", "src", "type", "width"}));
+                      (QStringList{"allowscriptaccess", "height", "loop", "pluginspage", "quality", "src", "type",
+                                   "width"}));
             const HtmlOutline::Element movieParam = outline.elements.at(expected.indexOf(QStringLiteral("param")));
             for (const QString &address : {embed.attributes.value(QStringLiteral("src")),
                                            movieParam.attributes.value(QStringLiteral("value"))}) {
