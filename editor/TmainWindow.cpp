@@ -5,16 +5,13 @@
 #include "ToolbarIcons.h"
 
 #include "DesignSurface.h"
+#include "PublishingModule.h"
 #include "ThtmlWindow.h"
-#include "TserversWindow.h"
-#include "TwFTP.h"
-#include "TwProxy.h"
 #include "TwinAbout.h"
 #include "UsersPage.h"
 #include "WidgetDialogs.h"
 #include "output/ForeignFile.h"
 #include "output/HtmlGenerator.h"
-#include "output/PreviewServer.h"
 #include "output/RuffleBundle.h"
 #include "output/SwfExporter.h"
 #include "passObjects/Bmovie.h"
@@ -454,6 +451,13 @@ QString TmainWindow::projectPathBesideSwf() const
     return currentMovie->swfFolder + FileNames::withoutExtension(currentMovie->swfName) + QStringLiteral(".gtw");
 }
 
+PublishingWindows &TmainWindow::publishing()
+{
+    if (!m_publishing)
+        m_publishing = PublishingModule::create({this, m_dialogs, [this] { return currentMovie; }});
+    return *m_publishing;
+}
+
 bool TmainWindow::saveProject(const QString &path)
 {
     QString target = path;
@@ -590,12 +594,7 @@ void TmainWindow::ExportMovie(bool showInBrowser)
     // The player first: the page is only written when it can play.
     RuffleBundle::copyBeside(currentMovie->swfFolder);
     HtmlGenerator::WriteHtmlPage(*currentMovie, true);
-    if (!m_previewServer)
-        m_previewServer = new PreviewServer(this);
-    OpenWithShell(m_previewServer
-                      ->urlFor(currentMovie->swfFolder, currentMovie->htmlName,
-                               PreviewServer::servedFiles(*currentMovie))
-                      .toString());
+    OpenWithShell(publishing().previewUrl(currentMovie->swfFolder, currentMovie->htmlName).toString());
 }
 
 void TmainWindow::writeSwf()
@@ -734,24 +733,8 @@ void TmainWindow::upload()
     if (!currentMovie)
         return;
     ExportMovie(false);
-    // Fresh publishing windows for every upload, whether or not a SWF was
-    // written. The upload window outlives the command while it connects and
-    // uploads; an earlier one still at work is left alone.
-    if (m_uploadWindow && !m_uploadWindow->isVisible())
-        delete m_uploadWindow;
-    auto *uploadWindow = new TwFTP(this, dialogs(), [this] { return currentMovie; });
-    m_uploadWindow = uploadWindow;
-    TwProxy proxyWindow(this, dialogs());
-    TserversWindow sites(dialogs(), &proxyWindow, this);
-    connect(&sites, &TserversWindow::connectRequested, uploadWindow,
-            [uploadWindow, &proxyWindow](const ServerData &profile) {
-                uploadWindow->setProxy(proxyWindow.proxy);
-                uploadWindow->show();
-                QCoreApplication::processEvents(); // the window is drawn before the connection starts
-                uploadWindow->ConnectToSite(profile.HostName, profile.Username, profile.Password, profile,
-                                            profile.Port);
-            });
-    sites.exec();
+    // Whether or not a SWF was written.
+    publishing().upload();
 }
 
 void TmainWindow::preview()

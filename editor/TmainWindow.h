@@ -5,7 +5,6 @@
 #include "platform/UserDialogs.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QUrl>
 
 #include <functional>
@@ -14,12 +13,11 @@
 class AppearancePage;
 class Bmovie;
 class DesignSurface;
-class PreviewServer;
+class PublishingWindows;
 class ThtmlWindow;
 class TpropertiesWindow;
 class TwTips;
 class UsersPage;
-class TwFTP;
 class QAction;
 class QListWidget;
 class QMenu;
@@ -174,6 +172,8 @@ private:
     void fitDesignPanel();
     void destroyMovie();
     QString projectPathBesideSwf() const;
+    // The upload windows and the preview server, loaded on first use.
+    PublishingWindows &publishing();
     // Saves the document and remembers it in the recent-projects list; with an
     // empty path asks for one first ("Save Project"). False when cancelled.
     bool saveProject(const QString &path);
@@ -182,8 +182,7 @@ private:
     UserDialogs *m_dialogs;
     std::function<void(const QString &)> m_shell;
     QString m_swfDialogFileName; // the SWF dialog offers the name of its last use
-    QPointer<TwFTP> m_uploadWindow;  // the upload window of the last Upload command
     QString m_projectDialogPath; // the Save Project dialog offers the full path it saved to last
-    PreviewServer *m_previewServer = nullptr; // started by the first preview that plays in Ruffle
     QSize m_centredAreaSize; // the design area's size when the movie was last centred
+    std::unique_ptr<PublishingWindows> m_publishing;
 };

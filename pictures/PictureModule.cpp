@@ -1,8 +1,6 @@
 #include "PictureModule.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
+#include "platform/PrivateModule.h"
 
 namespace {
 
@@ -16,26 +14,12 @@ const Loaded &loaded()
 {
     static const Loaded result = [] {
         Loaded r;
-        const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                            : QDir::currentPath();
-        // Never unloaded (QLibrary's destructor leaves it loaded): decoders
-        // keep global state until the process ends.
-        static QLibrary module(QDir(folder).filePath(QLatin1String(PictureModule::kBaseName)));
-        // An installed program keeps it in <prefix>/lib/gatewright.
-        static QLibrary installed(QDir(folder).filePath(QStringLiteral("../lib/gatewright/")
-                                                        + QLatin1String(PictureModule::kBaseName)));
-        QLibrary *library = &module;
-        if (!library->load() && installed.load())
-            library = &installed;
-        if (!library->isLoaded()) {
-            r.error = library->errorString();
+        // Decoders keep global state until the process ends: the module
+        // stays loaded.
+        const auto entry = reinterpret_cast<PictureModule::EntryPoint>(
+            PrivateModule::resolve(PictureModule::kBaseName, PictureModule::kEntryPoint, &r.error));
+        if (!entry)
             return r;
-        }
-        const auto entry = reinterpret_cast<PictureModule::EntryPoint>(library->resolve(PictureModule::kEntryPoint));
-        if (!entry) {
-            r.error = library->errorString();
-            return r;
-        }
         if (const QList<const PictureFamily *> *list = entry())
             r.families = *list;
         return r;

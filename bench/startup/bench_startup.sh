@@ -45,4 +45,12 @@ ratio=$(awk -v a="$ed_ms" -v b="$min_ms" 'BEGIN {printf "%.2f", a / b}')
 echo "platform: $QT_QPA_PLATFORM, $runs runs each, medians"
 echo "minimal Qt window: first paint ${min_ms} ms, resident $((min_kb / 1024)) MB"
 echo "editor:            first paint ${ed_ms} ms, resident $((ed_kb / 1024)) MB"
-echo "editor / minimal:  ${ratio} (target <= 1.5); editor resident target < 80 MB"
+echo "editor / minimal:  ${ratio} (target <= 1.2); editor resident target < 40 MB"
+
+# What the editor links beyond the minimal window: the network stack
+# (libcurl, Qt Network, the keyring) comes later, with the publishing module.
+libs() { ldd "$1" | awk '/=>/ {print $1}' | sort -u; }
+extra=$(comm -13 <(libs "$bin/startup_minimal") <(libs "$bin/gatewright") | tr '\n' ' ')
+network=$(echo "$extra" | tr ' ' '\n' | grep -E '^lib(curl|Qt6Network|Qt6DBus|qt6keychain)' | tr '\n' ' ' || true)
+echo "linked beyond the minimal window: ${extra:-nothing}"
+echo "network stack linked at start: ${network:-none} (target none)"

@@ -27,6 +27,18 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 if find "$prefix" -name '*.map' | grep -q .; then fail "source maps are installed"; fi
 
+# The modules the programs open on first need, where they look for them; the
+# editor itself links no network code (the publishing module brings it).
+for module in gw_picture_codecs gw_publishing; do
+  lib=$prefix/lib/gatewright/lib$module.so
+  [ -f "$lib" ] || fail "the module $module is not installed"
+  if ldd "$lib" | grep -q 'not found'; then fail "the module $module lacks a library: $(ldd "$lib" | grep 'not found')"; fi
+done
+ldd "$prefix/lib/gatewright/libgw_publishing.so" | grep -q libcurl || fail "the publishing module does not bring libcurl"
+if readelf -d "$prefix/bin/gatewright" | grep NEEDED | grep -E 'libcurl|libQt6Network|libQt6DBus|libqt6keychain'; then
+  fail "the editor links network code at start"
+fi
+
 desktop-file-validate "$prefix/share/applications/gatewright.desktop" || fail "desktop entry does not validate"
 grep -q '^MimeType=application/x-gatewright-project;$' "$prefix/share/applications/gatewright.desktop" \
   || fail "desktop entry does not take projects"
