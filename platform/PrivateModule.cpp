@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QHash>
 #include <QLibrary>
 #include <QMutex>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -14,33 +16,30 @@ QMutex &modulesLock()
     return lock;
 }
 
-// Loaded modules by base name. The libraries are never deleted: QLibrary
-// would unload them, and code of theirs may still be running.
-QHash<QString, QLibrary *> &loadedModules()
+// Loaded modules by base name. Deleting a QLibrary leaves its library
+// loaded (only unload() would unload it).
+std::map<QString, std::unique_ptr<QLibrary>> &loadedModules()
 {
-    static QHash<QString, QLibrary *> modules;
+    static std::map<QString, std::unique_ptr<QLibrary>> modules;
     return modules;
 }
 
 QLibrary *load(const QString &baseName, QString *error)
 {
-    QHash<QString, QLibrary *> &modules = loadedModules();
-    if (QLibrary *library = modules.value(baseName))
-        return library;
+    auto &modules = loadedModules();
+    if (const auto known = modules.find(baseName); known != modules.end())
+        return known->second.get();
     const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     // Beside the program (the build tree), then where an install puts it.
     const QString candidates[] = {QDir(folder).filePath(baseName),
                                   QDir(folder).filePath(QStringLiteral("../lib/gatewright/") + baseName)};
     QString firstError;
     for (const QString &path : candidates) {
-        auto *library = new QLibrary(path);
-        if (library->load()) {
-            modules.insert(baseName, library);
-            return library;
-        }
+        auto library = std::make_unique<QLibrary>(path);
+        if (library->load())
+            return modules.emplace(baseName, std::move(library)).first->second.get();
         if (firstError.isEmpty())
             firstError = library->errorString();
-        delete library;
     }
     *error = firstError;
     return nullptr;
@@ -55,13 +54,14 @@ QFunctionPointer PrivateModule::resolve(const char *baseName, const char *symbol
     if (!library)
         return nullptr;
     const QFunctionPointer entry = library->resolve(symbol);
+    // QLibrary gives no text for a missing symbol.
     if (!entry)
-        *error = library->errorString();
+        *error = QStringLiteral("%1 has no entry point %2").arg(library->fileName(), QLatin1String(symbol));
     return entry;
 }
 
 bool PrivateModule::isLoaded(const char *baseName)
 {
     const QMutexLocker locker(&modulesLock());
-    return loadedModules().contains(QLatin1String(baseName));
+    return loadedModules().count(QLatin1String(baseName)) > 0;
 }
