@@ -32,9 +32,10 @@ if find "$prefix" -name '*.map' | grep -q .; then fail "source maps are installe
 for module in gw_picture_codecs gw_publishing; do
   lib=$prefix/lib/gatewright/lib$module.so
   [ -f "$lib" ] || fail "the module $module is not installed"
-  if ldd "$lib" | grep -q 'not found'; then fail "the module $module lacks a library: $(ldd "$lib" | grep 'not found')"; fi
+  needs=$(ldd "$lib")
+  if grep 'not found' <<<"$needs"; then fail "the module $module lacks a library"; fi
 done
-ldd "$prefix/lib/gatewright/libgw_publishing.so" | grep -q libcurl || fail "the publishing module does not bring libcurl"
+grep -q libcurl <<<"$needs" || fail "the publishing module does not bring libcurl"
 if readelf -d "$prefix/bin/gatewright" | grep NEEDED | grep -E 'libcurl|libQt6Network|libQt6DBus|libqt6keychain'; then
   fail "the editor links network code at start"
 fi
