@@ -1,4 +1,5 @@
 // The editor's entry point.
+#include "editor/DeferredIconStyle.h"
 #include "editor/EditorStart.h"
 #include "editor/GatewrightApplication.h"
 #include "editor/TmainWindow.h"
@@ -82,6 +83,7 @@ int main(int argc, char **argv)
     const bool report = qEnvironmentVariableIsSet("GW_STARTUP_REPORT");
     const double atMain = report ? msSinceStart() : 0;
     GatewrightApplication app(argc, argv);
+    app.setStyle(new DeferredIconStyle);
     DesignFonts::installSubstitutes();
     app.setFont(QFont(QStringLiteral("Tahoma"), 8));
     WidgetDialogs dialogs;

@@ -2,6 +2,7 @@
 
 #include "ColorPicker.h"
 #include "TmainWindow.h"
+#include "ToolbarIcons.h"
 #include "TwinTransparancy.h"
 #include "passObjects/Bmovie.h"
 #include "passObjects/MovieEdits.h"
@@ -121,7 +122,7 @@ void AppearancePage::buildControls()
     imageNameEdit->setReadOnly(true);
     imageNameEdit->setToolTip(QStringLiteral("Background Image for this button"));
     browseButton = new QToolButton(this);
-    browseButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    browseButton->setIcon(ToolbarIcons::icon(ToolbarIcons::Folder));
     browseButton->setToolTip(QStringLiteral("Browse for background image"));
     transparencyButton = new QToolButton(this);
     transparencyButton->setIcon(chequerIcon());

@@ -82,6 +82,28 @@ void draw(QPainter &p, ToolbarIcons::Kind kind)
         drawPage(p, QRectF(0.5, 0.5, 9, 11));
         drawPage(p, QRectF(5.5, 4.5, 9, 11));
         break;
+    case ToolbarIcons::Folder: {
+        // An open folder: the back with its tab, the front flap tilted.
+        QPainterPath back;
+        back.moveTo(1.5, 13.5);
+        back.lineTo(1.5, 2.5);
+        back.lineTo(6, 2.5);
+        back.lineTo(7.5, 4.5);
+        back.lineTo(13.5, 4.5);
+        back.lineTo(13.5, 7);
+        p.setPen(QPen(QColor(150, 110, 30), 1));
+        p.setBrush(QColor(225, 185, 80));
+        p.drawPath(back);
+        QPainterPath front;
+        front.moveTo(1.5, 13.5);
+        front.lineTo(4, 7);
+        front.lineTo(15, 7);
+        front.lineTo(12.5, 13.5);
+        front.closeSubpath();
+        p.setBrush(QColor(245, 210, 110));
+        p.drawPath(front);
+        break;
+    }
     }
 }
 

@@ -12,7 +12,7 @@ class QPainter;
 class ToolbarIcons
 {
 public:
-    enum Kind { NewProject, Save, Preview, GetCode, Upload, Copy };
+    enum Kind { NewProject, Save, Preview, GetCode, Upload, Copy, Folder };
 
     static QIcon icon(Kind kind);
 
