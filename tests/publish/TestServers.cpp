@@ -57,6 +57,34 @@ QStringList logLines(const QString &path)
     return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// Waits until a server just started accepts connections on 127.0.0.1:port;
+// false once it has ended or after about 15 s.
+bool acceptsConnections(const QProcess &process, int port)
+{
+    for (int i = 0; i < 100; ++i) {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, quint16(port));
+        if (probe.waitForConnected(100))
+            return true;
+        if (process.state() == QProcess::NotRunning)
+            return false;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+// Ends a server the test started: politely, then for good.
+void stop(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
+
 } // namespace
 
 int freeLocalPort()
@@ -194,16 +222,9 @@ SftpTestServer::SftpTestServer(const QString &hostKeyType)
         return;
     }
     // Ready once it accepts connections.
-    for (int i = 0; i < 100; ++i) {
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, quint16(port));
-        if (probe.waitForConnected(100)) {
-            m_port = port;
-            return;
-        }
-        if (m_process.state() == QProcess::NotRunning)
-            break;
-        QThread::msleep(50);
+    if (acceptsConnections(m_process, port)) {
+        m_port = port;
+        return;
     }
     QFile log(m_work.filePath(QStringLiteral("sshd.log")));
     log.open(QIODevice::ReadOnly);
@@ -217,13 +238,7 @@ SftpTestServer::~SftpTestServer()
 
 void SftpTestServer::kill()
 {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000)) {
-            m_process.kill();
-            m_process.waitForFinished(3000);
-        }
-    }
+    stop(m_process);
 }
 
 QString SftpTestServer::makeFolder(const QString &name) const
@@ -275,16 +290,9 @@ VsftpdTestServer::VsftpdTestServer(Mode mode, const QString &certFile)
         m_reason = QStringLiteral("vsftpd did not start");
         return;
     }
-    for (int i = 0; i < 100; ++i) {
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, quint16(port));
-        if (probe.waitForConnected(100)) {
-            m_port = port;
-            return;
-        }
-        if (m_process.state() == QProcess::NotRunning)
-            break;
-        QThread::msleep(50);
+    if (acceptsConnections(m_process, port)) {
+        m_port = port;
+        return;
     }
     QFile err(m_work.filePath(QStringLiteral("stderr")));
     err.open(QIODevice::ReadOnly);
@@ -293,13 +301,7 @@ VsftpdTestServer::VsftpdTestServer(Mode mode, const QString &certFile)
 
 VsftpdTestServer::~VsftpdTestServer()
 {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.terminate();
-        if (!m_process.waitForFinished(3000)) {
-            m_process.kill();
-            m_process.waitForFinished(3000);
-        }
-    }
+    stop(m_process);
 }
 
 QString VsftpdTestServer::log() const
