@@ -539,27 +539,36 @@ void FtpSession::finish(Operation *op, int curlCode)
         post([this] { emit FTPReply(QStringLiteral("PASS ****"), 530, QStringLiteral("530 Login incorrect.")); });
     }
 
+    // A step that takes over a finished upload's place, folder, temporary
+    // name and completion, and runs before anything else queued.
+    const auto followUp = [this, op](Operation::Kind kind) {
+        auto next = std::make_unique<Operation>();
+        next->kind = kind;
+        next->session = this;
+        next->folder = op->folder;
+        next->subFolder = op->subFolder;
+        next->tempName = op->tempName;
+        next->done = std::move(op->done);
+        return next;
+    };
+    const auto runFirst = [this](std::unique_ptr<Operation> next) {
+        std::unique_ptr<Operation> finished = std::move(m_running);
+        m_queue.push_front(std::move(next));
+        QTimer::singleShot(0, this, [this] { startNext(); });
+    };
+
     if (op->kind == Operation::Upload && code == CURLE_QUOTE_ERROR && m_connected
         && m_connection.protocol != FtpConnection::Sftp && m_lastCommand.startsWith(QLatin1String("RNTO"))) {
         // The file arrived whole but the server will not rename onto the
         // existing one (Windows servers by default): replace it in two steps.
         op->file.close();
-        auto replace = std::make_unique<Operation>();
-        replace->kind = Operation::Replace;
-        replace->session = this;
-        replace->folder = op->folder;
-        replace->subFolder = op->subFolder;
-        replace->tempName = op->tempName;
+        auto replace = followUp(Operation::Replace);
         replace->baseName = op->baseName;
-        replace->done = std::move(op->done);
         const QString name = op->remoteName;
         post([this, name] {
             emit Notice(QStringLiteral("The server would not rename onto the existing %1; deleting the old file, then renaming the new one.").arg(name));
         });
-        std::unique_ptr<Operation> done = std::move(m_running);
-        m_queue.push_front(std::move(replace));
-        QTimer::singleShot(0, this, [this] { startNext(); });
-        done.reset();
+        runFirst(std::move(replace));
         flushEvents();
         return;
     }
@@ -568,19 +577,10 @@ void FtpSession::finish(Operation *op, int curlCode)
         if (code != 0 && m_connected) {
             // Remove what arrived under the temporary name before reporting,
             // and learn on the way whether the connection still stands.
-            auto cleanup = std::make_unique<Operation>();
-            cleanup->kind = Operation::Cleanup;
-            cleanup->session = this;
-            cleanup->folder = op->folder;
-            cleanup->subFolder = op->subFolder;
-            cleanup->tempName = op->tempName;
-            cleanup->done = std::move(op->done);
+            auto cleanup = followUp(Operation::Cleanup);
             cleanup->uploadCode = code;
             cleanup->uploadText = text;
-            std::unique_ptr<Operation> done = std::move(m_running);
-            m_queue.push_front(std::move(cleanup));
-            QTimer::singleShot(0, this, [this] { startNext(); });
-            done.reset();
+            runFirst(std::move(cleanup));
             return;
         }
     }
