@@ -22,6 +22,8 @@ apt_packages=(
   libcurl4-openssl-dev libssl-dev qtkeychain-qt6-dev
   python3 python3-pyftpdlib python3-openssl openssh-server openssh-client vsftpd
   gnome-keyring dbus dbus-bin libsecret-tools curl
+  # translations: Qt's linguist tools build the .qm files; Qt's own catalogues
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   # install tree checks and the .deb
   desktop-file-utils shared-mime-info dpkg-dev file
 )
