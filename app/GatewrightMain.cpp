@@ -12,9 +12,12 @@
 #include <QFile>
 #include <QTimer>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -82,7 +85,12 @@ int main(int argc, char **argv)
 {
     const bool report = qEnvironmentVariableIsSet("GW_STARTUP_REPORT");
     const double atMain = report ? msSinceStart() : 0;
+    // Reading the font configuration (a few dozen XML files) is the largest
+    // single cost before the first paint. It runs on another core while the
+    // application connects to the display; Qt's own FcInit then finds it done.
+    std::thread fontConfig([] { FcInit(); });
     GatewrightApplication app(argc, argv);
+    fontConfig.join();
     app.setStyle(new DeferredIconStyle);
     DesignFonts::installSubstitutes();
     app.setFont(QFont(QStringLiteral("Tahoma"), 8));

@@ -120,6 +120,11 @@ int main(int argc, char **argv)
         window->tipsWindow->hide();
     }
 
+    // The secondary windows are made on first use; the pictures need them now.
+    window->propertiesWindow = new TpropertiesWindow(window.get());
+    window->transparencyWindow = new TwinTransparancy(window.get());
+    window->htmlWindow = new ThtmlWindow(window.get());
+
     // User Properties as a double click on "bob" fills it, shown without its modal run.
     TpropertiesWindow *properties = window->propertiesWindow;
     properties->eUsername->setText(QStringLiteral("bob"));
@@ -131,7 +136,7 @@ int main(int argc, char **argv)
     properties->hide();
 
     // The transparency picker on the rounded button, a magenta corner picked.
-    if (window->transparencyWindow) {
+    {
         const QString rounded = buttons + QStringLiteral("login-round-magenta-corners.png");
         window->currentMovie->submitButton.SetImage(QImage(rounded).convertToFormat(QImage::Format_RGB888), rounded);
         QTimer::singleShot(0, window->transparencyWindow, [&] {

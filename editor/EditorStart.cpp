@@ -1,10 +1,7 @@
 #include "EditorStart.h"
 
-#include "ThtmlWindow.h"
 #include "TmainWindow.h"
-#include "TpropertiesWindow.h"
 #include "TwTips.h"
-#include "TwinTransparancy.h"
 #include "platform/AppPaths.h"
 #include "platform/DesignFonts.h"
 #include "platform/UserDialogs.h"
@@ -26,11 +23,11 @@ TmainWindow *EditorStart::createWindows(UserDialogs &dialogs)
         return nullptr;
     }
     auto *mainWindow = new TmainWindow(&dialogs);
-    mainWindow->htmlWindow = new ThtmlWindow(mainWindow);
-    mainWindow->propertiesWindow = new TpropertiesWindow(mainWindow);
-    mainWindow->transparencyWindow = new TwinTransparancy(mainWindow);
-    // Last: it may show itself with the first tip.
-    mainWindow->tipsWindow = new TwTips(mainWindow);
+    // The code, user and transparency windows are made when first opened,
+    // so the main window paints sooner. The tips window comes last, and
+    // only when there are tips: it shows itself with the first one.
+    if (TwTips::tipsWaiting())
+        mainWindow->tipsWindow = new TwTips(mainWindow);
     return mainWindow;
 }
 

@@ -1,8 +1,13 @@
 #include "ToolbarIcons.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace {
 
@@ -107,6 +112,49 @@ void draw(QPainter &p, ToolbarIcons::Kind kind)
     }
 }
 
+// Draws the picture when a size is first asked for, not when the icon is
+// made: the main window's icons are then drawn once, at the size shown.
+class PaintedIconEngine : public QIconEngine
+{
+public:
+    explicit PaintedIconEngine(std::function<void(QPainter &)> draw) : m_draw(std::move(draw)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap shown = pixmap(rect.size() * ratio, mode, state);
+        shown.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, shown);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        const quint64 key = quint64(size.width()) << 40 | quint64(size.height()) << 8 | quint64(mode);
+        if (const auto found = m_drawn.constFind(key); found != m_drawn.cend())
+            return *found;
+        QPixmap result(size);
+        result.fill(Qt::transparent);
+        QPainter painter(&result);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.scale(size.width() / 16.0, size.height() / 16.0);
+        m_draw(painter);
+        painter.end();
+        if (mode != QIcon::Normal) {
+            QStyleOption option;
+            result = QApplication::style()->generatedIconPixmap(mode, result, &option);
+        }
+        m_drawn.insert(key, result);
+        return result;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine *clone() const override { return new PaintedIconEngine(m_draw); }
+
+private:
+    std::function<void(QPainter &)> m_draw;
+    QHash<quint64, QPixmap> m_drawn;
+};
+
 } // namespace
 
 QIcon ToolbarIcons::icon(Kind kind)
@@ -116,16 +164,5 @@ QIcon ToolbarIcons::icon(Kind kind)
 
 QIcon ToolbarIcons::drawn(const std::function<void(QPainter &)> &draw)
 {
-    QIcon result;
-    for (int size : {16, 32}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.scale(size / 16.0, size / 16.0);
-        draw(painter);
-        painter.end();
-        result.addPixmap(pixmap);
-    }
-    return result;
+    return QIcon(new PaintedIconEngine(draw));
 }

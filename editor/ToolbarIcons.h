@@ -17,6 +17,6 @@ public:
     static QIcon icon(Kind kind);
 
     // Any picture drawn in code the same way: `draw` paints on a 16-unit
-    // square, rendered at 16 and 32 pixels so it stays sharp when scaled.
+    // square, rendered at whatever size is shown so it stays sharp when scaled.
     static QIcon drawn(const std::function<void(QPainter &)> &draw);
 };

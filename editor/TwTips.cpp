@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,6 +76,11 @@ TwTips::TwTips(TmainWindow *mainWindow)
     connect(showTipsBox, &QCheckBox::clicked, this, &TwTips::showTipsClicked);
 
     loadTips();
+}
+
+bool TwTips::tipsWaiting()
+{
+    return QFileInfo(AppPaths::appFile(QString::fromLatin1(kTipsName))).size() > 0;
 }
 
 void TwTips::loadTips()

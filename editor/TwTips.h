@@ -23,6 +23,9 @@ public:
     static const char *const kTipsName;   // "TIPS.TXT"
     static const char *const kParkedName; // "tips2.txt"
 
+    // Whether a tips file with something in it waits to be shown at start.
+    static bool tipsWaiting();
+
     QLabel *tipLabel = nullptr;
     QCheckBox *showTipsBox = nullptr;
     QPushButton *previousButton = nullptr;

@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 apt_packages=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools
-  libjpeg62-turbo-dev zlib1g-dev libglib2.0-dev
+  libjpeg62-turbo-dev zlib1g-dev libglib2.0-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgumbo-dev
   clang libclang-rt-14-dev

@@ -54,8 +54,10 @@ TEST(EditorStart, CreatesTheProjectsFolderAndStartsWithACleanDefaultDocument)
     ASSERT_NE(window->currentMovie, nullptr);
     EXPECT_EQ(window->currentMovie->width, 120);
     EXPECT_FALSE(window->currentMovie->modified);
-    ASSERT_NE(window->htmlWindow, nullptr);
-    EXPECT_FALSE(window->htmlWindow->isVisible());
+    // Secondary windows wait until first opened; no tips file, no tips window.
+    EXPECT_EQ(window->htmlWindow, nullptr);
+    EXPECT_EQ(window->propertiesWindow, nullptr);
+    EXPECT_EQ(window->tipsWindow, nullptr);
     EXPECT_FALSE(window->showTipsAction->isChecked()) << "no tips file";
     window.reset();
     AppPaths::setAppFolder(QString());

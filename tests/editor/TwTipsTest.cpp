@@ -41,12 +41,15 @@ protected:
         file.write(bytes);
     }
 
-    TwTips &start()
+    // The tips window, or nullptr when there was nothing to show.
+    TwTips *start()
     {
         window.reset(EditorStart::createWindows(dialogs));
         EXPECT_NE(window, nullptr);
-        return *window->tipsWindow;
+        return window->tipsWindow;
     }
+
+    bool startShowsTips() { return start() && window->tipsWindow->isVisible(); }
 
     QStringList files() const { return QDir(appDir.path()).entryList(QDir::Files, QDir::Name); }
     QString shown() const { return window->tipsWindow->tipLabel->text(); }
@@ -60,18 +63,21 @@ protected:
 
 TEST_F(TwTipsTest, NoTipsNoWindow)
 {
-    EXPECT_FALSE(start().isVisible());
+    EXPECT_FALSE(startShowsTips());
     EXPECT_FALSE(window->showTipsAction->isChecked());
     writeTips(QStringLiteral("TIPS.TXT"), "");
-    EXPECT_FALSE(start().isVisible()) << "a file without lines shows nothing";
+    EXPECT_FALSE(startShowsTips()) << "a file without lines shows nothing";
+    EXPECT_TRUE(window->showTipsAction->isChecked());
+    writeTips(QStringLiteral("TIPS.TXT"), "\n");
+    EXPECT_FALSE(startShowsTips()) << "nor does a lone line break";
     EXPECT_TRUE(window->showTipsAction->isChecked());
 }
 
 TEST_F(TwTipsTest, OneLineStaysOnItsOnlyTip)
 {
     writeTips(QStringLiteral("tips.txt"), "Only tip\r\n");
-    TwTips &tips = start();
-    ASSERT_TRUE(tips.isVisible());
+    ASSERT_TRUE(startShowsTips());
+    TwTips &tips = *window->tipsWindow;
     EXPECT_EQ(tips.windowTitle(), "Quick Tips");
     EXPECT_EQ(shown(), "Only tip");
     tips.nextButton->click();
@@ -84,8 +90,8 @@ TEST_F(TwTipsTest, ThreeLinesStartBeforeTheLastAndCycle)
 {
     writeTips(QStringLiteral("Tips.Txt"), "A\nB\nC\n");
     for (int run = 0; run < 8; ++run) {
-        TwTips &tips = start();
-        ASSERT_TRUE(tips.isVisible());
+        ASSERT_TRUE(startShowsTips());
+        TwTips &tips = *window->tipsWindow;
         EXPECT_TRUE(shown() == "A" || shown() == "B") << shown().toStdString();
         // Forward cycles A, B, A; backward from A reaches C.
         if (shown() == "A")
@@ -105,7 +111,8 @@ TEST_F(TwTipsTest, ThreeLinesStartBeforeTheLastAndCycle)
 TEST_F(TwTipsTest, UntickingParksTheFileOnCloseAndTheNextStartShowsNone)
 {
     writeTips(QStringLiteral("TIPS.TXT"), "A\nB\n");
-    TwTips *tips = &start();
+    TwTips *tips = start();
+    ASSERT_NE(tips, nullptr);
     ASSERT_TRUE(window->showTipsAction->isChecked());
     // Unticked and ticked again before closing: the file stays.
     tips->showTipsBox->click();
@@ -116,14 +123,13 @@ TEST_F(TwTipsTest, UntickingParksTheFileOnCloseAndTheNextStartShowsNone)
     EXPECT_FALSE(tips->isVisible());
     EXPECT_EQ(files(), QStringList{"TIPS.TXT"});
 
-    tips = &start();
-    ASSERT_TRUE(tips->isVisible());
+    ASSERT_TRUE(startShowsTips());
+    tips = window->tipsWindow;
     tips->showTipsBox->click();
     tips->close(); // the close box
     EXPECT_EQ(files(), QStringList{"tips2.txt"});
 
-    tips = &start();
-    EXPECT_FALSE(tips->isVisible());
+    EXPECT_FALSE(startShowsTips());
     EXPECT_FALSE(window->showTipsAction->isChecked());
 }
 
@@ -131,8 +137,9 @@ TEST_F(TwTipsTest, FailedParkingGoesUnnoticed)
 {
     writeTips(QStringLiteral("TIPS.TXT"), "A\nB\n");
     writeTips(QStringLiteral("tips2.txt"), "older\n");
-    TwTips &tips = start();
-    tips.showTipsBox->click();
-    tips.closeButton->click(); // scripted dialogs fail on any message
-    EXPECT_TRUE(start().isVisible()) << "the tips keep showing";
+    TwTips *tips = start();
+    ASSERT_NE(tips, nullptr);
+    tips->showTipsBox->click();
+    tips->closeButton->click(); // scripted dialogs fail on any message
+    EXPECT_TRUE(startShowsTips()) << "the tips keep showing";
 }

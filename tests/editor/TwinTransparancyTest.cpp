@@ -153,16 +153,17 @@ TEST_F(TwinTransparancyTest, ClicksPickInsideThePictureOnly)
     EXPECT_EQ(movie()->submitButton.alphaMask.count('\0'), 2);
 }
 
-// The start sequence makes the window once, hidden and modal, ready to remove.
-TEST(TwinTransparancyStart, StartSequenceMakesTheWindowHidden)
+// The start sequence leaves the window for its first use; made, it is
+// hidden and modal, ready to remove.
+TEST(TwinTransparancyStart, TheWindowIsMadeOnFirstUseHiddenAndModal)
 {
     QTemporaryDir dir;
     AppPaths::setAppFolder(dir.path());
     ScriptedDialogs dialogs;
     std::unique_ptr<TmainWindow> window(EditorStart::createWindows(dialogs));
     ASSERT_NE(window, nullptr);
-    TwinTransparancy *picker = window->transparencyWindow;
-    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(window->transparencyWindow, nullptr);
+    auto *picker = new TwinTransparancy(window.get());
     EXPECT_FALSE(picker->isVisible());
     EXPECT_TRUE(picker->isModal());
     EXPECT_EQ(picker->windowTitle(), QStringLiteral("Image Transparency"));
