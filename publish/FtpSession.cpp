@@ -158,7 +158,7 @@ QString FtpSession::errorText(int code) const
         return QStringLiteral("The server sent a folder listing of more than %1 MB; giving up on it.")
             .arg(kMaxListingBytes / (1024 * 1024));
     case BadRemoteName:
-        return QStringLiteral("A file name holds control characters; it is not sent to the server.");
+        return QStringLiteral("A file or folder name holds control characters; it is not sent to the server.");
     default:
         return QString::fromUtf8(curl_easy_strerror(static_cast<CURLcode>(code)));
     }
@@ -288,6 +288,8 @@ void FtpSession::removePartialNow(Operation *op)
     // On a connection of its own, outside the event loop: the session's own
     // is going away. Absolute paths, as a new connection starts in the
     // login folder.
+    if (op->tempName.isEmpty())
+        return; // nothing was sent yet
     Operation now;
     now.session = this;
     m_replies.reset();
@@ -437,6 +439,10 @@ void FtpSession::startNext()
         break;
     }
     case Operation::List: {
+        if (RemotePath::hasControlCharacters(op->folder)) {
+            finish(op, BadRemoteName);
+            return;
+        }
         newEasy(op, folderUrlPath(op->folder));
         curl_easy_setopt(op->easy, CURLOPT_WRITEFUNCTION, &FtpSession::writeCallback);
         curl_easy_setopt(op->easy, CURLOPT_WRITEDATA, op);
@@ -447,7 +453,7 @@ void FtpSession::startNext()
         // folder change queued before it.
         op->folder = m_folder;
         // A line break in a name would end the command and start another.
-        if (std::any_of(op->remoteName.begin(), op->remoteName.end(), [](QChar ch) { return ch.unicode() < 0x20 || ch.unicode() == 0x7f; })) {
+        if (RemotePath::hasControlCharacters(op->remoteName)) {
             finish(op, BadRemoteName);
             return;
         }
@@ -574,9 +580,10 @@ void FtpSession::finish(Operation *op, int curlCode)
     }
     if (op->kind == Operation::Upload || op->kind == Operation::Replace) {
         op->file.close();
-        if (code != 0 && m_connected) {
+        if (code != 0 && m_connected && !op->tempName.isEmpty()) {
             // Remove what arrived under the temporary name before reporting,
-            // and learn on the way whether the connection still stands.
+            // and learn on the way whether the connection still stands. (An
+            // upload refused before it started has nothing to remove.)
             auto cleanup = followUp(Operation::Cleanup);
             cleanup->uploadCode = code;
             cleanup->uploadText = text;

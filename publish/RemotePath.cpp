@@ -1,5 +1,7 @@
 #include "RemotePath.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QStringList>
 #include <QUrl>
@@ -56,4 +58,9 @@ QString RemotePath::quotedSftp(const QString &path)
     escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+bool RemotePath::hasControlCharacters(const QString &name)
+{
+    return std::any_of(name.begin(), name.end(), [](QChar ch) { return ch.unicode() < 0x20 || ch.unicode() == 0x7f; });
 }

@@ -15,6 +15,9 @@ QString absolute(const QString &loginFolder, const QString &folder);
 QString folderUrl(bool sftp, const QString &folder);
 // The URL path of a file in subFolder ("a/b", may be empty) of folder.
 QString fileUrl(bool sftp, const QString &folder, const QString &subFolder, const QString &name);
+// Whether a name holds a control character: a line break in a name would
+// end an FTP command and start another, so such names are never sent.
+bool hasControlCharacters(const QString &name);
 // An absolute path as curl's SFTP quote commands take it: in double quotes,
 // with backslashes and quotes escaped.
 QString quotedSftp(const QString &path);

@@ -297,6 +297,32 @@ TEST(FtpSessionFailures, ServerRefusingRenameOntoAFileStillGetsTheNewMovie)
     EXPECT_GT(deleted, stored) << log.join('\n').toStdString();
 }
 
+// A line break in a folder or file name would end one FTP command and start
+// another: such names are refused before anything reaches the server.
+TEST(FtpSessionFailures, NamesWithControlCharactersNeverReachTheServer)
+{
+    QTemporaryDir local;
+    FtpTestServer server(FtpTestServer::Mode::Plain);
+    ASSERT_TRUE(server.isRunning());
+    QDir(server.root()).mkdir(QStringLiteral("www"));
+    QFile::copy(writeLocalFile(local, QStringLiteral("keep.swf"), "keep"), server.root() + QStringLiteral("/www/keep.swf"));
+    FtpSession session;
+    SessionRecorder rec(session);
+    session.connectToServer(connectionTo(server, FtpConnection::Ftp));
+    ASSERT_TRUE(rec.waitConnected());
+    QList<int> codes;
+    const auto note = [&](const FtpOutcome &o) { codes << o.code; };
+    session.openFolder(QStringLiteral("www\r\nDELE keep.swf"), note);
+    session.openFolder(QStringLiteral("www"), note);
+    session.sendFile(writeLocalFile(local, QStringLiteral("m.swf"), "movie"), QStringLiteral("a\nDELE keep.swf"), note);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return codes.size() == 3; }, 20000)) << rec.all().toStdString();
+    const int refused = int(FtpSession::BadRemoteName);
+    EXPECT_EQ(codes, (QList<int>{refused, 0, refused}));
+    EXPECT_EQ(session.RemotePath(), QStringLiteral("/www"));
+    EXPECT_TRUE(QFile::exists(server.root() + QStringLiteral("/www/keep.swf")));
+    EXPECT_TRUE(server.log().filter(QStringLiteral("DELE")).isEmpty()) << server.log().join('\n').toStdString();
+}
+
 // A server whose listing never ends gets a clear error once the listing
 // passes its cap, not the memory of the machine.
 TEST(FtpSessionFailures, EndlessListingEndsWithAnError)
