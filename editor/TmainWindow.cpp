@@ -571,6 +571,7 @@ bool TmainWindow::AskSwfFileName(bool offerUntitled)
 
 void TmainWindow::ExportMovie(bool showInBrowser)
 {
+    m_keptForeignFile = false;
     if (!currentMovie)
         return;
     const bool named = !currentMovie->swfFolder.isEmpty() && !currentMovie->swfName.isEmpty();
@@ -578,8 +579,10 @@ void TmainWindow::ExportMovie(bool showInBrowser)
         return;
     // A place the document brought along (a project from elsewhere) may name
     // someone's file; the file dialog has asked already for a chosen one.
-    if (named && !mayReplace(currentMovie->swfFolder + currentMovie->swfName, ForeignFile::Kind::Swf))
+    if (named && !mayReplace(currentMovie->swfFolder + currentMovie->swfName, ForeignFile::Kind::Swf)) {
+        m_keptForeignFile = true;
         return;
+    }
     if (showInBrowser && !mayReplace(currentMovie->swfFolder + currentMovie->htmlName, ForeignFile::Kind::Html))
         return;
     const BusyCursor busy;
@@ -733,7 +736,10 @@ void TmainWindow::upload()
     if (!currentMovie)
         return;
     ExportMovie(false);
-    // Whether or not a SWF was written.
+    // Whether or not a SWF was written; but a file the author kept in the
+    // movie's place is theirs, not the movie, and is not sent.
+    if (m_keptForeignFile)
+        return;
     publishing().upload();
 }
 

@@ -111,6 +111,8 @@ public:
     void OpenProject(const QString &path = QString());
     bool AskSwfFileName(bool offerUntitled);
     void ExportMovie(bool showInBrowser);
+    // Whether the publishing side was loaded (by Upload or Preview).
+    bool publishingStarted() const { return m_publishing != nullptr; }
     // Whether an output may go to path: yes when nothing foreign is there,
     // else the user's answer.
     bool mayReplace(const QString &path, ForeignFile::Kind kind);
@@ -185,4 +187,5 @@ private:
     QString m_projectDialogPath; // the Save Project dialog offers the full path it saved to last
     QSize m_centredAreaSize; // the design area's size when the movie was last centred
     std::unique_ptr<PublishingWindows> m_publishing;
+    bool m_keptForeignFile = false; // the last export left a file that is no movie in its place
 };

@@ -494,6 +494,15 @@ TEST_F(CommandsTest, ForeignFilesAtTheProjectsPlaceAreReplacedOnlyWhenTheAuthorS
     EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("is not a Flash movie"))) << dialogs.last().text.toStdString();
     EXPECT_EQ(fileBytes(target), QByteArray("alias ls='rm -rf ~'\n"));
     EXPECT_TRUE(opened.isEmpty());
+    // Nor is the file kept in the movie's place uploaded as the movie.
+    dialogs.answerQuestion(Answer::No, UserDialogs::Buttons::YesNo);
+    QTimer::singleShot(0, window.get(), [] {
+        if (QApplication::activeModalWidget())
+            failAndCloseModal("no window");
+    });
+    run(&TmainWindow::upload);
+    EXPECT_FALSE(window->publishingStarted());
+    EXPECT_EQ(fileBytes(target), QByteArray("alias ls='rm -rf ~'\n"));
 
     // Yes to the movie; the page beside it (".html") is no page either.
     ASSERT_TRUE(writeBytes(projects() + QStringLiteral(".html"), "not a page"));
