@@ -6,6 +6,7 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #define GW_SHA_NI 1
+#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
@@ -276,10 +277,18 @@ GW_SHA_TARGET std::array<State, 2> acceleratedChains(const Sha256Compress::Chain
 Sha256Compress::Path Sha256Compress::fastest()
 {
 #ifdef GW_SHA_NI
-    static const Path path = __builtin_cpu_supports("sha") && __builtin_cpu_supports("sse4.1")
-                                 && __builtin_cpu_supports("ssse3")
-                             ? Path::Accelerated
-                             : Path::Portable;
+    // Asked of the processor directly: not every compiler's
+    // __builtin_cpu_supports knows the SHA extensions.
+    static const Path path = [] {
+        unsigned a = 0, b = 0, c = 0, d = 0;
+        if (!__get_cpuid(1, &a, &b, &c, &d))
+            return Path::Portable;
+        const bool ssse3 = c & bit_SSSE3, sse41 = c & bit_SSE4_1;
+        if (!__get_cpuid_count(7, 0, &a, &b, &c, &d))
+            return Path::Portable;
+        const bool sha = b & bit_SHA;
+        return sha && ssse3 && sse41 ? Path::Accelerated : Path::Portable;
+    }();
     return path;
 #else
     return Path::Portable;
