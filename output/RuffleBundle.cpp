@@ -27,6 +27,7 @@ void copyFile(const QString &from, const QString &to)
 
 const QString RuffleBundle::folderName = QStringLiteral("ruffle");
 const QString RuffleBundle::scriptPath = QStringLiteral("ruffle/ruffle.js");
+const QString RuffleBundle::loginScriptName = QStringLiteral("gatewright-login.js");
 
 QString RuffleBundle::sourceFolder()
 {
@@ -94,6 +95,10 @@ QList<RuffleBundle::UploadFile> RuffleBundle::playerFiles()
 
 bool RuffleBundle::needsUpload(const UploadFile &file, std::optional<qint64> remoteSize)
 {
+    // Our own login script is small and may change at the same size (a
+    // number in it); it always goes.
+    if (file.remotePath.endsWith(QLatin1Char('/') + loginScriptName))
+        return true;
     return !remoteSize || *remoteSize != file.size;
 }
 

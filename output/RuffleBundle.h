@@ -17,6 +17,8 @@ public:
     // The folder name beside the SWF and the script the page loads from it.
     static const QString folderName;
     static const QString scriptPath;
+    // The page's login script, shipped beside the player.
+    static const QString loginScriptName;
 
     // The player the program ships: AppPaths::dataFolder() + "ruffle/".
     static QString sourceFolder();
@@ -52,7 +54,8 @@ public:
     // Whether a file must be sent, given the size of the server's copy
     // (nullopt: no such file there). The player's file names carry a hash of
     // their content except ruffle.js, whose size changes from one release to
-    // the next, so a size that differs is the sign of another version.
+    // the next, so a size that differs is the sign of another version. The
+    // login script is always sent.
     static bool needsUpload(const UploadFile &file, std::optional<qint64> remoteSize);
     // The files of uploadFiles() to send, given the server's "ruffle" folder
     // as file name -> size (empty when the folder is not there).

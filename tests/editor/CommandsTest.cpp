@@ -620,9 +620,10 @@ TEST_F(CommandsTest, PlayerIsCopiedAndUploadedOnlyWhereMissingOrDifferent)
     ship("ruffle.js", "js v1");
     ship("core.ruffle.a.js", "core");
     ship("a.wasm", "wasm bytes");
+    ship("gatewright-login.js", "login v1");
     AppPaths::setDataFolder(data.path());
 
-    EXPECT_EQ(RuffleBundle::copyBeside(projects()), 3);
+    EXPECT_EQ(RuffleBundle::copyBeside(projects()), 4);
     EXPECT_EQ(RuffleBundle::copyBeside(projects()), 0);
     ship("ruffle.js", "js version 2");
     EXPECT_EQ(RuffleBundle::copyBeside(projects()), 1);
@@ -630,12 +631,15 @@ TEST_F(CommandsTest, PlayerIsCopiedAndUploadedOnlyWhereMissingOrDifferent)
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
     EXPECT_EQ(copied.readAll(), "js version 2");
 
-    const QHash<QString, qint64> server = {{QStringLiteral("ruffle.js"), 5}, {QStringLiteral("a.wasm"), 10}};
+    // A file whose name carries its content's hash is skipped at the same
+    // size; the login script, which may change at the same size, always goes.
+    const QHash<QString, qint64> server = {{QStringLiteral("ruffle.js"), 5}, {QStringLiteral("a.wasm"), 10},
+                                           {QStringLiteral("gatewright-login.js"), 8}};
     QStringList sent;
     for (const RuffleBundle::UploadFile &file : RuffleBundle::filesToSend(server))
         sent << file.remotePath;
-    EXPECT_EQ(sent, QStringList({"ruffle/core.ruffle.a.js", "ruffle/ruffle.js"}));
-    EXPECT_EQ(RuffleBundle::filesToSend({}).size(), 3);
+    EXPECT_EQ(sent, QStringList({"ruffle/core.ruffle.a.js", "ruffle/gatewright-login.js", "ruffle/ruffle.js"}));
+    EXPECT_EQ(RuffleBundle::filesToSend({}).size(), 4);
 
     ASSERT_TRUE(RuffleBundle::setEnabled(false));
     EXPECT_TRUE(RuffleBundle::uploadFiles().isEmpty()) << "the classic upload sends the SWF alone";
