@@ -90,51 +90,51 @@ void AppearancePage::buildControls()
         grid->addWidget(caption, row, 0);
     };
 
-    label(QStringLiteral("Background Color:"), 0);
+    label(tr("Background Color:"), 0);
     backColorPicker = new ColorPicker(m_window.dialogs(), this);
     backColorPicker->setObjectName(QStringLiteral("backColorPicker"));
     grid->addWidget(backColorPicker, 0, 1);
-    transCheck = new QCheckBox(QStringLiteral("Transparent:"), this);
+    transCheck = new QCheckBox(tr("Transparent:"), this);
     transCheck->setLayoutDirection(Qt::RightToLeft); // caption left of the box
     grid->addWidget(transCheck, 0, 2);
 
-    label(QStringLiteral("Caption:"), 1);
+    label(tr("Caption:"), 1);
     userCaptionEdit = new QLineEdit(this);
     passwordCaptionEdit = new QLineEdit(this);
     for (QLineEdit *edit : {userCaptionEdit, passwordCaptionEdit})
-        edit->setToolTip(QStringLiteral("Button text"));
+        edit->setToolTip(tr("Button text"));
     grid->addWidget(userCaptionEdit, 1, 1);
     grid->addWidget(passwordCaptionEdit, 1, 2);
 
-    label(QStringLiteral("Caption Fonts:"), 2);
+    label(tr("Caption Fonts:"), 2);
     captionColorPicker = new ColorPicker(m_window.dialogs(), this);
     captionColorPicker->setObjectName(QStringLiteral("captionColorPicker"));
     grid->addWidget(captionColorPicker, 2, 1);
     fontButton = new QToolButton(this);
-    fontButton->setText(QStringLiteral("Font"));
-    fontButton->setToolTip(QStringLiteral("Button font"));
+    fontButton->setText(tr("Font"));
+    fontButton->setToolTip(tr("Button font"));
     grid->addWidget(fontButton, 2, 2);
 
-    label(QStringLiteral("Submit Button Image:"), 3);
+    label(tr("Submit Button Image:"), 3);
     auto *imageRow = new QHBoxLayout;
     imageRow->setSpacing(2);
     imageNameEdit = new QLineEdit(this);
     imageNameEdit->setReadOnly(true);
-    imageNameEdit->setToolTip(QStringLiteral("Background Image for this button"));
+    imageNameEdit->setToolTip(tr("Background Image for this button"));
     browseButton = new QToolButton(this);
     browseButton->setIcon(ToolbarIcons::icon(ToolbarIcons::Folder));
-    browseButton->setToolTip(QStringLiteral("Browse for background image"));
+    browseButton->setToolTip(tr("Browse for background image"));
     transparencyButton = new QToolButton(this);
     transparencyButton->setIcon(chequerIcon());
-    transparencyButton->setToolTip(QStringLiteral("Image Transparancy"));
+    transparencyButton->setToolTip(tr("Image Transparancy"));
     imageRow->addWidget(imageNameEdit, 1);
     imageRow->addWidget(browseButton);
     imageRow->addWidget(transparencyButton);
     grid->addLayout(imageRow, 3, 1, 1, 2);
 
-    label(QStringLiteral("Alignment:"), 4);
-    horizontalOption = new QRadioButton(QStringLiteral("Horizontal"), this);
-    verticalOption = new QRadioButton(QStringLiteral("Vertical"), this);
+    label(tr("Alignment:"), 4);
+    horizontalOption = new QRadioButton(tr("Horizontal"), this);
+    verticalOption = new QRadioButton(tr("Vertical"), this);
     verticalOption->setChecked(true);
     grid->addWidget(horizontalOption, 4, 1);
     grid->addWidget(verticalOption, 4, 2);
@@ -265,5 +265,5 @@ void AppearancePage::alignmentChosen()
         return;
     const MovieGeometry before = MovieGeometry::of(*movie);
     movie->SetVertical(verticalOption->isChecked());
-    MovieEdits::RecordGeometry(*movie, QStringLiteral("Change Alignment"), before);
+    MovieEdits::RecordGeometry(*movie, tr("Change Alignment"), before);
 }

@@ -15,14 +15,22 @@ struct Named
 
 // The sixteen colours of the classic desktop palette.
 const Named kColours[] = {
-    {"Black", MovieColor::fromRgb(0, 0, 0)},          {"Maroon", MovieColor::fromRgb(128, 0, 0)},
-    {"Green", MovieColor::fromRgb(0, 128, 0)},        {"Olive", MovieColor::fromRgb(128, 128, 0)},
-    {"Navy", MovieColor::fromRgb(0, 0, 128)},         {"Purple", MovieColor::fromRgb(128, 0, 128)},
-    {"Teal", MovieColor::fromRgb(0, 128, 128)},       {"Gray", MovieColor::fromRgb(128, 128, 128)},
-    {"Silver", MovieColor::fromRgb(192, 192, 192)},   {"Red", MovieColor::fromRgb(255, 0, 0)},
-    {"Lime", MovieColor::fromRgb(0, 255, 0)},         {"Yellow", MovieColor::fromRgb(255, 255, 0)},
-    {"Blue", MovieColor::fromRgb(0, 0, 255)},         {"Fuchsia", MovieColor::fromRgb(255, 0, 255)},
-    {"Aqua", MovieColor::fromRgb(0, 255, 255)},       {"White", MovieColor::fromRgb(255, 255, 255)},
+    {QT_TRANSLATE_NOOP("ColorPicker", "Black"), MovieColor::fromRgb(0, 0, 0)},
+    {QT_TRANSLATE_NOOP("ColorPicker", "Maroon"), MovieColor::fromRgb(128, 0, 0)},
+    {QT_TRANSLATE_NOOP("ColorPicker", "Green"), MovieColor::fromRgb(0, 128, 0)},
+    {QT_TRANSLATE_NOOP("ColorPicker", "Olive"), MovieColor::fromRgb(128, 128, 0)},
+    {QT_TRANSLATE_NOOP("ColorPicker", "Navy"), MovieColor::fromRgb(0, 0, 128)},
+    {QT_TRANSLATE_NOOP("ColorPicker", "Purple"), MovieColor::fromRgb(128, 0, 128)},
+    {QT_TRANSLATE_NOOP("ColorPicker", "Teal"), MovieColor::fromRgb(0, 128, 128)},
+    {QT_TRANSLATE_NOOP("ColorPicker", "Gray"), MovieColor::fromRgb(128, 128, 128)},
+    {QT_TRANSLATE_NOOP("ColorPicker", "Silver"), MovieColor::fromRgb(192, 192, 192)},
+    {QT_TRANSLATE_NOOP("ColorPicker", "Red"), MovieColor::fromRgb(255, 0, 0)},
+    {QT_TRANSLATE_NOOP("ColorPicker", "Lime"), MovieColor::fromRgb(0, 255, 0)},
+    {QT_TRANSLATE_NOOP("ColorPicker", "Yellow"), MovieColor::fromRgb(255, 255, 0)},
+    {QT_TRANSLATE_NOOP("ColorPicker", "Blue"), MovieColor::fromRgb(0, 0, 255)},
+    {QT_TRANSLATE_NOOP("ColorPicker", "Fuchsia"), MovieColor::fromRgb(255, 0, 255)},
+    {QT_TRANSLATE_NOOP("ColorPicker", "Aqua"), MovieColor::fromRgb(0, 255, 255)},
+    {QT_TRANSLATE_NOOP("ColorPicker", "White"), MovieColor::fromRgb(255, 255, 255)},
 };
 
 QIcon swatch(MovieColor::Value colour)
@@ -52,8 +60,8 @@ ColorPicker::ColorPicker(UserDialogs &dialogs, QWidget *parent)
     setMinimumContentsLength(7);
     m_showing = true;
     for (const Named &entry : kColours)
-        addItem(swatch(entry.value), QString::fromLatin1(entry.name), QVariant::fromValue(entry.value));
-    addItem(QStringLiteral("Custom..."));
+        addItem(swatch(entry.value), tr(entry.name), QVariant::fromValue(entry.value));
+    addItem(tr("Custom..."));
     setCurrentIndex(entryOf(m_color));
     m_showing = false;
     connect(this, &QComboBox::currentIndexChanged, this, &ColorPicker::entryChosen);

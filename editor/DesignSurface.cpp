@@ -131,7 +131,7 @@ void DesignSurface::mouseReleaseEvent(QMouseEvent *event)
         dragTo(event->globalPosition().toPoint());
         // The whole drag is one step to undo, not each mouse move.
         m_dragZone = Zone::None;
-        MovieEdits::RecordGeometry(*m_movie, QStringLiteral("Resize Movie"), m_startGeometry);
+        MovieEdits::RecordGeometry(*m_movie, tr("Resize Movie"), m_startGeometry);
     }
     m_dragZone = Zone::None;
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 const char *const EditorStart::kTitle = "Vellumark Flash Gatewright";
@@ -18,7 +19,7 @@ TmainWindow *EditorStart::createWindows(UserDialogs &dialogs)
     // No application display name: X11 would append it to every window's title.
     DesignFonts::installSubstitutes();
     if (!AppPaths::ensureProjectsFolder()) {
-        dialogs.error(QStringLiteral("I/O error: cannot create the folder %1.")
+        dialogs.error(QCoreApplication::translate("EditorStart", "I/O error: cannot create the folder %1.")
                           .arg(QDir::toNativeSeparators(AppPaths::projectsFolder())));
         return nullptr;
     }

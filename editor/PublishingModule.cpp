@@ -3,6 +3,8 @@
 #include "platform/GatewrightError.h"
 #include "platform/PrivateModule.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 PublishingModule::EntryPoint &linkedEntry()
@@ -20,12 +22,15 @@ std::unique_ptr<PublishingWindows> PublishingModule::create(const PublishingWind
         QString error;
         entry = reinterpret_cast<EntryPoint>(PrivateModule::resolve(kBaseName, kEntryPoint, &error));
         if (!entry)
-            throw GatewrightError(QStringLiteral("The publishing part of the program could not be loaded: %1").arg(error));
+            throw GatewrightError(QCoreApplication::translate("PublishingModule",
+                                                             "The publishing part of the program could not be loaded: %1")
+                                      .arg(error));
     }
     std::unique_ptr<PublishingWindows> windows(entry(kInterfaceVersion, host));
     if (!windows)
-        throw GatewrightError(QStringLiteral("The publishing part of the program belongs to another version of it. "
-                                             "Please install the program again."));
+        throw GatewrightError(QCoreApplication::translate("PublishingModule",
+                                                         "The publishing part of the program belongs to another "
+                                                         "version of it. Please install the program again."));
     return windows;
 }
 

@@ -14,10 +14,15 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-const QString TForm4::nameTakenMessage =
-    QStringLiteral("A site with that name already exists, please choose another one.");
-const QString TForm4::nameBackslashMessage =
-    QStringLiteral("A site name cannot contain a backslash (\\), please choose another one.");
+QString TForm4::nameTakenMessage()
+{
+    return tr("A site with that name already exists, please choose another one.");
+}
+
+QString TForm4::nameBackslashMessage()
+{
+    return tr("A site name cannot contain a backslash (\\), please choose another one.");
+}
 
 namespace {
 
@@ -49,16 +54,16 @@ TForm4::TForm4(const ProfileStore &profiles, UserDialogs &dialogs, QDialog *prox
     , m_proxyWindow(proxyWindow)
 {
     setObjectName(QStringLiteral("serverWizard"));
-    setWindowTitle(QStringLiteral("Server Profile Wizard"));
+    setWindowTitle(tr("Server Profile Wizard"));
     pages = new QStackedWidget(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pages);
 
-    QWidget *page = addPage(1, QStringLiteral("Server Profile Name"),
-                            QStringLiteral("What would you like to name this server profile?"));
+    QWidget *page = addPage(1, tr("Server Profile Name"),
+                            tr("What would you like to name this server profile?"));
     auto *form = new QVBoxLayout(page);
-    form->addWidget(new QLabel(QStringLiteral("Profile Name: (example: My Home Site)"), page));
+    form->addWidget(new QLabel(tr("Profile Name: (example: My Home Site)"), page));
     eNickname = new QLineEdit(page);
     form->addWidget(eNickname);
     form->addStretch();
@@ -66,19 +71,19 @@ TForm4::TForm4(const ProfileStore &profiles, UserDialogs &dialogs, QDialog *prox
     connect(eNickname, &QLineEdit::textChanged, this,
             [this](const QString &text) { nextButtons[0]->setEnabled(!text.isEmpty()); });
 
-    page = addPage(2, QStringLiteral("Username and Password"),
-                   QStringLiteral("What is your username and password used to connect to this server?"));
+    page = addPage(2, tr("Username and Password"),
+                   tr("What is your username and password used to connect to this server?"));
     auto *grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(QStringLiteral("Username:"), page), 0, 0);
+    grid->addWidget(new QLabel(tr("Username:"), page), 0, 0);
     eUser = new QLineEdit(page);
     grid->addWidget(eUser, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Password:"), page), 1, 0);
+    grid->addWidget(new QLabel(tr("Password:"), page), 1, 0);
     ePass = new QLineEdit(page);
     ePass->setEchoMode(QLineEdit::Password);
     grid->addWidget(ePass, 1, 1);
-    cAnon = new QCheckBox(QStringLiteral("Anonymous"), page);
+    cAnon = new QCheckBox(tr("Anonymous"), page);
     grid->addWidget(cAnon, 2, 1);
-    cSavePass = new QCheckBox(QStringLiteral("Save Password"), page);
+    cSavePass = new QCheckBox(tr("Save Password"), page);
     cSavePass->setChecked(true);
     grid->addWidget(cSavePass, 3, 1);
     if (auto *notice = NoKeyringLabel::createIfNoKeyring(page))
@@ -86,12 +91,12 @@ TForm4::TForm4(const ProfileStore &profiles, UserDialogs &dialogs, QDialog *prox
     grid->setRowStretch(5, 1);
     connect(cAnon, &QCheckBox::clicked, this, &TForm4::anonymousClicked);
 
-    page = addPage(3, QStringLiteral("Hostname"), QStringLiteral("What is the default Hostname for this server?"));
+    page = addPage(3, tr("Hostname"), tr("What is the default Hostname for this server?"));
     form = new QVBoxLayout(page);
-    form->addWidget(new QLabel(QStringLiteral("Hostname: (example: ftp.example.com)"), page));
+    form->addWidget(new QLabel(tr("Hostname: (example: ftp.example.com)"), page));
     eHost = new QLineEdit(page);
     form->addWidget(eHost);
-    form->addWidget(new QLabel(QStringLiteral("Default folder on host: (optional)"), page));
+    form->addWidget(new QLabel(tr("Default folder on host: (optional)"), page));
     eRemotePath = new QLineEdit(page);
     form->addWidget(eRemotePath);
     form->addStretch();
@@ -99,11 +104,11 @@ TForm4::TForm4(const ProfileStore &profiles, UserDialogs &dialogs, QDialog *prox
     connect(eHost, &QLineEdit::textChanged, this,
             [this](const QString &text) { nextButtons[2]->setEnabled(!text.isEmpty()); });
 
-    page = addPage(4, QStringLiteral("Advanced Settings"),
-                   QStringLiteral("Do you use a proxy or socks server to access the internet?"));
+    page = addPage(4, tr("Advanced Settings"),
+                   tr("Do you use a proxy or socks server to access the internet?"));
     form = new QVBoxLayout(page);
-    noProxyButton = pageButton(QStringLiteral("No, I don't even  know what that is."), page);
-    useProxyButton = pageButton(QStringLiteral("Yes, I use a proxy or socks server."), page);
+    noProxyButton = pageButton(tr("No, I don't even  know what that is."), page);
+    useProxyButton = pageButton(tr("Yes, I use a proxy or socks server."), page);
     for (QPushButton *wide : {noProxyButton, useProxyButton}) {
         wide->setMinimumHeight(32);
         form->addWidget(wide);
@@ -112,7 +117,7 @@ TForm4::TForm4(const ProfileStore &profiles, UserDialogs &dialogs, QDialog *prox
     connect(noProxyButton, &QPushButton::clicked, this, &TForm4::goNext);
     connect(useProxyButton, &QPushButton::clicked, this, &TForm4::showProxyWindow);
 
-    addPage(5, QStringLiteral("Congratulations, you have sucessfully completed the server setup."), QString());
+    addPage(5, tr("Congratulations, you have sucessfully completed the server setup."), QString());
 
     layout->setSizeConstraint(QLayout::SetFixedSize);
     showPage(1);
@@ -131,7 +136,7 @@ QWidget *TForm4::addPage(int number, const QString &subtitle, const QString &que
     white.setColor(QPalette::WindowText, Qt::black);
     band->setPalette(white);
     auto *bandText = new QVBoxLayout(band);
-    bandText->addWidget(boldLabel(QStringLiteral("Server Profile Wizard (Step %1 of 5)").arg(number), band));
+    bandText->addWidget(boldLabel(tr("Server Profile Wizard (Step %1 of 5)").arg(number), band));
     auto *subtitleLabel = new QLabel(subtitle, band);
     subtitleLabel->setWordWrap(true);
     subtitleLabel->setContentsMargins(16, 0, 0, 0);
@@ -160,19 +165,19 @@ QWidget *TForm4::addPage(int number, const QString &subtitle, const QString &que
     buttons->addStretch();
     const int i = number - 1;
     if (number > 1) {
-        backButtons[i] = pageButton(QStringLiteral("<< Back"), page);
+        backButtons[i] = pageButton(tr("<< Back"), page);
         buttons->addWidget(backButtons[i]);
         connect(backButtons[i], &QPushButton::clicked, this, &TForm4::goBack);
     }
     if (number < 5) {
-        nextButtons[i] = pageButton(QStringLiteral("Next >>"), page);
+        nextButtons[i] = pageButton(tr("Next >>"), page);
         buttons->addWidget(nextButtons[i]);
         connect(nextButtons[i], &QPushButton::clicked, this, &TForm4::goNext);
-        cancelButtons[i] = pageButton(QStringLiteral("Cancel"), page);
+        cancelButtons[i] = pageButton(tr("Cancel"), page);
         buttons->addWidget(cancelButtons[i]);
         connect(cancelButtons[i], &QPushButton::clicked, this, &QDialog::reject);
     } else {
-        finishButton = pageButton(QStringLiteral("Finish"), page);
+        finishButton = pageButton(tr("Finish"), page);
         buttons->addWidget(finishButton);
         connect(finishButton, &QPushButton::clicked, this, &QDialog::accept);
     }
@@ -209,11 +214,11 @@ void TForm4::goNext()
         // Names that differ only in letter case are refused too: the settings
         // store folds case, so the later profile would overwrite the earlier.
         if (!ProfileStore::ProfileNameAllowed(eNickname->text())) {
-            m_dialogs.information(nameBackslashMessage);
+            m_dialogs.information(nameBackslashMessage());
             return;
         }
         if (m_profiles.ProfileNameClashes(eNickname->text())) {
-            m_dialogs.information(nameTakenMessage);
+            m_dialogs.information(nameTakenMessage());
             return;
         }
         showPage(2);

@@ -25,8 +25,8 @@ public:
     TForm4(const ProfileStore &profiles, UserDialogs &dialogs, QDialog *proxyWindow,
            QWidget *parent = nullptr);
 
-    static const QString nameTakenMessage;
-    static const QString nameBackslashMessage;
+    static QString nameTakenMessage();
+    static QString nameBackslashMessage();
 
     // 1 to 5.
     int currentPage() const;

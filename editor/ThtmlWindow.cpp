@@ -18,10 +18,10 @@
 ThtmlWindow::ThtmlWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("HTML"));
+    setWindowTitle(tr("HTML"));
     setFixedSize(423, 357);
 
-    auto *header = new QLabel(QStringLiteral(
+    auto *header = new QLabel(tr(
         "Here is the HTML required for this movie. Copy and paste it in the HTML page which you want "
         "the movie to appear. You also need to upload the .swf  file for it appear on your web site."), this);
     header->setAlignment(Qt::AlignCenter);
@@ -43,10 +43,10 @@ ThtmlWindow::ThtmlWindow(QWidget *parent)
     htmlBox->setPalette(palette);
 
     auto *copy = new QPushButton(ToolbarIcons::icon(ToolbarIcons::Copy),
-                                 QStringLiteral("Copy HTM&L to Clipboard"), this);
+                                 tr("Copy HTM&L to Clipboard"), this);
     copy->setFlat(true);
     copyButton = copy;
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    auto *close = new QPushButton(tr("Close"), this);
     close->setDefault(true);
     closeButton = close;
     connect(copy, &QPushButton::clicked, this, &ThtmlWindow::copyCode);

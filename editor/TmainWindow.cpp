@@ -47,9 +47,11 @@
 
 const QString TmainWindow::onlineHelpUrl = QStringLiteral("https://www.vellumark.com/gatewright/help/");
 const QString TmainWindow::contactUrl = QStringLiteral("https://www.vellumark.com/contact/");
-const QString TmainWindow::dropRefusedText = QStringLiteral(
-    "Drop one file at a time: a picture on the movie or on the button picture field to use it as the "
-    "submit button, or a project file (.gtw) anywhere on the window to open it.");
+QString TmainWindow::dropRefusedText()
+{
+    return tr("Drop one file at a time: a picture on the movie or on the button picture field to use it as the "
+              "submit button, or a project file (.gtw) anywhere on the window to open it.");
+}
 
 namespace {
 
@@ -140,16 +142,16 @@ void TmainWindow::buildToolbar(QWidget *strip)
         row->addWidget(b);
         return b;
     };
-    newButton = button(QStringLiteral("&New Project"), QStringLiteral("New"),
+    newButton = button(tr("&New Project"), tr("New"),
                        ToolbarIcons::icon(ToolbarIcons::NewProject));
-    saveButton = button(QStringLiteral("&Save"), QStringLiteral("Save"),
+    saveButton = button(tr("&Save"), tr("Save"),
                         ToolbarIcons::icon(ToolbarIcons::Save));
     row->addWidget(line(QFrame::VLine, strip));
-    previewButton = button(QStringLiteral("Pre&view"), QStringLiteral("Play Flash in Browser"),
+    previewButton = button(tr("Pre&view"), tr("Play Flash in Browser"),
                            ToolbarIcons::icon(ToolbarIcons::Preview));
-    getCodeButton = button(QStringLiteral("&Get Code"), QStringLiteral("View HTML"),
+    getCodeButton = button(tr("&Get Code"), tr("View HTML"),
                            ToolbarIcons::icon(ToolbarIcons::GetCode));
-    uploadButton = button(QStringLiteral("&Upload"), QStringLiteral("Upload"),
+    uploadButton = button(tr("&Upload"), tr("Upload"),
                           ToolbarIcons::icon(ToolbarIcons::Upload));
     row->addStretch(1);
 
@@ -169,23 +171,23 @@ void TmainWindow::buildMenus()
     };
 
     SaveSubmenu = new QMenu(this);
-    saveSubmenuSaveAction = SaveSubmenu->addAction(QStringLiteral("Save..."));
-    saveAsSwfAction = SaveSubmenu->addAction(QStringLiteral("Save As Macromedia Flash (.swf)..."));
+    saveSubmenuSaveAction = SaveSubmenu->addAction(tr("Save..."));
+    saveAsSwfAction = SaveSubmenu->addAction(tr("Save As Macromedia Flash (.swf)..."));
     command(saveSubmenuSaveAction, &TmainWindow::save);
     command(saveAsSwfAction, &TmainWindow::saveAsSwf);
 
-    fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
-    newAction = fileMenu->addAction(QStringLiteral("&New"));
+    fileMenu = menuBar()->addMenu(tr("&File"));
+    newAction = fileMenu->addAction(tr("&New"));
     newAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    openAction = fileMenu->addAction(QStringLiteral("&Open..."));
+    openAction = fileMenu->addAction(tr("&Open..."));
     openAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    recentMenu = fileMenu->addMenu(QStringLiteral("Open &Recent"));
+    recentMenu = fileMenu->addMenu(tr("Open &Recent"));
     connect(recentMenu, &QMenu::aboutToShow, this, &TmainWindow::refreshRecentMenu);
-    closeAction = fileMenu->addAction(QStringLiteral("Close"));
-    saveAction = fileMenu->addAction(QStringLiteral("&Save"));
+    closeAction = fileMenu->addAction(tr("Close", "closes the project"));
+    saveAction = fileMenu->addAction(tr("&Save"));
     saveAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     fileMenu->addSeparator();
-    exitAction = fileMenu->addAction(QStringLiteral("E&xit"));
+    exitAction = fileMenu->addAction(tr("E&xit"));
     command(newAction, &TmainWindow::newProject);
     command(openAction, &TmainWindow::open);
     command(closeAction, &TmainWindow::closeProject);
@@ -194,23 +196,24 @@ void TmainWindow::buildMenus()
 
     // Undo and redo act on the current document's stack; their texts name
     // the step ("Undo Delete 3 Users") and they are greyed with none.
-    editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
-    undoAction = undoGroup->createUndoAction(this, QStringLiteral("&Undo"));
+    editMenu = menuBar()->addMenu(tr("&Edit"));
+    undoAction = undoGroup->createUndoAction(this, tr("&Undo"));
     undoAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-    redoAction = undoGroup->createRedoAction(this, QStringLiteral("&Redo"));
+    redoAction = undoGroup->createRedoAction(this, tr("&Redo"));
     redoAction->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     editMenu->addAction(undoAction);
     editMenu->addAction(redoAction);
 
-    flashMenu = menuBar()->addMenu(QStringLiteral("Flash"));
-    previewAction = flashMenu->addAction(QStringLiteral("&Preview"));
+    //: Menu title: the commands that make the Flash movie.
+    flashMenu = menuBar()->addMenu(tr("Flash"));
+    previewAction = flashMenu->addAction(tr("&Preview"));
     previewAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
-    uploadAction = flashMenu->addAction(QStringLiteral("Upload"));
+    uploadAction = flashMenu->addAction(tr("Upload"));
     uploadAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
-    getCodeAction = flashMenu->addAction(QStringLiteral("&Get Code"));
+    getCodeAction = flashMenu->addAction(tr("&Get Code"));
     getCodeAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
     flashMenu->addSeparator();
-    playWithoutFlashAction = flashMenu->addAction(QStringLiteral("Play in Browsers Without Flash (Ruffle)"));
+    playWithoutFlashAction = flashMenu->addAction(tr("Play in Browsers Without Flash (Ruffle)"));
     playWithoutFlashAction->setCheckable(true);
     playWithoutFlashAction->setChecked(RuffleBundle::enabled());
     connect(playWithoutFlashAction, &QAction::triggered, this, &TmainWindow::playWithoutFlash);
@@ -218,20 +221,20 @@ void TmainWindow::buildMenus()
     command(uploadAction, &TmainWindow::upload);
     command(getCodeAction, &TmainWindow::getCode);
 
-    helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-    helpAction = helpMenu->addAction(QStringLiteral("Help"));
+    helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpAction = helpMenu->addAction(tr("Help"));
     helpAction->setShortcut(QKeySequence(Qt::Key_F1));
-    onlineHelpAction = helpMenu->addAction(QStringLiteral("Online Help"));
-    contactUsAction = helpMenu->addAction(QStringLiteral("Contact Us"));
+    onlineHelpAction = helpMenu->addAction(tr("Online Help"));
+    contactUsAction = helpMenu->addAction(tr("Contact Us"));
     helpMenu->addSeparator();
-    showTipsAction = helpMenu->addAction(QStringLiteral("Show Tips on Startup"));
+    showTipsAction = helpMenu->addAction(tr("Show Tips on Startup"));
     showTipsAction->setCheckable(true);
     // The check mark tells whether tips show at start (the tips file is
     // there); choosing the item changes nothing.
     showTipsAction->setChecked(QFileInfo::exists(AppPaths::appFile(QStringLiteral("tips.txt"))));
     connect(showTipsAction, &QAction::triggered, this, [this](bool checked) { showTipsAction->setChecked(!checked); });
     helpMenu->addSeparator();
-    aboutAction = helpMenu->addAction(QStringLiteral("&About..."));
+    aboutAction = helpMenu->addAction(tr("&About..."));
     command(helpAction, &TmainWindow::showHelp);
     command(onlineHelpAction, &TmainWindow::openOnlineHelp);
     command(contactUsAction, &TmainWindow::contactUs);
@@ -267,12 +270,12 @@ void TmainWindow::buildPanels(QWidget *body)
     appearanceTabs = new QTabWidget(moviePanel);
     appearanceTabs->setFixedSize(288, 160);
     appearancePage = new AppearancePage(*this, appearanceTabs);
-    appearanceTabs->addTab(appearancePage, QStringLiteral("Appearance"));
+    appearanceTabs->addTab(appearancePage, tr("Appearance"));
     usersTabs = new QTabWidget(moviePanel);
     usersTabs->setFixedWidth(287);
     usersTabs->setMinimumHeight(237);
     usersPage = new UsersPage(this, usersTabs);
-    usersTabs->addTab(usersPage, QStringLiteral("Users"));
+    usersTabs->addTab(usersPage, tr("Users"));
     userListBox = usersPage->userListBox;
     connect(this, &TmainWindow::controlsRefreshing, usersPage, &UsersPage::fillControls);
     panel->addWidget(appearanceTabs);
@@ -364,7 +367,7 @@ void TmainWindow::dropFiles(const QList<QUrl> &urls, bool onPicturePlace)
             runCommand([this, path] { appearancePage->setButtonPicture(path); });
             return;
         }
-        dialogs().information(dropRefusedText);
+        dialogs().information(dropRefusedText());
     }, Qt::QueuedConnection);
 }
 
@@ -463,8 +466,9 @@ bool TmainWindow::saveProject(const QString &path)
     QString target = path;
     if (target.isEmpty()) {
         UserDialogs::FileRequest request;
-        request.title = QStringLiteral("Save Project");
-        request.filter = QStringLiteral("Gatewright Project|*.gtw");
+        request.title = tr("Save Project");
+        //: File dialog filter: a name, then "|" and the file pattern, which stays as it is.
+        request.filter = tr("Gatewright Project|*.gtw");
         request.initialFolder = AppPaths::projectsFolder();
         request.fileName = m_projectDialogPath;
         const QString chosen = dialogs().saveFileName(request);
@@ -484,11 +488,11 @@ bool TmainWindow::AskSaveChanges()
 {
     if (!currentMovie)
         return true;
-    const QString name = currentMovie->projectPath.isEmpty() ? QStringLiteral("your project")
+    const QString name = currentMovie->projectPath.isEmpty() ? tr("your project")
                                                              : currentMovie->projectPath;
     if (!currentMovie->modified)
         return true;
-    switch (dialogs().question(QStringLiteral("Save changes to ") + name + QStringLiteral("?"),
+    switch (dialogs().question(tr("Save changes to %1?").arg(name),
                                UserDialogs::Buttons::YesNoCancel)) {
     case UserDialogs::Answer::Yes:
         // Always through the "Save Project" dialog; a cancel there goes on.
@@ -506,14 +510,15 @@ void TmainWindow::OpenProject(const QString &path)
     QString file = path;
     if (file.isEmpty()) {
         UserDialogs::FileRequest request;
-        request.filter = QStringLiteral("Gatewright File|*.gtw");
+        //: File dialog filter: a name, then "|" and the file pattern, which stays as it is.
+        request.filter = tr("Gatewright File|*.gtw");
         request.initialFolder = AppPaths::projectsFolder();
         request.mustExist = true;
         file = dialogs().openFileName(request);
         if (file.isEmpty())
             return;
     } else if (!QFileInfo(file).isFile()) {
-        dialogs().information(QStringLiteral("Cannot find the file ") + path);
+        dialogs().information(tr("Cannot find the file %1").arg(path));
         return;
     }
     if (!AskSaveChanges())
@@ -540,8 +545,9 @@ void TmainWindow::OpenProject(const QString &path)
 bool TmainWindow::AskSwfFileName(bool offerUntitled)
 {
     UserDialogs::FileRequest request;
-    request.title = QStringLiteral("Save Flash File");
-    request.filter = QStringLiteral("SWF File|*.swf");
+    request.title = tr("Save Flash File");
+    //: File dialog filter: a name, then "|" and the file pattern, which stays as it is.
+    request.filter = tr("SWF File|*.swf");
     request.fileName = offerUntitled ? AppPaths::projectsFolder() + QStringLiteral("Untitled.swf")
                                      : m_swfDialogFileName;
     request.confirmOverwrite = true;
@@ -618,8 +624,8 @@ void TmainWindow::writeSwf()
         if (!window) {
             if (clock.elapsed() < kProgressDelayMs)
                 return true;
-            window = std::make_unique<QProgressDialog>(QStringLiteral("Protecting the logins..."),
-                                                       QStringLiteral("Cancel"), 0, int(total), this);
+            window = std::make_unique<QProgressDialog>(tr("Protecting the logins..."),
+                                                       tr("Cancel"), 0, int(total), this);
             window->setWindowTitle(QStringLiteral("Vellumark Flash Gatewright"));
             window->setWindowModality(Qt::ApplicationModal);
             window->setMinimumDuration(0);
@@ -627,7 +633,7 @@ void TmainWindow::writeSwf()
             window->setAutoReset(false);
             window->show();
         }
-        window->setLabelText(QStringLiteral("Protecting the logins: %1 of %2 users...").arg(done).arg(total));
+        window->setLabelText(tr("Protecting the logins: %1 of %2 users...").arg(done).arg(total));
         window->setValue(int(done));
         QCoreApplication::processEvents();
         return !window->wasCanceled();
@@ -646,7 +652,7 @@ bool TmainWindow::FormCloseQuery()
 {
     if (!currentMovie || !currentMovie->modified)
         return true;
-    switch (dialogs().question(QStringLiteral("Save changes to current file before closing?"),
+    switch (dialogs().question(tr("Save changes to current file before closing?"),
                                UserDialogs::Buttons::YesNoCancel)) {
     case UserDialogs::Answer::Yes:
         // A save that fails keeps the program open: closing would lose the
@@ -755,7 +761,7 @@ void TmainWindow::playWithoutFlash(bool checked)
     if (RuffleBundle::setEnabled(checked))
         return;
     playWithoutFlashAction->setChecked(!checked);
-    dialogs().error(QStringLiteral("Could not save the setting \"Play in Browsers Without Flash (Ruffle)\"."));
+    dialogs().error(tr("Could not save the setting \"Play in Browsers Without Flash (Ruffle)\"."));
 }
 
 void TmainWindow::exitProgram()
@@ -816,5 +822,5 @@ void TmainWindow::refreshRecentMenu()
         connect(entry, &QAction::triggered, this, [this, path] { runCommand([this, path] { openRecent(path); }); });
     }
     if (paths.isEmpty())
-        recentMenu->addAction(QStringLiteral("(none)"))->setEnabled(false);
+        recentMenu->addAction(tr("(none)"))->setEnabled(false);
 }

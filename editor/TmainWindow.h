@@ -148,7 +148,7 @@ public:
     // refused with one message. onPicturePlace: dropped on the movie or the
     // picture field.
     void dropFiles(const QList<QUrl> &urls, bool onPicturePlace);
-    static const QString dropRefusedText;
+    static QString dropRefusedText();
 
 signals:
     // After RefreshControls has filled the window's own controls, still

@@ -28,13 +28,13 @@ TpropertiesWindow::TpropertiesWindow(TmainWindow *mainWindow)
     , m_main(mainWindow)
 {
     setObjectName(QStringLiteral("propertiesWindow"));
-    setWindowTitle(QStringLiteral("User Properties"));
+    setWindowTitle(tr("User Properties"));
     setModal(true);
 
-    auto *group = new QGroupBox(QStringLiteral("Users"), this);
+    auto *group = new QGroupBox(tr("Users"), this);
     auto *grid = new QGridLayout(group);
     grid->setVerticalSpacing(5);
-    auto *intro = new QLabel(QStringLiteral("Enter the username and password for this user here."), group);
+    auto *intro = new QLabel(tr("Enter the username and password for this user here."), group);
     intro->setWordWrap(true);
     grid->addWidget(intro, 0, 0, 1, 2);
     auto lineEdit = [group](int maxLength) {
@@ -44,22 +44,22 @@ TpropertiesWindow::TpropertiesWindow(TmainWindow *mainWindow)
     };
     eUsername = lineEdit(kMaxText);
     ePassword = lineEdit(kMaxText); // shown in clear: the author types it for someone else
-    grid->addWidget(new QLabel(QStringLiteral("Username"), group), 1, 0);
+    grid->addWidget(new QLabel(tr("Username"), group), 1, 0);
     grid->addWidget(eUsername, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Password"), group), 2, 0);
+    grid->addWidget(new QLabel(tr("Password"), group), 2, 0);
     grid->addWidget(ePassword, 2, 1);
     auto *linkIntro = new QLabel(
-        QStringLiteral("You can use the default link for this user or enter a different URL below."), group);
+        tr("You can use the default link for this user or enter a different URL below."), group);
     linkIntro->setWordWrap(true);
     grid->addWidget(linkIntro, 3, 0, 1, 2);
-    cDefault = new QCheckBox(QStringLiteral("Use Default Link"), group);
+    cDefault = new QCheckBox(tr("Use Default Link"), group);
     grid->addWidget(cDefault, 4, 0, 1, 2);
-    linkLabel = new QLabel(QStringLiteral("Link"), group);
+    linkLabel = new QLabel(tr("Link"), group);
     eLink = lineEdit(kMaxText);
-    eLink->setToolTip(QStringLiteral("Applet link URL"));
+    eLink->setToolTip(tr("Applet link URL"));
     grid->addWidget(linkLabel, 5, 0);
     grid->addWidget(eLink, 5, 1);
-    frameLabel = new QLabel(QStringLiteral("Frame"), group);
+    frameLabel = new QLabel(tr("Frame"), group);
     eFrame = new QComboBox(group);
     eFrame->setEditable(true);
     eFrame->setInsertPolicy(QComboBox::NoInsert);
@@ -68,9 +68,9 @@ TpropertiesWindow::TpropertiesWindow(TmainWindow *mainWindow)
     grid->addWidget(frameLabel, 6, 0);
     grid->addWidget(eFrame, 6, 1);
 
-    okButton = new QPushButton(QStringLiteral("Ok"), this);
+    okButton = new QPushButton(tr("Ok"), this);
     okButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(okButton);
@@ -161,7 +161,7 @@ void TpropertiesWindow::acceptUser()
         for (qsizetype i = 0; i < movie->users.size(); ++i) {
             if (i != editedRow && movie->users.at(i).userName == name) {
                 m_main->dialogs().information(
-                    QStringLiteral("A user with that name already exists. Please choose another one."));
+                    tr("A user with that name already exists. Please choose another one."));
                 return;
             }
         }

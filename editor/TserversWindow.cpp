@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -70,9 +71,9 @@ TserversWindow::TserversWindow(UserDialogs &dialogs, QDialog *proxyWindow, QWidg
     , m_proxyWindow(proxyWindow)
 {
     setObjectName(QStringLiteral("serversWindow"));
-    setWindowTitle(QStringLiteral("My Sites"));
+    setWindowTitle(tr("My Sites"));
 
-    auto *sites = new QGroupBox(QStringLiteral("My Sites"), this);
+    auto *sites = new QGroupBox(tr("My Sites"), this);
     tvServers = new QTreeWidget(sites);
     tvServers->setHeaderHidden(true);
     tvServers->setRootIsDecorated(false);
@@ -84,8 +85,8 @@ TserversWindow::TserversWindow(UserDialogs &dialogs, QDialog *proxyWindow, QWidg
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
     tvServers->setPalette(palette);
     tvServers->installEventFilter(this);
-    btnAdd = new QPushButton(QStringLiteral("Add"), sites);
-    btnDelete = new QPushButton(QStringLiteral("Delete"), sites);
+    btnAdd = new QPushButton(tr("Add"), sites);
+    btnDelete = new QPushButton(tr("Delete"), sites);
     auto *siteButtons = new QHBoxLayout;
     siteButtons->addWidget(btnAdd);
     siteButtons->addWidget(btnDelete);
@@ -96,13 +97,13 @@ TserversWindow::TserversWindow(UserDialogs &dialogs, QDialog *proxyWindow, QWidg
 
     tabs = new QTabWidget(this);
     generalPage = buildGeneralPage();
-    tabs->addTab(generalPage, QStringLiteral("General"));
+    tabs->addTab(generalPage, tr("General"));
 
-    btnOk = new QPushButton(QStringLiteral("Connect"), this);
+    btnOk = new QPushButton(tr("Connect"), this);
     QFont bold = btnOk->font();
     bold.setBold(true);
     btnOk->setFont(bold);
-    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton = new QPushButton(tr("Close"), this);
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(false); // Enter is the window's own business
 
@@ -168,19 +169,19 @@ QWidget *TserversWindow::buildGeneralPage()
     };
 
     txtHostName = new QLineEdit(page);
-    addField(QStringLiteral("Host Name"), txtHostName, 2);
+    addField(tr("Host Name"), txtHostName, 2);
     txtUsername = new QLineEdit(page);
-    addField(QStringLiteral("Username"), txtUsername, 2);
+    addField(tr("Username"), txtUsername, 2);
     txtPassword = new QLineEdit(page);
     txtPassword->setEchoMode(QLineEdit::Password);
-    addField(QStringLiteral("Password"), txtPassword, 2);
+    addField(tr("Password"), txtPassword, 2);
     if (auto *notice = NoKeyringLabel::createIfNoKeyring(page))
         grid->addWidget(notice, row++, 1, 1, 2);
 
-    chkAnonymous = new QCheckBox(QStringLiteral("Anonymous"), page);
-    chkPassiveMode = new QCheckBox(QStringLiteral("Passive Mode"), page);
-    chkSavePassword = new QCheckBox(QStringLiteral("Save Password"), page);
-    noop = new QCheckBox(QStringLiteral("Stay Connected"), page);
+    chkAnonymous = new QCheckBox(tr("Anonymous"), page);
+    chkPassiveMode = new QCheckBox(tr("Passive Mode"), page);
+    chkSavePassword = new QCheckBox(tr("Save Password"), page);
+    noop = new QCheckBox(tr("Stay Connected"), page);
     auto *flags = new QGridLayout;
     flags->addWidget(chkAnonymous, 0, 0);
     flags->addWidget(chkPassiveMode, 0, 1);
@@ -190,28 +191,29 @@ QWidget *TserversWindow::buildGeneralPage()
 
     txtPort = new QLineEdit(QStringLiteral("21"), page);
     txtPort->setMaximumWidth(70);
-    addField(QStringLiteral("Port"), txtPort);
+    addField(tr("Port"), txtPort);
     txtTimeout = new TimeoutBox(page);
     txtTimeout->setMaximumWidth(70);
-    addField(QStringLiteral("Timeout (secs)"), txtTimeout);
+    addField(tr("Timeout (secs)"), txtTimeout);
     protocolDrop = new QComboBox(page);
-    protocolDrop->addItems(ServerData::protocolCaptions());
-    addField(QStringLiteral("Connection Type:"), protocolDrop, 2);
+    for (const QString &caption : ServerData::protocolCaptions())
+        protocolDrop->addItem(QCoreApplication::translate("ServerData", caption.toUtf8().constData()));
+    addField(tr("Connection Type:"), protocolDrop, 2);
     txtHostDirName = new QLineEdit(page);
-    addField(QStringLiteral("Initial Host Folder"), txtHostDirName, 2);
+    addField(tr("Initial Host Folder"), txtHostDirName, 2);
     txtLocalDirName = new QLineEdit(page);
     browseButton = new QToolButton(page);
     browseButton->setText(QStringLiteral("..."));
-    browseButton->setToolTip(QStringLiteral("Browse"));
+    browseButton->setToolTip(tr("Browse"));
     auto *localRow = new QHBoxLayout;
     localRow->addWidget(txtLocalDirName, 1);
     localRow->addWidget(browseButton);
-    auto *localLabel = new QLabel(QStringLiteral("Initial Local Folder"), page);
+    auto *localLabel = new QLabel(tr("Initial Local Folder"), page);
     localLabel->setBuddy(txtLocalDirName);
     grid->addWidget(localLabel, row, 0);
     grid->addLayout(localRow, row++, 1, 1, 2);
     txtComment = new QLineEdit(page);
-    addField(QStringLiteral("Comment"), txtComment, 2);
+    addField(tr("Comment"), txtComment, 2);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(row, 1);
 
@@ -329,7 +331,7 @@ void TserversWindow::browseLocalFolder()
     if (!selectedRecord())
         return;
     UserDialogs::FolderRequest request;
-    request.title = QStringLiteral("Initial Local Folder");
+    request.title = tr("Initial Local Folder");
     request.initialFolder = QDir::fromNativeSeparators(txtLocalDirName->text());
     const QString chosen = m_dialogs.folderName(request);
     if (!chosen.isEmpty())
@@ -361,7 +363,7 @@ void TserversWindow::deleteProfile()
     if (loadingFields || selectedIndex < 0 || selectedIndex >= profiles.size())
         return;
     const int position = selectedIndex;
-    const QString text = QStringLiteral("Are you sure you want to delete the site profile %1?")
+    const QString text = tr("Are you sure you want to delete the site profile %1?")
                              .arg(profiles[position].ItemName);
     if (m_dialogs.question(text, UserDialogs::Buttons::YesNo) != UserDialogs::Answer::Yes)
         return;
@@ -390,7 +392,7 @@ void TserversWindow::profileRenamed(QTreeWidgetItem *item)
         return;
     const bool allowed = ProfileStore::ProfileNameAllowed(name);
     if (!allowed || profiles.ProfileNameClashes(name, position)) {
-        m_dialogs.information(allowed ? TForm4::nameTakenMessage : TForm4::nameBackslashMessage);
+        m_dialogs.information(allowed ? TForm4::nameTakenMessage() : TForm4::nameBackslashMessage());
         {
             const QSignalBlocker quiet(tvServers);
             item->setText(0, profiles[position].ItemName);

@@ -37,7 +37,7 @@ TwFTP::TwFTP(QWidget *parent, UserDialogs &dialogs, std::function<const Bmovie *
     , m_dialogs(dialogs)
     , m_movie(std::move(movie))
 {
-    setWindowTitle(QStringLiteral("Remote Server"));
+    setWindowTitle(tr("Remote Server"));
     setMinimumSize(400, 300);
     resize(620, 460);
     setSizeGripEnabled(true);
@@ -45,10 +45,10 @@ TwFTP::TwFTP(QWidget *parent, UserDialogs &dialogs, std::function<const Bmovie *
     engine = new UploadEngine(this);
     session = &engine->session();
     engine->setTrustQuestion([this](const UploadEngine::TrustRequest &request) { return askTrust(request); });
-    pathLine = new QLabel(QStringLiteral("Remote Path:"), this);
+    pathLine = new QLabel(tr("Remote Path:"), this);
 
     directoryView = new QTreeWidget(this);
-    directoryView->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Date")});
+    directoryView->setHeaderLabels({tr("Name"), tr("Size"), tr("Date")});
     directoryView->setRootIsDecorated(false);
     directoryView->setSortingEnabled(true);
     directoryView->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -58,14 +58,14 @@ TwFTP::TwFTP(QWidget *parent, UserDialogs &dialogs, std::function<const Bmovie *
     loglistview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     loglistview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     tabs = new QTabWidget(this);
-    tabs->addTab(directoryView, QStringLiteral("Server Directory"));
-    tabs->addTab(loglistview, QStringLiteral("Log"));
+    tabs->addTab(directoryView, tr("Server Directory"));
+    tabs->addTab(loglistview, tr("Log"));
 
-    statusLine = new QLabel(QStringLiteral("Status:"), this);
+    statusLine = new QLabel(tr("Status:"), this);
     progressBar = new QProgressBar(this);
     progressBar->setTextVisible(false);
     progressLabel = new QLabel(this);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     auto *progressRow = new QHBoxLayout;
     progressRow->addWidget(progressBar, 1);
     progressRow->addWidget(progressLabel);
@@ -74,8 +74,8 @@ TwFTP::TwFTP(QWidget *parent, UserDialogs &dialogs, std::function<const Bmovie *
     progressLabel->hide();
     cancelButton->hide();
 
-    uploadButton = new QPushButton(QStringLiteral("Upload Files Here"), this);
-    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    uploadButton = new QPushButton(tr("Upload Files Here"), this);
+    closeButton = new QPushButton(tr("Close"), this);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(uploadButton);
@@ -101,7 +101,7 @@ TwFTP::TwFTP(QWidget *parent, UserDialogs &dialogs, std::function<const Bmovie *
     connect(engine, &UploadEngine::uploadFinished, this, &TwFTP::onUploadFinished);
     connect(engine, &UploadEngine::notice, this, &TwFTP::addLog);
     connect(engine, &UploadEngine::progress, this, [this](const QString &, qint64 sent, qint64 total) { onProgress(sent, total); });
-    connect(session, &FtpSession::Disconnected, this, [this] { statusLine->setText(QStringLiteral("Disconnected")); });
+    connect(session, &FtpSession::Disconnected, this, [this] { statusLine->setText(tr("Disconnected")); });
     connect(session, &FtpSession::Done, this, &TwFTP::onDone);
     connect(session, &FtpSession::FTPReply, this, &TwFTP::onReply);
     connect(session, &FtpSession::PreTranslateCommand, this, &TwFTP::onCommand);
@@ -131,10 +131,10 @@ void TwFTP::ConnectToSite(const QString &host, const QString &userName, const QS
 {
     if (session->isConnected())
         engine->disconnectFromSite();
-    statusLine->setText(QStringLiteral("Connecting to ") + host);
+    statusLine->setText(tr("Connecting to %1").arg(host));
     m_siteName = profile.ItemName;
     loglistview->clear();
-    addLog(QStringLiteral("Connecting to ") + host + QString(9, QLatin1Char(' '))
+    addLog(tr("Connecting to %1").arg(host) + QString(9, QLatin1Char(' '))
            + QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
 
     ServerData site = profile;
@@ -149,11 +149,11 @@ void TwFTP::ConnectToSite(const QString &host, const QString &userName, const QS
 bool TwFTP::askTrust(const UploadEngine::TrustRequest &request)
 {
     const QString text = request.tls
-        ? QStringLiteral("The certificate of %1 is not signed by an authority this computer trusts.\n\n"
+        ? tr("The certificate of %1 is not signed by an authority this computer trusts.\n\n"
                          "Subject: %2\nSHA-256 fingerprint: %3\n\n"
                          "Connect only if you know this is your server's certificate. Trust it and connect?")
               .arg(request.host, request.subject, request.fingerprint)
-        : QStringLiteral("The host key of %1 is not known yet.\n\nFingerprint: %2\n\n"
+        : tr("The host key of %1 is not known yet.\n\nFingerprint: %2\n\n"
                          "Connect only if you know this is your server's key. Trust it and connect?")
               .arg(request.host, request.fingerprint);
     return m_dialogs.question(text, UserDialogs::Buttons::YesNo) == UserDialogs::Answer::Yes;
@@ -162,22 +162,22 @@ bool TwFTP::askTrust(const UploadEngine::TrustRequest &request)
 void TwFTP::onConnected(UploadEngine::Outcome outcome, const QString &)
 {
     if (outcome == UploadEngine::Outcome::Ok) {
-        setWindowTitle(QStringLiteral("Remote Server - ") + m_siteName);
-        statusLine->setText(QStringLiteral("Connected"));
-        addLog(QStringLiteral("Connected."));
+        setWindowTitle(tr("Remote Server - %1").arg(m_siteName));
+        statusLine->setText(tr("Connected"));
+        addLog(tr("Connected."));
         emit siteConnected(true);
         return;
     }
-    statusLine->setText(QStringLiteral("Error Connecting"));
+    statusLine->setText(tr("Error Connecting"));
     const QString text = session->errorText(session->LastError());
     addLog(text);
     if (outcome == UploadEngine::Outcome::PeerChanged) {
-        m_dialogs.error(QStringLiteral("The identity of %1 has changed since you trusted it (now %2). "
+        m_dialogs.error(tr("The identity of %1 has changed since you trusted it (now %2). "
                                        "Not connecting: someone may be impersonating the server.")
                             .arg(engine->connection().host, session->peerFingerprint()));
     }
-    if (text == QLatin1String("Host not found.")) {
-        m_dialogs.error(QStringLiteral("Site not found. Make sure you are connected to the internet and your "
+    if (FtpSession::isHostNotFound(session->LastError())) {
+        m_dialogs.error(tr("Site not found. Make sure you are connected to the internet and your "
                                        "hostname is spelled correctly."));
     }
     emit siteConnected(false);
@@ -194,7 +194,7 @@ void TwFTP::onReply(const QString &, int code, const QString &text)
     setLogColor(kReplyColor);
     addLog(text);
     if (code == 530) {
-        m_dialogs.error(QStringLiteral("Login Error: The Username and/or Password supplied are incorrect.\n\r"
+        m_dialogs.error(tr("Login Error: The Username and/or Password supplied are incorrect.\n\r"
                                        "Please check your server settings and try again."));
     }
 }
@@ -216,7 +216,7 @@ void TwFTP::onFolderOpened(UploadEngine::Outcome outcome, const QList<FtpItem> &
     }
     if (outcome != UploadEngine::Outcome::Ok)
         return;
-    pathLine->setText(QStringLiteral("Remote Path: ") + session->RemotePath());
+    pathLine->setText(tr("Remote Path: %1").arg(session->RemotePath()));
     directoryView->setSortingEnabled(false);
     directoryView->clear();
     for (const FtpItem &item : items) {
@@ -235,14 +235,15 @@ void TwFTP::onProgress(qint64 sent, qint64 total)
     progressBar->setRange(0, 1000);
     progressBar->setValue(total > 0 ? int(sent * 1000 / total) : 0);
     const qint64 ms = qMax<qint64>(1, m_transferClock.elapsed());
-    progressLabel->setText(QStringLiteral("%1 of %2, %3/s").arg(byteText(sent), byteText(total), byteText(sent * 1000 / ms)));
+    //: Upload progress: bytes sent of all bytes, speed.
+    progressLabel->setText(tr("%1 of %2, %3/s").arg(byteText(sent), byteText(total), byteText(sent * 1000 / ms)));
 }
 
 void TwFTP::onFileStarted(const QString &localPath)
 {
-    statusLine->setText(QStringLiteral("Uploading ") + localPath + QStringLiteral("..."));
+    statusLine->setText(tr("Uploading %1...").arg(localPath));
     setLogColor(kUploadColor);
-    addLog(QStringLiteral("UPLOADING: ") + localPath);
+    addLog(tr("UPLOADING: %1").arg(localPath));
     m_transferClock.start();
     progressBar->setValue(0);
     progressLabel->clear();
@@ -266,12 +267,12 @@ void TwFTP::uploadFilesHere()
     // without a movie on disk there is nothing to do: "Done." and the
     // window goes, nothing sent.
     if (files.isEmpty() || (!engine->isConnecting() && !engine->isConnected())) {
-        statusLine->setText(QStringLiteral("Done."));
+        statusLine->setText(tr("Done."));
         closeWindow();
         return;
     }
     if (engine->isConnecting())
-        statusLine->setText(QStringLiteral("Waiting for the connection..."));
+        statusLine->setText(tr("Waiting for the connection..."));
     UploadEngine::SubfolderFiles player;
     if (!RuffleBundle::uploadFiles().isEmpty()) {
         // The player goes beside the SWF where the server lacks it or holds
@@ -290,7 +291,7 @@ void TwFTP::onUploadFinished(UploadEngine::Outcome outcome, const QString &reaso
 {
     showProgress(false);
     if (outcome == UploadEngine::Outcome::Ok) {
-        statusLine->setText(QStringLiteral("Done."));
+        statusLine->setText(tr("Done."));
         emit uploadFinished(true);
         closeWindow();
         return;
@@ -299,16 +300,16 @@ void TwFTP::onUploadFinished(UploadEngine::Outcome outcome, const QString &reaso
     QString text;
     switch (outcome) {
     case UploadEngine::Outcome::Cancelled:
-        text = QStringLiteral("Upload cancelled.");
+        text = tr("Upload cancelled.");
         break;
     case UploadEngine::Outcome::FolderMissing:
-        text = QStringLiteral("Upload failed: ") + reason + QStringLiteral("; nothing was uploaded.");
+        text = tr("Upload failed: %1; nothing was uploaded.").arg(reason);
         break;
     case UploadEngine::Outcome::TransferFailed:
-        text = QStringLiteral("Upload failed: %1 file(s) did not arrive.").arg(engine->failures());
+        text = tr("Upload failed: %1 file(s) did not arrive.").arg(engine->failures());
         break;
     default:
-        text = QStringLiteral("Upload failed: ") + (reason.isEmpty() ? UploadEngine::reasonFor(outcome) : reason) + QLatin1Char('.');
+        text = tr("Upload failed: %1.").arg(reason.isEmpty() ? UploadEngine::reasonFor(outcome) : reason);
         break;
     }
     if (session->isConnected())
@@ -322,7 +323,7 @@ bool TwFTP::mayClose()
 {
     if (!engine->isUploading())
         return true;
-    if (m_dialogs.question(QStringLiteral("An upload is still running. Stop it and close the window? "
+    if (m_dialogs.question(tr("An upload is still running. Stop it and close the window? "
                                           "The part already sent is removed from the server."),
                            UserDialogs::Buttons::YesNo)
         != UserDialogs::Answer::Yes)

@@ -3,6 +3,7 @@
 #include "NoKeyringLabel.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QFrame>
@@ -20,7 +21,7 @@ TwProxy::TwProxy(QWidget *parent, UserDialogs &dialogs)
                           | Qt::WindowCloseButtonHint)
     , m_dialogs(dialogs)
 {
-    setWindowTitle(QStringLiteral("Proxy Server"));
+    setWindowTitle(tr("Proxy Server"));
 
     hostNameEdit = new QLineEdit(this);
     loginEdit = new QLineEdit(this);
@@ -32,28 +33,30 @@ TwProxy::TwProxy(QWidget *parent, UserDialogs &dialogs)
     portBox->setValue(0);
     typeList = new QComboBox(this);
     typeList->setEditable(false);
-    typeList->addItems(ProxySettings::typeCaptions());
+    // Stored by their English captions, shown translated.
+    for (const QString &caption : ProxySettings::typeCaptions())
+        typeList->addItem(QCoreApplication::translate("ProxySettings", caption.toUtf8().constData()));
     // An empty entry after the five types: choosing it turns the proxy off
     // (the stored type becomes empty), which nothing else could undo.
     typeList->addItem(QString());
     typeList->setCurrentIndex(-1);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Proxy Hostname:"), hostNameEdit);
-    form->addRow(QStringLiteral("Proxy Login:"), loginEdit);
-    form->addRow(QStringLiteral("Proxy Password:"), passwordEdit);
+    form->addRow(tr("Proxy Hostname:"), hostNameEdit);
+    form->addRow(tr("Proxy Login:"), loginEdit);
+    form->addRow(tr("Proxy Password:"), passwordEdit);
     if (auto *notice = NoKeyringLabel::createIfNoKeyring(this))
         form->addRow(QString(), notice);
-    form->addRow(QStringLiteral("Port:"), portBox);
-    form->addRow(QStringLiteral("Type:"), typeList);
+    form->addRow(tr("Port:"), portBox);
+    form->addRow(tr("Type:"), typeList);
 
     auto *separator = new QFrame(this);
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
 
-    okButton = new QPushButton(QStringLiteral("Ok"), this);
+    okButton = new QPushButton(tr("Ok"), this);
     okButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     connect(okButton, &QPushButton::clicked, this, &TwProxy::ok);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     auto *buttons = new QHBoxLayout;
@@ -97,7 +100,7 @@ void TwProxy::ok()
     proxy.proxylogin = loginEdit->text();
     proxy.proxypassword = passwordEdit->text();
     proxy.proxyport = QString::number(portBox->value());
-    proxy.proxytype = typeList->currentIndex() >= 0 ? typeList->currentText() : QString();
+    proxy.proxytype = ProxySettings::typeCaptions().value(typeList->currentIndex());
     proxy.SaveProxySettings(m_dialogs);
     accept();
 }

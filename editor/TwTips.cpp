@@ -27,7 +27,7 @@ TwTips::TwTips(TmainWindow *mainWindow)
     , m_main(mainWindow)
 {
     setObjectName(QStringLiteral("wTips"));
-    setWindowTitle(QStringLiteral("Quick Tips"));
+    setWindowTitle(tr("Quick Tips"));
     setModal(false);
 
     auto *tabs = new QTabWidget(this);
@@ -50,13 +50,13 @@ TwTips::TwTips(TmainWindow *mainWindow)
     tipLabel->setStyleSheet(QStringLiteral("background: transparent;"));
     panelLayout->addWidget(tipLabel);
     pageLayout->addWidget(panel);
-    tabs->addTab(page, QStringLiteral("Tip of the Day"));
+    tabs->addTab(page, tr("Tip of the Day"));
 
-    showTipsBox = new QCheckBox(QStringLiteral("Show Tips on Startup"), this);
+    showTipsBox = new QCheckBox(tr("Show Tips on Startup"), this);
     showTipsBox->setChecked(true);
-    previousButton = new QPushButton(QStringLiteral("Previous"), this);
-    nextButton = new QPushButton(QStringLiteral("Next"), this);
-    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    previousButton = new QPushButton(tr("Previous"), this);
+    nextButton = new QPushButton(tr("Next"), this);
+    closeButton = new QPushButton(tr("Close"), this);
     closeButton->setDefault(true);
     auto *row = new QHBoxLayout;
     row->addWidget(showTipsBox);

@@ -1,5 +1,6 @@
 #include "TwinAbout.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -13,21 +14,21 @@ TwinAbout::TwinAbout(QWidget *parent, std::function<void(const QString &)> openL
     , m_openLink(std::move(openLink))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
 
     auto *icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     icon->setAlignment(Qt::AlignTop);
 
     auto *product = new QLabel(QStringLiteral("Vellumark Flash Gatewright"), this);
-    versionLabel = new QLabel(QStringLiteral("Version <b>5.0</b>"), this);
+    versionLabel = new QLabel(tr("Version %1").arg(QStringLiteral("<b>5.0</b>")), this);
     versionLabel->setTextFormat(Qt::RichText);
-    auto *maker = new QLabel(QStringLiteral(
-        "Vellumark Software\n"
-        "14 Quill Lane\n"
-        "Harbour Town, HT1 5VM\n"
-        "Phone +1 555 0142\n"
-        "support@vellumark.com"), this);
+    auto *maker = new QLabel(QStringLiteral("Vellumark Software\n"
+                                            "14 Quill Lane\n"
+                                            "Harbour Town, HT1 5VM\n")
+                                 + tr("Phone %1").arg(QStringLiteral("+1 555 0142"))
+                                 + QStringLiteral("\nsupport@vellumark.com"),
+                             this);
 
     // A rich-text link: blue, underlined, hand cursor; the click is ours.
     makerLink = new QLabel(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff; text-decoration:underline\">"
@@ -38,7 +39,7 @@ TwinAbout::TwinAbout(QWidget *parent, std::function<void(const QString &)> openL
     makerLink->setCursor(Qt::PointingHandCursor);
     connect(makerLink, &QLabel::linkActivated, this, [this] { openMakerLink(); });
 
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    auto *close = new QPushButton(tr("Close"), this);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &TwinAbout::closeAbout);
 

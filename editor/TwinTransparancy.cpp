@@ -17,7 +17,7 @@ TwinTransparancy::TwinTransparancy(QWidget *parent)
     : QDialog(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("winTransparancy"));
-    setWindowTitle(QStringLiteral("Image Transparency"));
+    setWindowTitle(tr("Image Transparency"));
     setModal(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -47,15 +47,15 @@ TwinTransparancy::TwinTransparancy(QWidget *parent)
     auto *rows = new QVBoxLayout(bottom);
     rows->setContentsMargins(8, 6, 8, 8);
     rows->setSpacing(4);
-    auto *instruction = new QLabel(QStringLiteral("Click the Image to Select the Transparent Color"), bottom);
+    auto *instruction = new QLabel(tr("Click the Image to Select the Transparent Color"), bottom);
     QFont bold = instruction->font();
     bold.setBold(true);
     instruction->setFont(bold);
     instruction->setWordWrap(true);
-    auto *note = new QLabel(QStringLiteral("Note: Transparancy will make your files larger!"), bottom);
+    auto *note = new QLabel(tr("Note: Transparancy will make your files larger!"), bottom);
     note->setWordWrap(true);
     auto *colourRow = new QHBoxLayout;
-    colourRow->addWidget(new QLabel(QStringLiteral("Transparent Color:"), bottom));
+    colourRow->addWidget(new QLabel(tr("Transparent Color:"), bottom));
     colorPanel = new QFrame(bottom);
     colorPanel->setObjectName(QStringLiteral("colorPanel"));
     colorPanel->setFrameShape(QFrame::Panel);
@@ -65,9 +65,9 @@ TwinTransparancy::TwinTransparancy(QWidget *parent)
     colourRow->addWidget(colorPanel);
     colourRow->addStretch(1);
     auto *buttonRow = new QHBoxLayout;
-    okButton = new QPushButton(QStringLiteral("&Ok"), bottom);
+    okButton = new QPushButton(tr("&Ok"), bottom);
     okButton->setDefault(true);
-    noTransparencyButton = new QPushButton(QStringLiteral("No Transparency"), bottom);
+    noTransparencyButton = new QPushButton(tr("No Transparency"), bottom);
     noTransparencyButton->setAutoDefault(false);
     buttonRow->addStretch(1);
     buttonRow->addWidget(okButton);

@@ -90,12 +90,12 @@ UsersPage::UsersPage(TmainWindow *mainWindow, QWidget *parent)
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setVerticalSpacing(4);
-    grid->addWidget(new QLabel(QStringLiteral("Default Protected Page:"), this), 0, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("URL:"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("Default Protected Page:"), this), 0, 0, 1, 2);
+    grid->addWidget(new QLabel(tr("URL:"), this), 1, 0);
     defaultUrlBox = new QLineEdit(QStringLiteral("http://"), this);
     defaultUrlBox->setObjectName(QStringLiteral("defaultUrlBox"));
     defaultUrlBox->setMaxLength(255);
-    defaultUrlBox->setToolTip(QStringLiteral("Applet link URL"));
+    defaultUrlBox->setToolTip(tr("Applet link URL"));
     defaultFrameBox = new QComboBox(this);
     defaultFrameBox->setObjectName(QStringLiteral("defaultFrameBox"));
     defaultFrameBox->setEditable(true);
@@ -109,11 +109,11 @@ UsersPage::UsersPage(TmainWindow *mainWindow, QWidget *parent)
     urlRow->addWidget(defaultFrameBox);
     grid->addLayout(urlRow, 1, 1);
 
-    newButtonButton = flatButton(QStringLiteral("Ne&w User"), plusIcon(QColor(40, 150, 40), false), this);
+    newButtonButton = flatButton(tr("Ne&w User"), plusIcon(QColor(40, 150, 40), false), this);
     newButtonButton->setObjectName(QStringLiteral("newButtonButton"));
-    deleteButtonButton = flatButton(QStringLiteral("&Delete User"), plusIcon(QColor(190, 40, 40), true), this);
+    deleteButtonButton = flatButton(tr("&Delete User"), plusIcon(QColor(190, 40, 40), true), this);
     deleteButtonButton->setObjectName(QStringLiteral("deleteButtonButton"));
-    importButton = flatButton(QStringLiteral("Import"), importIcon(), this);
+    importButton = flatButton(tr("Import"), importIcon(), this);
     importButton->setObjectName(QStringLiteral("importButton"));
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(2);
@@ -339,7 +339,7 @@ void UsersPage::deleteUsers()
     Bmovie *movie = m_main->currentMovie;
     if (!movie)
         return;
-    if (m_main->dialogs().question(QStringLiteral("Are you sure you want to delete the selected users?"),
+    if (m_main->dialogs().question(tr("Are you sure you want to delete the selected users?"),
                                    UserDialogs::Buttons::YesNo)
         != UserDialogs::Answer::Yes)
         return;
@@ -352,7 +352,8 @@ void UsersPage::importUsers()
     if (!movie)
         return;
     UserDialogs::FileRequest request;
-    request.filter = QStringLiteral("Text Files|*.txt|All Files|*.*");
+    //: File dialog filter: names, each followed by "|" and its file pattern, which stays as it is.
+    request.filter = tr("Text Files|*.txt|All Files|*.*");
     const QString path = m_main->dialogs().openFileName(request);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
@@ -369,7 +370,7 @@ void UsersPage::importUsers()
     MovieEdits::RecordImport(*movie, first);
     if (!result.skipped.isEmpty())
         m_main->dialogs().information(
-            QStringLiteral("These lines were not imported: a user name, password, link or frame "
+            tr("These lines were not imported: a user name, password, link or frame "
                            "with a space in it cannot be kept in the project file, and a link may not "
                            "run script.\n\n")
             + UserImport::describeSkipped(result.skipped, kSkippedListed));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -81,12 +82,12 @@ QString WidgetDialogs::saveFileName(const FileRequest &request)
             return {};
         // The folder must exist; a new file is created only when agreed to.
         if (!QFileInfo(QFileInfo(chosen).absolutePath()).isDir()) {
-            error(QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(QFileInfo(chosen).absolutePath())));
+            error(QCoreApplication::translate("WidgetDialogs", "The folder %1 does not exist.").arg(QDir::toNativeSeparators(QFileInfo(chosen).absolutePath())));
             start = chosen;
             continue;
         }
         if (request.confirmCreate && !QFileInfo::exists(chosen)) {
-            const QString text = QStringLiteral("%1\nThis file does not exist.\nCreate the file?")
+            const QString text = QCoreApplication::translate("WidgetDialogs", "%1\nThis file does not exist.\nCreate the file?")
                                      .arg(QDir::toNativeSeparators(chosen));
             if (question(text, Buttons::YesNo) != Answer::Yes) {
                 start = chosen;

@@ -1,5 +1,6 @@
 #include "ForeignFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +9,7 @@ namespace {
 
 QString kindName(ForeignFile::Kind kind)
 {
-    return kind == ForeignFile::Kind::Swf ? QStringLiteral("a Flash movie") : QStringLiteral("a web page");
+    return kind == ForeignFile::Kind::Swf ? QCoreApplication::translate("ForeignFile", "a Flash movie") : QCoreApplication::translate("ForeignFile", "a web page");
 }
 
 } // namespace
@@ -32,7 +33,7 @@ bool ForeignFile::isForeign(const QString &path, Kind kind)
 
 QString ForeignFile::question(const QString &path, Kind kind)
 {
-    return QStringLiteral("The file \"%1\" is not %2. Replace it?")
+    return QCoreApplication::translate("ForeignFile", "The file \"%1\" is not %2. Replace it?")
         .arg(QDir::toNativeSeparators(path), kindName(kind));
 }
 

@@ -108,14 +108,14 @@ QUrl PreviewServer::urlFor(const QString &folder, const QString &pageName, const
         if (!server->listen(QHostAddress::LocalHost, 0)) {
             const QString reason = server->errorString();
             delete server;
-            throw GatewrightError(QStringLiteral("Cannot start the local web server for the preview. %1").arg(reason));
+            throw GatewrightError(tr("Cannot start the local web server for the preview. %1").arg(reason));
         }
         m_server = server;
         connect(m_server, &QTcpServer::newConnection, this, &PreviewServer::accept);
     }
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     if (canonical.isEmpty())
-        throw GatewrightError(QStringLiteral("Cannot find the folder \"%1\".").arg(QDir::toNativeSeparators(folder)));
+        throw GatewrightError(tr("Cannot find the folder \"%1\".").arg(QDir::toNativeSeparators(folder)));
     QString segment;
     for (auto it = m_folders.cbegin(); it != m_folders.cend(); ++it) {
         if (it->root == canonical)

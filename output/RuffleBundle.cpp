@@ -5,6 +5,7 @@
 #include "platform/SafeFile.h"
 #include "platform/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +19,7 @@ void copyFile(const QString &from, const QString &to)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
-        throw GatewrightError(QStringLiteral("Cannot open file \"%1\". %2")
+        throw GatewrightError(QCoreApplication::translate("RuffleBundle", "Cannot open file \"%1\". %2")
                                   .arg(QDir::toNativeSeparators(from), source.errorString()));
     SafeFile::write(to, source.readAll());
 }
@@ -56,7 +57,7 @@ int RuffleBundle::copyBeside(const QString &swfFolder)
 {
     const QStringList names = files();
     if (names.isEmpty())
-        throw GatewrightError(QStringLiteral("The player for browsers without Flash is missing from \"%1\". "
+        throw GatewrightError(QCoreApplication::translate("RuffleBundle", "The player for browsers without Flash is missing from \"%1\". "
                                              "Reinstall the program, or turn off \"Play in Browsers Without "
                                              "Flash (Ruffle)\" in the Flash menu.")
                                   .arg(QDir::toNativeSeparators(sourceFolder())));
@@ -65,7 +66,7 @@ int RuffleBundle::copyBeside(const QString &swfFolder)
         target += QLatin1Char('/');
     target += folderName + QLatin1Char('/');
     if (!QDir().mkpath(target))
-        throw GatewrightError(QStringLiteral("Cannot create the folder \"%1\".").arg(QDir::toNativeSeparators(target)));
+        throw GatewrightError(QCoreApplication::translate("RuffleBundle", "Cannot create the folder \"%1\".").arg(QDir::toNativeSeparators(target)));
     int copied = 0;
     for (const QString &name : names) {
         const QFileInfo from(sourceFolder() + name);

@@ -35,20 +35,20 @@ using PictureAndGeometry = std::pair<ButtonPicture, MovieGeometry>;
 
 void MovieEdits::SetBackColor(Bmovie &movie, MovieColor::Value colour)
 {
-    pushChange<MovieColor::Value>(movie, QStringLiteral("Change Background Color"), movie.backColor, colour,
+    pushChange<MovieColor::Value>(movie, tr("Change Background Color"), movie.backColor, colour,
                                   [](Bmovie &m, MovieColor::Value c) { m.SetBackColor(c); });
 }
 
 void MovieEdits::SetTransparent(Bmovie &movie, bool transparent)
 {
-    pushChange<bool>(movie, QStringLiteral("Change Transparent Background"), movie.transparent, transparent,
+    pushChange<bool>(movie, tr("Change Transparent Background"), movie.transparent, transparent,
                      [](Bmovie &m, bool flag) { m.transparent = flag; });
 }
 
 void MovieEdits::SetCaption(Bmovie &movie, bool passwordBox, const QString &text, quint64 session)
 {
     PtextBox Bmovie::*box = passwordBox ? &Bmovie::passwordBox : &Bmovie::userBox;
-    pushChange<QString>(movie, passwordBox ? QStringLiteral("Edit Password Caption") : QStringLiteral("Edit Username Caption"),
+    pushChange<QString>(movie, passwordBox ? tr("Edit Password Caption") : tr("Edit Username Caption"),
                         (movie.*box).caption, text, [box](Bmovie &m, const QString &t) { (m.*box).SetCaption(t); },
                         passwordBox ? PasswordCaption : UserCaption, session);
 }
@@ -56,7 +56,7 @@ void MovieEdits::SetCaption(Bmovie &movie, bool passwordBox, const QString &text
 void MovieEdits::SetCaptionColor(Bmovie &movie, MovieColor::Value colour)
 {
     // The two boxes always share one caption colour.
-    pushChange<MovieColor::Value>(movie, QStringLiteral("Change Caption Color"), movie.userBox.captionColor, colour,
+    pushChange<MovieColor::Value>(movie, tr("Change Caption Color"), movie.userBox.captionColor, colour,
                                   [](Bmovie &m, MovieColor::Value c) {
                                       m.passwordBox.SetCaptionColor(c);
                                       m.userBox.SetCaptionColor(c);
@@ -65,7 +65,7 @@ void MovieEdits::SetCaptionColor(Bmovie &movie, MovieColor::Value colour)
 
 void MovieEdits::SetCaptionFont(Bmovie &movie, const CaptionFont &font)
 {
-    pushChange<Fonts>(movie, QStringLiteral("Change Caption Font"), fontsOf(movie), Fonts{font, font, font},
+    pushChange<Fonts>(movie, tr("Change Caption Font"), fontsOf(movie), Fonts{font, font, font},
                       [](Bmovie &m, const Fonts &fonts) {
                           m.userBox.SetCaptionFont(fonts[0]);
                           m.passwordBox.SetCaptionFont(fonts[1]);
@@ -76,7 +76,7 @@ void MovieEdits::SetCaptionFont(Bmovie &movie, const CaptionFont &font)
 void MovieEdits::SetTransparentPoint(Bmovie &movie, QPoint point)
 {
     const QPoint before(movie.submitButton.transparentX, movie.submitButton.transparentY);
-    pushChange<QPoint>(movie, QStringLiteral("Change Transparent Color"), before, point, [](Bmovie &m, QPoint p) {
+    pushChange<QPoint>(movie, tr("Change Transparent Color"), before, point, [](Bmovie &m, QPoint p) {
         m.submitButton.SetTransparentPoint(p.x(), p.y());
         m.NotifyAppearance();
     });
@@ -84,13 +84,13 @@ void MovieEdits::SetTransparentPoint(Bmovie &movie, QPoint point)
 
 void MovieEdits::SetDefaultUrl(Bmovie &movie, const QString &url, quint64 session)
 {
-    pushChange<QString>(movie, QStringLiteral("Edit Default Link"), movie.defaultUrl, url,
+    pushChange<QString>(movie, tr("Edit Default Link"), movie.defaultUrl, url,
                         [](Bmovie &m, const QString &t) { m.defaultUrl = t; }, DefaultUrl, session);
 }
 
 void MovieEdits::SetDefaultFrame(Bmovie &movie, const QString &frame, quint64 session)
 {
-    pushChange<QString>(movie, QStringLiteral("Edit Default Frame"), movie.defaultFrame, frame,
+    pushChange<QString>(movie, tr("Edit Default Frame"), movie.defaultFrame, frame,
                         [](Bmovie &m, const QString &t) { m.defaultFrame = t; }, DefaultFrame, session);
 }
 
@@ -114,7 +114,7 @@ void MovieEdits::RecordPicture(Bmovie &movie, const ButtonPicture &picture, cons
         movie.SyncModified();
         return;
     }
-    pushChange<PictureAndGeometry>(movie, QStringLiteral("Change Button Picture"), before, after,
+    pushChange<PictureAndGeometry>(movie, tr("Change Button Picture"), before, after,
                                    [](Bmovie &m, const PictureAndGeometry &state) {
                                        state.first.applyTo(m);
                                        state.second.applyTo(m);
@@ -123,14 +123,14 @@ void MovieEdits::RecordPicture(Bmovie &movie, const ButtonPicture &picture, cons
 
 void MovieEdits::AddUser(Bmovie &movie, const userData &user)
 {
-    movie.undoStack.push(new AddUsersCommand(movie, QStringLiteral("New User"), {user}, false));
+    movie.undoStack.push(new AddUsersCommand(movie, tr("New User"), {user}, false));
 }
 
 void MovieEdits::EditUser(Bmovie &movie, int index, const userData &user)
 {
     if (index < 0 || index >= movie.users.size())
         return;
-    pushChange<userData>(movie, QStringLiteral("Edit User"), movie.users.at(index), user,
+    pushChange<userData>(movie, tr("Edit User"), movie.users.at(index), user,
                          [index](Bmovie &m, const userData &u) {
                              m.users[index] = u;
                              m.NotifyUsersChanged();
@@ -147,7 +147,7 @@ void MovieEdits::DeleteUsers(Bmovie &movie, const QList<int> &selected)
                     positions.end());
     if (positions.isEmpty())
         return;
-    const QString text = QStringLiteral("Delete ") + userCount(positions.size());
+    const QString text = positions.size() == 1 ? tr("Delete 1 User") : tr("Delete %1 Users").arg(positions.size());
     movie.undoStack.push(new DeleteUsersCommand(movie, text, std::move(positions)));
 }
 
@@ -156,11 +156,6 @@ void MovieEdits::RecordImport(Bmovie &movie, qsizetype first)
     const qsizetype added = movie.users.size() - first;
     if (added <= 0)
         return;
-    movie.undoStack.push(new AddUsersCommand(movie, QStringLiteral("Import ") + userCount(added),
+    movie.undoStack.push(new AddUsersCommand(movie, added == 1 ? tr("Import 1 User") : tr("Import %1 Users").arg(added),
                                              movie.users.mid(first), true));
-}
-
-QString MovieEdits::userCount(qsizetype count)
-{
-    return QString::number(count) + (count == 1 ? QStringLiteral(" User") : QStringLiteral(" Users"));
 }

@@ -6,6 +6,7 @@
 #include "MovieGeometry.h"
 #include "userData.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -16,6 +17,9 @@ class Bmovie;
 // document's undo stack. An edit that would change nothing pushes nothing.
 class MovieEdits
 {
+    // The step names show in the editor's Edit menu ("Undo Change Caption Color").
+    Q_DECLARE_TR_FUNCTIONS(MovieEdits)
+
 public:
     // Typing in these fields folds into one command per field; a new session
     // (the field was left) starts a new command.
@@ -42,7 +46,4 @@ public:
     static void DeleteUsers(Bmovie &movie, const QList<int> &selected);
     // Users an import appended from `first` on, as one command.
     static void RecordImport(Bmovie &movie, qsizetype first);
-
-    // "3 Users", "1 User".
-    static QString userCount(qsizetype count);
 };

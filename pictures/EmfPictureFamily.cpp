@@ -4,6 +4,7 @@
 
 #include <emf2svg.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -85,16 +86,16 @@ QImage EmfPictureFamily::read(const QString &path, const QByteArray &, const QSt
     if (!file.open(QIODevice::ReadOnly))
         throw Unreadable{file.errorString()};
     if (file.size() > kMaxFileBytes)
-        throw Unreadable{QStringLiteral("the file is too large for a button picture")};
+        throw Unreadable{QCoreApplication::translate("EmfPictureFamily", "the file is too large for a button picture")};
     QByteArray bytes = file.readAll();
     if (!recognises(bytes))
-        throw Unreadable{QStringLiteral("it is not an enhanced metafile")};
+        throw Unreadable{QCoreApplication::translate("EmfPictureFamily", "it is not an enhanced metafile")};
     const QSize size = sizeOf(bytes);
     if (!size.isValid() || size.isEmpty())
-        throw Unreadable{QStringLiteral("its header gives no picture size")};
+        throw Unreadable{QCoreApplication::translate("EmfPictureFamily", "its header gives no picture size")};
     PictureLimits::checkSize(size);
     if (!recordsWellFormed(bytes))
-        throw Unreadable{QStringLiteral("it is damaged or truncated")};
+        throw Unreadable{QCoreApplication::translate("EmfPictureFamily", "it is damaged or truncated")};
 
     generatorOptions options{};
     options.nameSpace = nullptr;
@@ -108,11 +109,11 @@ QImage EmfPictureFamily::read(const QString &path, const QByteArray &, const QSt
     const int ok = emf2svg(bytes.data(), size_t(bytes.size()), &svg, &svgLength, &options);
     const std::unique_ptr<char, void (*)(void *)> owner(svg, std::free);
     if (!ok || !svg || svgLength == 0)
-        throw Unreadable{QStringLiteral("it is damaged (its records cannot be drawn)")};
+        throw Unreadable{QCoreApplication::translate("EmfPictureFamily", "it is damaged (its records cannot be drawn)")};
 
     QSvgRenderer renderer(QByteArray(svg, qsizetype(svgLength)));
     if (!renderer.isValid())
-        throw Unreadable{QStringLiteral("it is damaged (its drawing cannot be rendered)")};
+        throw Unreadable{QCoreApplication::translate("EmfPictureFamily", "it is damaged (its drawing cannot be rendered)")};
     QImage image(size, QImage::Format_RGB888);
     image.fill(Qt::white);
     QPainter painter(&image);

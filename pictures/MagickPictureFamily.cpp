@@ -4,6 +4,7 @@
 
 #include <Magick++.h>
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstring>
@@ -132,12 +133,12 @@ QImage MagickPictureFamily::read(const QString &path, const QByteArray &head, co
 {
     const QByteArray coder = coderFor(head, suffix);
     if (coder.isEmpty())
-        throw Unreadable{QStringLiteral("it is not a picture of a kind ImageMagick is asked to read")};
+        throw Unreadable{QCoreApplication::translate("MagickPictureFamily", "it is not a picture of a kind ImageMagick is asked to read")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Unreadable{file.errorString()};
     if (file.size() > kMaxFileBytes)
-        throw Unreadable{QStringLiteral("the file is too large for a button picture")};
+        throw Unreadable{QCoreApplication::translate("MagickPictureFamily", "the file is too large for a button picture")};
     const QByteArray bytes = file.readAll();
 
     initialiseMagick();
@@ -146,10 +147,10 @@ QImage MagickPictureFamily::read(const QString &path, const QByteArray &head, co
         // decoding is attempted.
         const Magick::CoderInfo info(coder.toStdString());
         if (!info.isReadable())
-            throw Unreadable{QStringLiteral("the ImageMagick support for %1 pictures is missing")
+            throw Unreadable{QCoreApplication::translate("MagickPictureFamily", "the ImageMagick support for %1 pictures is missing")
                                  .arg(QString::fromLatin1(coder))};
     } catch (const Magick::Exception &) {
-        throw Unreadable{QStringLiteral("the ImageMagick support for %1 pictures is missing")
+        throw Unreadable{QCoreApplication::translate("MagickPictureFamily", "the ImageMagick support for %1 pictures is missing")
                              .arg(QString::fromLatin1(coder))};
     }
 
@@ -166,23 +167,23 @@ QImage MagickPictureFamily::read(const QString &path, const QByteArray &head, co
         image.backgroundColor(Magick::Color("white"));
         image.read(Magick::Blob(bytes.constData(), size_t(bytes.size())));
     } catch (const Magick::WarningCorruptImage &e) {
-        throw Unreadable{QStringLiteral("it is damaged (%1)").arg(describe(e))};
+        throw Unreadable{QCoreApplication::translate("MagickPictureFamily", "it is damaged (%1)").arg(describe(e))};
     } catch (const Magick::Warning &) {
         // Other warnings (an unknown tag, a profile skipped) leave a usable picture.
     } catch (const Magick::ErrorMissingDelegate &e) {
-        throw Unreadable{QStringLiteral("the ImageMagick support for %1 pictures is missing (%2)")
+        throw Unreadable{QCoreApplication::translate("MagickPictureFamily", "the ImageMagick support for %1 pictures is missing (%2)")
                              .arg(QString::fromLatin1(coder), describe(e))};
     } catch (const Magick::ErrorResourceLimit &e) {
-        throw Unreadable{QStringLiteral("it is too large: it needs more memory or time than a button picture may (%1)")
+        throw Unreadable{QCoreApplication::translate("MagickPictureFamily", "it is too large: it needs more memory or time than a button picture may (%1)")
                              .arg(describe(e))};
     } catch (const Magick::Exception &e) {
         if (std::strstr(e.what(), "exceeds limit"))
-            throw Unreadable{QStringLiteral("the picture is too large for a Flash movie (%1)").arg(describe(e))};
-        throw Unreadable{QStringLiteral("it is damaged or is not a %1 picture (%2)")
+            throw Unreadable{QCoreApplication::translate("MagickPictureFamily", "the picture is too large for a Flash movie (%1)").arg(describe(e))};
+        throw Unreadable{QCoreApplication::translate("MagickPictureFamily", "it is damaged or is not a %1 picture (%2)")
                              .arg(QString::fromLatin1(coder), describe(e))};
     }
     if (!image.isValid() || image.columns() == 0 || image.rows() == 0)
-        throw Unreadable{QStringLiteral("it holds no picture")};
+        throw Unreadable{QCoreApplication::translate("MagickPictureFamily", "it holds no picture")};
     PictureLimits::checkSize(QSize(int(image.columns()), int(image.rows())));
 
     QImage result(int(image.columns()), int(image.rows()), QImage::Format_RGB888);
@@ -200,7 +201,7 @@ QImage MagickPictureFamily::read(const QString &path, const QByteArray &head, co
         for (int y = 0; y < result.height(); ++y)
             std::memcpy(result.scanLine(y), packed.constData() + y * rowBytes, size_t(rowBytes));
     } catch (const Magick::Exception &e) {
-        throw Unreadable{QStringLiteral("it could not be converted (%1)").arg(describe(e))};
+        throw Unreadable{QCoreApplication::translate("MagickPictureFamily", "it could not be converted (%1)").arg(describe(e))};
     }
     return result;
 }

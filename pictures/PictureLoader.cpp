@@ -6,6 +6,7 @@
 #include "QtPictureFamily.h"
 #include "platform/GatewrightError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,23 +23,23 @@ struct DialogEntry
 };
 
 constexpr DialogEntry kDialogEntries[] = {
-    {"TIFF Bitmap", "tif tiff fax g3n g3f"},
-    {"CompuServe Bitmap", "gif"},
-    {"JPEG Bitmap", "jpg jpeg jpe"},
-    {"PaintBrush", "pcx"},
-    {"Windows Bitmap", "bmp dib rle"},
-    {"Windows Icon", "ico"},
-    {"Windows Cursor", "cur"},
-    {"Portable Network Graphics", "png"},
-    {"Windows Metafile", "wmf"},
-    {"Enhanced Windows Metafile", "emf"},
-    {"Targa Bitmap", "tga targa vda icb vst pix"},
-    {"Portable Pixmap, GreyMap, BitMap", "pxm ppm pgm pbm"},
-    {"Wireless Bitmap", "wbmp"},
-    {"JPEG 2000", "jp2 j2k jpc j2c"},
-    {"Multipage PCX Bitmap", "dcx"},
-    {"Camera RAW", "crw cr2 nef raw pef raf x3f bay orf mrw srf"},
-    {"Video for Windows", "avi"},
+    {QT_TRANSLATE_NOOP("PictureLoader", "TIFF Bitmap"), "tif tiff fax g3n g3f"},
+    {QT_TRANSLATE_NOOP("PictureLoader", "CompuServe Bitmap"), "gif"},
+    {QT_TRANSLATE_NOOP("PictureLoader", "JPEG Bitmap"), "jpg jpeg jpe"},
+    {QT_TRANSLATE_NOOP("PictureLoader", "PaintBrush"), "pcx"},
+    {QT_TRANSLATE_NOOP("PictureLoader", "Windows Bitmap"), "bmp dib rle"},
+    {QT_TRANSLATE_NOOP("PictureLoader", "Windows Icon"), "ico"},
+    {QT_TRANSLATE_NOOP("PictureLoader", "Windows Cursor"), "cur"},
+    {QT_TRANSLATE_NOOP("PictureLoader", "Portable Network Graphics"), "png"},
+    {QT_TRANSLATE_NOOP("PictureLoader", "Windows Metafile"), "wmf"},
+    {QT_TRANSLATE_NOOP("PictureLoader", "Enhanced Windows Metafile"), "emf"},
+    {QT_TRANSLATE_NOOP("PictureLoader", "Targa Bitmap"), "tga targa vda icb vst pix"},
+    {QT_TRANSLATE_NOOP("PictureLoader", "Portable Pixmap, GreyMap, BitMap"), "pxm ppm pgm pbm"},
+    {QT_TRANSLATE_NOOP("PictureLoader", "Wireless Bitmap"), "wbmp"},
+    {QT_TRANSLATE_NOOP("PictureLoader", "JPEG 2000"), "jp2 j2k jpc j2c"},
+    {QT_TRANSLATE_NOOP("PictureLoader", "Multipage PCX Bitmap"), "dcx"},
+    {QT_TRANSLATE_NOOP("PictureLoader", "Camera RAW"), "crw cr2 nef raw pef raf x3f bay orf mrw srf"},
+    {QT_TRANSLATE_NOOP("PictureLoader", "Video for Windows"), "avi"},
 };
 
 constexpr qint64 kHeadBytes = 256;
@@ -82,7 +83,7 @@ QList<const PictureFamily *> candidates(const QList<const PictureFamily *> &fami
 
 [[noreturn]] void fail(const QString &path, const QString &reason)
 {
-    throw GatewrightError(QStringLiteral("Cannot read the picture \"%1\": %2.")
+    throw GatewrightError(QCoreApplication::translate("PictureLoader", "Cannot read the picture \"%1\": %2.")
                               .arg(QDir::toNativeSeparators(path), reason));
 }
 
@@ -92,17 +93,17 @@ QImage PictureLoader::load(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        fail(path, QStringLiteral("the file does not exist"));
+        fail(path, QCoreApplication::translate("PictureLoader", "the file does not exist"));
     // Only regular files: a device or pipe could block the program.
     if (!info.isFile())
-        fail(path, QStringLiteral("it is not a regular file"));
+        fail(path, QCoreApplication::translate("PictureLoader", "it is not a regular file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         fail(path, file.errorString());
     const QByteArray head = file.read(kHeadBytes);
     file.close();
     if (head.isEmpty())
-        fail(path, QStringLiteral("the file is empty"));
+        fail(path, QCoreApplication::translate("PictureLoader", "the file is empty"));
     const QString suffix = info.suffix().toLower();
 
     // The common kinds never need the codecs module.
@@ -114,7 +115,7 @@ QImage PictureLoader::load(const QString &path)
         try {
             *image = family->read(path, head, suffix);
             if (image->isNull())
-                throw PictureFamily::Unreadable{QStringLiteral("it holds no picture")};
+                throw PictureFamily::Unreadable{QCoreApplication::translate("PictureLoader", "it holds no picture")};
             PictureLimits::checkSize(image->size());
             return true;
         } catch (const PictureFamily::Unreadable &e) {
@@ -135,10 +136,10 @@ QImage PictureLoader::load(const QString &path)
     if (!firstReason.isEmpty())
         fail(path, firstReason);
     if (!PictureModule::loadError().isEmpty() && !suffixes().contains(suffix))
-        fail(path, QStringLiteral("it is not a picture of a kind this program reads without its picture "
+        fail(path, QCoreApplication::translate("PictureLoader", "it is not a picture of a kind this program reads without its picture "
                                   "codecs module (%1)")
                        .arg(PictureModule::loadError()));
-    fail(path, QStringLiteral("it is not a picture of a kind this program reads"));
+    fail(path, QCoreApplication::translate("PictureLoader", "it is not a picture of a kind this program reads"));
 }
 
 QStringList PictureLoader::suffixes()
@@ -164,8 +165,8 @@ QString PictureLoader::dialogFilter()
         if (patterns.isEmpty())
             continue;
         allPatterns += patterns;
-        entries << QString::fromLatin1(entry.name) << patterns.join(QLatin1Char(';'));
+        entries << QCoreApplication::translate("PictureLoader", entry.name) << patterns.join(QLatin1Char(';'));
     }
-    return (QStringList{QStringLiteral("All graphics"), allPatterns.join(QLatin1Char(';'))} + entries)
+    return (QStringList{QCoreApplication::translate("PictureLoader", "All graphics"), allPatterns.join(QLatin1Char(';'))} + entries)
         .join(QLatin1Char('|'));
 }

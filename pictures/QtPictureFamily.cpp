@@ -2,6 +2,7 @@
 
 #include "PictureLimits.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 
@@ -82,9 +83,9 @@ QImage QtPictureFamily::read(const QString &path, const QByteArray &head, const 
     if (format.isEmpty())
         format = formatOfSuffix(suffix);
     if (format.isEmpty())
-        throw Unreadable{QStringLiteral("it is not a picture of a kind Qt reads")};
+        throw Unreadable{QCoreApplication::translate("QtPictureFamily", "it is not a picture of a kind Qt reads")};
     if (!QImageReader::supportedImageFormats().contains(format == "cur" ? QByteArray("ico") : format))
-        throw Unreadable{QStringLiteral("the Qt image plugin for %1 pictures is missing")
+        throw Unreadable{QCoreApplication::translate("QtPictureFamily", "the Qt image plugin for %1 pictures is missing")
                              .arg(QString::fromLatin1(format).toUpper())};
 
     QFile file(path);
@@ -99,7 +100,7 @@ QImage QtPictureFamily::read(const QString &path, const QByteArray &head, const 
     QImage image = reader.read();
     if (image.isNull()) {
         if (reader.error() == QImageReader::InvalidDataError || reader.error() == QImageReader::UnknownError)
-            throw Unreadable{QStringLiteral("it is damaged or is not a %1 picture (%2)")
+            throw Unreadable{QCoreApplication::translate("QtPictureFamily", "it is damaged or is not a %1 picture (%2)")
                                  .arg(QString::fromLatin1(format).toUpper(), reader.errorString())};
         throw Unreadable{reader.errorString()};
     }

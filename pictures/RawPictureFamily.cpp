@@ -4,6 +4,7 @@
 
 #include <libraw/libraw.h>
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstring>
@@ -54,24 +55,24 @@ QImage RawPictureFamily::read(const QString &path, const QByteArray &, const QSt
 
     int code = raw->open_file(QFile::encodeName(path).constData());
     if (code == LIBRAW_FILE_UNSUPPORTED)
-        throw Unreadable{QStringLiteral("it is not a camera raw file LibRaw knows")};
+        throw Unreadable{QCoreApplication::translate("RawPictureFamily", "it is not a camera raw file LibRaw knows")};
     if (code != LIBRAW_SUCCESS)
-        throw Unreadable{QStringLiteral("LibRaw cannot open it (%1)").arg(libRawReason(code))};
+        throw Unreadable{QCoreApplication::translate("RawPictureFamily", "LibRaw cannot open it (%1)").arg(libRawReason(code))};
     const libraw_image_sizes_t &sizes = raw->imgdata.sizes;
     // Checked before any pixel is unpacked; a turned picture keeps its area.
     PictureLimits::checkSize(QSize(sizes.iwidth ? sizes.iwidth : sizes.width, sizes.iheight ? sizes.iheight : sizes.height));
     if ((code = raw->unpack()) != LIBRAW_SUCCESS)
-        throw Unreadable{QStringLiteral("it is damaged (%1)").arg(libRawReason(code))};
+        throw Unreadable{QCoreApplication::translate("RawPictureFamily", "it is damaged (%1)").arg(libRawReason(code))};
     if ((code = raw->dcraw_process()) != LIBRAW_SUCCESS)
-        throw Unreadable{QStringLiteral("it cannot be developed (%1)").arg(libRawReason(code))};
+        throw Unreadable{QCoreApplication::translate("RawPictureFamily", "it cannot be developed (%1)").arg(libRawReason(code))};
     libraw_processed_image_t *developed = raw->dcraw_make_mem_image(&code);
     if (!developed)
-        throw Unreadable{QStringLiteral("it cannot be developed (%1)").arg(libRawReason(code))};
+        throw Unreadable{QCoreApplication::translate("RawPictureFamily", "it cannot be developed (%1)").arg(libRawReason(code))};
     const std::unique_ptr<libraw_processed_image_t, void (*)(libraw_processed_image_t *)> owner(
         developed, [](libraw_processed_image_t *p) { LibRaw::dcraw_clear_mem(p); });
     if (developed->type != LIBRAW_IMAGE_BITMAP || developed->bits != 8
         || (developed->colors != 3 && developed->colors != 1))
-        throw Unreadable{QStringLiteral("LibRaw developed it into an unexpected layout")};
+        throw Unreadable{QCoreApplication::translate("RawPictureFamily", "LibRaw developed it into an unexpected layout")};
     const QSize size(developed->width, developed->height);
     PictureLimits::checkSize(size);
     const int bytesPerLine = developed->width * developed->colors;

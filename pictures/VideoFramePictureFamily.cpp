@@ -9,6 +9,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -78,42 +79,42 @@ QImage VideoFramePictureFamily::read(const QString &path, const QByteArray &, co
     clock.start();
     av.format = avformat_alloc_context();
     if (!av.format)
-        throw Unreadable{QStringLiteral("out of memory")};
+        throw Unreadable{QCoreApplication::translate("VideoFramePictureFamily", "out of memory")};
     av.format->interrupt_callback = {interruptWhenLate, &clock};
 
     // The AVI demuxer and plain file access only: a name or a file's content
     // never leads FFmpeg to another protocol, device or file.
     const AVInputFormat *avi = av_find_input_format("avi");
     if (!avi)
-        throw Unreadable{QStringLiteral("the FFmpeg support for AVI videos is missing")};
+        throw Unreadable{QCoreApplication::translate("VideoFramePictureFamily", "the FFmpeg support for AVI videos is missing")};
     AVDictionary *options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     const QByteArray url = "file:" + QFile::encodeName(path);
     int code = avformat_open_input(&av.format, url.constData(), avi, &options);
     av_dict_free(&options);
     if (code < 0)
-        throw Unreadable{QStringLiteral("it is damaged or is not an AVI video (%1)").arg(avReason(code))};
+        throw Unreadable{QCoreApplication::translate("VideoFramePictureFamily", "it is damaged or is not an AVI video (%1)").arg(avReason(code))};
     if ((code = avformat_find_stream_info(av.format, nullptr)) < 0)
-        throw Unreadable{QStringLiteral("it is damaged (%1)").arg(avReason(code))};
+        throw Unreadable{QCoreApplication::translate("VideoFramePictureFamily", "it is damaged (%1)").arg(avReason(code))};
 
     const AVCodec *decoder = nullptr;
     const int stream = av_find_best_stream(av.format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (stream < 0)
-        throw Unreadable{stream == AVERROR_DECODER_NOT_FOUND ? QStringLiteral("FFmpeg has no decoder for its video")
-                                                            : QStringLiteral("it holds no video")};
+        throw Unreadable{stream == AVERROR_DECODER_NOT_FOUND ? QCoreApplication::translate("VideoFramePictureFamily", "FFmpeg has no decoder for its video")
+                                                            : QCoreApplication::translate("VideoFramePictureFamily", "it holds no video")};
     const AVCodecParameters *parameters = av.format->streams[stream]->codecpar;
     PictureLimits::checkSize(QSize(parameters->width, parameters->height));
     av.codec = avcodec_alloc_context3(decoder);
     if (!av.codec || avcodec_parameters_to_context(av.codec, parameters) < 0)
-        throw Unreadable{QStringLiteral("out of memory")};
+        throw Unreadable{QCoreApplication::translate("VideoFramePictureFamily", "out of memory")};
     av.codec->thread_count = 1;
     if ((code = avcodec_open2(av.codec, decoder, nullptr)) < 0)
-        throw Unreadable{QStringLiteral("its video cannot be decoded (%1)").arg(avReason(code))};
+        throw Unreadable{QCoreApplication::translate("VideoFramePictureFamily", "its video cannot be decoded (%1)").arg(avReason(code))};
 
     av.packet = av_packet_alloc();
     av.frame = av_frame_alloc();
     if (!av.packet || !av.frame)
-        throw Unreadable{QStringLiteral("out of memory")};
+        throw Unreadable{QCoreApplication::translate("VideoFramePictureFamily", "out of memory")};
 
     bool haveFrame = false;
     bool draining = false;
@@ -139,7 +140,7 @@ QImage VideoFramePictureFamily::read(const QString &path, const QByteArray &, co
             break;
     }
     if (!haveFrame)
-        throw Unreadable{QStringLiteral("no frame of its video could be decoded")};
+        throw Unreadable{QCoreApplication::translate("VideoFramePictureFamily", "no frame of its video could be decoded")};
 
     const QSize size(av.frame->width, av.frame->height);
     PictureLimits::checkSize(size);
@@ -147,11 +148,11 @@ QImage VideoFramePictureFamily::read(const QString &path, const QByteArray &, co
     av.scaler = sws_getContext(size.width(), size.height(), AVPixelFormat(av.frame->format), size.width(),
                                size.height(), AV_PIX_FMT_RGB24, SWS_POINT, nullptr, nullptr, nullptr);
     if (!av.scaler)
-        throw Unreadable{QStringLiteral("its frames are in a pixel layout that cannot be converted")};
+        throw Unreadable{QCoreApplication::translate("VideoFramePictureFamily", "its frames are in a pixel layout that cannot be converted")};
     uint8_t *const target[4] = {image.bits(), nullptr, nullptr, nullptr};
     const int targetLines[4] = {int(image.bytesPerLine()), 0, 0, 0};
     if (sws_scale(av.scaler, av.frame->data, av.frame->linesize, 0, size.height(), target, targetLines)
         != size.height())
-        throw Unreadable{QStringLiteral("its first frame could not be converted")};
+        throw Unreadable{QCoreApplication::translate("VideoFramePictureFamily", "its first frame could not be converted")};
     return image;
 }

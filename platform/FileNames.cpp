@@ -1,6 +1,8 @@
 #include "FileNames.h"
 #include "PrintableText.h"
 
+#include <QCoreApplication>
+
 QString FileNames::withoutExtension(const QString &name)
 {
     const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
@@ -12,7 +14,7 @@ QString FileNames::refusalOfPlainName(const QString &name)
 {
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String(".")
         || name == QLatin1String("..") || PrintableText::holdsControl(name))
-        return QStringLiteral("The file name \"%1\" may not hold a folder, \"..\" or control characters.")
+        return QCoreApplication::translate("FileNames", "The file name \"%1\" may not hold a folder, \"..\" or control characters.")
             .arg(PrintableText::of(name));
     return QString();
 }
@@ -20,6 +22,6 @@ QString FileNames::refusalOfPlainName(const QString &name)
 QString FileNames::refusalOfFolder(const QString &folder)
 {
     if (PrintableText::holdsControl(folder))
-        return QStringLiteral("The folder \"%1\" may not hold control characters.").arg(PrintableText::of(folder));
+        return QCoreApplication::translate("FileNames", "The folder \"%1\" may not hold control characters.").arg(PrintableText::of(folder));
     return QString();
 }

@@ -2,6 +2,7 @@
 
 #include "GatewrightError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -12,7 +13,7 @@ void SafeFile::write(const QString &path, const QByteArray &bytes)
     // or a socket: those are refused, whatever the path points at.
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isFile())
-        fail(path, QStringLiteral("It is not a regular file."));
+        fail(path, QCoreApplication::translate("SafeFile", "It is not a regular file."));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         fail(path, file.errorString());
@@ -22,5 +23,5 @@ void SafeFile::write(const QString &path, const QByteArray &bytes)
 
 void SafeFile::fail(const QString &path, const QString &reason)
 {
-    throw GatewrightError(QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
+    throw GatewrightError(QCoreApplication::translate("SafeFile", "Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason));
 }

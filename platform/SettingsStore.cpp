@@ -1,5 +1,6 @@
 #include "SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -200,7 +201,7 @@ bool finish(QSettings &settings, QString *error)
         error->clear();
         return true;
     }
-    *error = QStringLiteral("Cannot write the settings store \"%1\".")
+    *error = QCoreApplication::translate("SettingsStore", "Cannot write the settings store \"%1\".")
                  .arg(QDir::toNativeSeparators(settings.fileName()));
     return false;
 }
@@ -280,7 +281,7 @@ QStringList SettingsStore::subkeys() const
 bool SettingsStore::setValue(const QString &name, const QString &value)
 {
     if (name.isEmpty()) {
-        m_error = QStringLiteral("A settings value needs a name.");
+        m_error = QCoreApplication::translate("SettingsStore", "A settings value needs a name.");
         return false;
     }
     auto settings = openStore();

@@ -9,6 +9,7 @@
 #include "platform/PrintableText.h"
 #include "platform/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,7 +68,7 @@ void atLine(const LineReader &reader, Step step)
 
 [[noreturn]] void throwBadInteger(const QString &value)
 {
-    throw GatewrightError(QStringLiteral("'%1' is not a valid integer value").arg(value));
+    throw GatewrightError(QCoreApplication::translate("ProjectFile", "'%1' is not a valid integer value").arg(value));
 }
 
 int integerValue(const QString &value)
@@ -84,15 +85,15 @@ int rangedValue(const QString &value, int maximum, const char *what)
 {
     const int number = integerValue(value);
     if (number < 0 || number > maximum)
-        throw GatewrightError(QStringLiteral("'%1' is not a %2 from 0 to %3")
-                                  .arg(PrintableText::of(value), QLatin1String(what))
+        throw GatewrightError(QCoreApplication::translate("ProjectFile", "'%1' is not a %2 from 0 to %3")
+                                  .arg(PrintableText::of(value), QCoreApplication::translate("ProjectFile", what))
                                   .arg(maximum));
     return number;
 }
 
 int sizeValue(const QString &value)
 {
-    return rangedValue(value, Bmovie::kMaxStageSize, "movie size");
+    return rangedValue(value, Bmovie::kMaxStageSize, QT_TRANSLATE_NOOP("ProjectFile", "movie size"));
 }
 
 // Values that become file names, folders and links are refused where they
@@ -114,7 +115,7 @@ QString checkedFolder(const QString &value)
 QString checkedLink(const QString &value)
 {
     if (UserChars::runsScript(value))
-        throw GatewrightError(UserChars::kScriptLinkMessage);
+        throw GatewrightError(UserChars::scriptLinkMessage());
     return value;
 }
 
@@ -144,7 +145,7 @@ bool endsWithEndLine(QFile &file)
 void openForReading(QFile &file)
 {
     if (!file.open(QIODevice::ReadOnly))
-        throw GatewrightError(QStringLiteral("Cannot open file \"%1\". %2")
+        throw GatewrightError(QCoreApplication::translate("ProjectFile", "Cannot open file \"%1\". %2")
                                   .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
 }
 
@@ -244,12 +245,12 @@ void finishLoad(Bmovie &movie, const CaptionFont &font, MovieColor::Value fontCo
         button.imagePath.clear();
         button.ReloadImage();
         button.imagePath = path;
-        result.warnings << QStringLiteral("Cannot find the button picture \"%1\"; the built-in picture is used.")
+        result.warnings << QCoreApplication::translate("ProjectFile", "Cannot find the button picture \"%1\"; the built-in picture is used.")
                                .arg(QDir::toNativeSeparators(path));
     } else {
         QString reason;
         if (!button.ReloadImage(&reason))
-            result.warnings << reason + QStringLiteral(" The built-in picture is used.");
+            result.warnings << reason + QLatin1Char(' ') + QCoreApplication::translate("ProjectFile", "The built-in picture is used.");
     }
     button.BuildAlphaMask();
     movie.htmlName = movie.swfName.isEmpty() ? QString() : Bmovie::HtmlNameFor(movie.swfName);
@@ -350,10 +351,10 @@ ProjectFile::LoadResult ProjectFile::LoadProject(Bmovie &movie, const QString &p
     const qsizetype firstColon = line.indexOf(QLatin1Char(':'));
     const QString firstKey = firstColon < 0 ? line : line.left(firstColon + 1);
     if (!headed && !keys.contains(firstKey) && firstKey != QLatin1String("MOVIE FRAME RATE:"))
-        throw GatewrightError(QStringLiteral("\"%1\" is not a Gatewright project file.")
+        throw GatewrightError(QCoreApplication::translate("ProjectFile", "\"%1\" is not a Gatewright project file.")
                                   .arg(QDir::toNativeSeparators(path)));
     if (headed && !endsWithEndLine(file))
-        throw GatewrightError(QStringLiteral("\"%1\" is cut short: its last line is not END.")
+        throw GatewrightError(QCoreApplication::translate("ProjectFile", "\"%1\" is cut short: its last line is not END.")
                                   .arg(QDir::toNativeSeparators(path)));
 
     movie.projectPath = path;
@@ -382,7 +383,7 @@ ProjectFile::LoadResult ProjectFile::LoadProject(Bmovie &movie, const QString &p
                 case Key::VerticalTrue: movie.vertical = true; break;
                 case Key::VerticalFalse: movie.vertical = false; break;
                 case Key::FontName: font.family = value; break;
-                case Key::FontSize: font.size = rangedValue(value, CaptionFont::kMaxSize, "font size"); break;
+                case Key::FontSize: font.size = rangedValue(value, CaptionFont::kMaxSize, QT_TRANSLATE_NOOP("ProjectFile", "font size")); break;
                 case Key::FontColor: fontColour = colourValue(value); break;
                 case Key::FontBold: font.bold = true; break;
                 case Key::FontItalic: font.italic = true; break;
@@ -425,7 +426,7 @@ void ProjectFile::LoadVersion1Project(Bmovie &movie, const QString &path, LoadRe
     int count = 0;
     atLine(reader, [&] {
         if (reader.next() != kOldVersionLine)
-            throw GatewrightError(QStringLiteral("Cannot open this file version... sorry!"));
+            throw GatewrightError(QCoreApplication::translate("ProjectFile", "Cannot open this file version... sorry!"));
         reader.next();
         movie.SetHeight(sizeValue(reader.next()));
         movie.SetWidth(sizeValue(reader.next()));

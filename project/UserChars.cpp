@@ -2,6 +2,8 @@
 
 #include "platform/UserDialogs.h"
 
+#include <QCoreApplication>
+
 const QString UserChars::kUserSet =
     QStringLiteral("@.qwertyuioplkjhgfdsazxcvbnmQWERTYUIOPLKJHGFDSAZXCVBNM1234567890");
 const QString UserChars::kLinkSet =
@@ -18,7 +20,7 @@ qsizetype UserChars::firstRefused(const QString &text, const QString &set)
 
 QString UserChars::refusalMessage(QChar refused)
 {
-    return QStringLiteral("You cannot use the ") + refused + QStringLiteral(" character.");
+    return QCoreApplication::translate("UserChars", "You cannot use the %1 character.").arg(refused);
 }
 
 bool UserChars::Check(const QString &text, const QString &set, UserDialogs &dialogs)
@@ -35,8 +37,12 @@ bool UserChars::CheckUserChars(const QString &text, UserDialogs &dialogs)
     return Check(text, kUserSet, dialogs);
 }
 
-const QString UserChars::kScriptLinkMessage =
-    QStringLiteral("A link may not start with javascript:, vbscript: or data:, which would run in the page.");
+QString UserChars::scriptLinkMessage()
+{
+    return QCoreApplication::translate("UserChars",
+                                       "A link may not start with javascript:, vbscript: or data:, which would run in "
+                                       "the page.");
+}
 
 bool UserChars::runsScript(const QString &link)
 {
@@ -60,6 +66,6 @@ bool UserChars::CheckLinkChars(const QString &text, UserDialogs &dialogs)
         return false;
     if (!runsScript(text))
         return true;
-    dialogs.information(kScriptLinkMessage);
+    dialogs.information(scriptLinkMessage());
     return false;
 }

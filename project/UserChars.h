@@ -24,7 +24,7 @@ public:
     // (javascript:, vbscript:, data:), read as browsers read it: blanks and
     // control characters anywhere and letter case do not hide the scheme.
     static bool runsScript(const QString &link);
-    static const QString kScriptLinkMessage;
+    static QString scriptLinkMessage();
 
     // True when every character of text is in the set (the empty text
     // passes); otherwise tells the user about the first refused character

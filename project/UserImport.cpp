@@ -6,6 +6,7 @@
 #include "platform/GatewrightError.h"
 #include "platform/PrintableText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -41,7 +42,7 @@ UserImport::Result UserImport::importUsers(Bmovie &movie, const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw GatewrightError(QStringLiteral("Cannot open file \"%1\". %2")
+        throw GatewrightError(QCoreApplication::translate("UserImport", "Cannot open file \"%1\". %2")
                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
     // Names taken so far, so a large file is not checked against every user
     // once per line.
@@ -55,7 +56,7 @@ UserImport::Result UserImport::importUsers(Bmovie &movie, const QString &path)
     while (!file.atEnd()) {
         QByteArray bytes = file.readLine();
         if (bytes.isEmpty() && file.error() != QFileDevice::NoError)
-            throw GatewrightError(QStringLiteral("Cannot read file \"%1\". %2")
+            throw GatewrightError(QCoreApplication::translate("UserImport", "Cannot read file \"%1\". %2")
                                       .arg(QDir::toNativeSeparators(path), file.errorString()));
         ++number;
         if (bytes.endsWith('\n'))
@@ -88,12 +89,12 @@ QString UserImport::describeSkipped(const QList<SkippedLine> &skipped, int limit
     for (const SkippedLine &line : skipped) {
         if (lines.size() == limit)
             break;
-        lines << QStringLiteral("line %1: %2%3")
+        lines << QCoreApplication::translate("UserImport", "line %1: %2%3")
                      .arg(line.number)
                      .arg(PrintableText::of(line.text),
-                          line.scriptLink ? QStringLiteral(" (a link that runs script)") : QString());
+                          line.scriptLink ? QCoreApplication::translate("UserImport", " (a link that runs script)") : QString());
     }
     if (skipped.size() > limit)
-        lines << QStringLiteral("... and %1 more.").arg(skipped.size() - limit);
+        lines << QCoreApplication::translate("UserImport", "... and %1 more.").arg(skipped.size() - limit);
     return lines.join(QLatin1Char('\n'));
 }

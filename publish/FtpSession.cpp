@@ -116,49 +116,54 @@ FtpSession::~FtpSession()
     m_pump->reset();
 }
 
+bool FtpSession::isHostNotFound(int code)
+{
+    return code == CURLE_COULDNT_RESOLVE_HOST;
+}
+
 QString FtpSession::errorText(int code) const
 {
     switch (code) {
     case NoError:
         return QString();
     case CURLE_COULDNT_RESOLVE_HOST:
-        return QStringLiteral("Host not found.");
+        return tr("Host not found.");
     case CURLE_COULDNT_RESOLVE_PROXY:
-        return QStringLiteral("Proxy host not found.");
+        return tr("Proxy host not found.");
     case CURLE_COULDNT_CONNECT:
-        return QStringLiteral("Connection refused or host unreachable.");
+        return tr("Connection refused or host unreachable.");
     case CURLE_LOGIN_DENIED:
-        return QStringLiteral("Login incorrect.");
+        return tr("Login incorrect.");
     case CURLE_OPERATION_TIMEDOUT:
-        return QStringLiteral("The server did not answer in time.");
+        return tr("The server did not answer in time.");
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
     case CURLE_GOT_NOTHING:
-        return QStringLiteral("The connection to the server was lost.");
+        return tr("The connection to the server was lost.");
     case CURLE_UPLOAD_FAILED:
-        return QStringLiteral("The server refused the file.");
+        return tr("The server refused the file.");
     case CURLE_REMOTE_ACCESS_DENIED:
-        return QStringLiteral("The server refused access to the folder.");
+        return tr("The server refused access to the folder.");
     case CURLE_SSL_CONNECT_ERROR:
-        return QStringLiteral("The secure connection could not be set up.");
+        return tr("The secure connection could not be set up.");
     case CURLE_PEER_FAILED_VERIFICATION:
     case HostNotTrusted:
-        return QStringLiteral("The server's identity is not trusted.");
+        return tr("The server's identity is not trusted.");
     case PeerChanged:
-        return QStringLiteral("The server's identity has changed since it was trusted; not connecting.");
+        return tr("The server's identity has changed since it was trusted; not connecting.");
     case Cancelled:
-        return QStringLiteral("Transfer cancelled.");
+        return tr("Transfer cancelled.");
     case ProxyNotSupported:
-        return QStringLiteral("Relay proxies are not supported.");
+        return tr("Relay proxies are not supported.");
     case NotConnected:
-        return QStringLiteral("Not connected.");
+        return tr("Not connected.");
     case LocalFileError:
-        return QStringLiteral("The local file could not be read.");
+        return tr("The local file could not be read.");
     case ListingTooLarge:
-        return QStringLiteral("The server sent a folder listing of more than %1 MB; giving up on it.")
+        return tr("The server sent a folder listing of more than %1 MB; giving up on it.")
             .arg(kMaxListingBytes / (1024 * 1024));
     case BadRemoteName:
-        return QStringLiteral("A file or folder name holds control characters; it is not sent to the server.");
+        return tr("A file or folder name holds control characters; it is not sent to the server.");
     default:
         return QString::fromUtf8(curl_easy_strerror(static_cast<CURLcode>(code)));
     }
@@ -428,7 +433,7 @@ void FtpSession::startNext()
         // unencrypted even when the data is meant to be protected.
         m_connection.passive = true;
         post([this] {
-            emit Notice(QStringLiteral("Using passive mode: active data connections would not be encrypted by this version of the transfer library."));
+            emit Notice(tr("Using passive mode: active data connections would not be encrypted by this version of the transfer library."));
         });
     }
 
@@ -572,7 +577,7 @@ void FtpSession::finish(Operation *op, int curlCode)
         replace->baseName = op->baseName;
         const QString name = op->remoteName;
         post([this, name] {
-            emit Notice(QStringLiteral("The server would not rename onto the existing %1; deleting the old file, then renaming the new one.").arg(name));
+            emit Notice(tr("The server would not rename onto the existing %1; deleting the old file, then renaming the new one.").arg(name));
         });
         runFirst(std::move(replace));
         flushEvents();

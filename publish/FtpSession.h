@@ -94,6 +94,8 @@ public:
     bool isBusy() const { return m_running != nullptr || !m_queue.empty(); }
 
     QString errorText(int code) const;
+    // The code of a host name that does not resolve.
+    static bool isHostNotFound(int code);
 
     // The peer seen by the last TLS handshake or SSH key exchange.
     QString peerSubject() const { return m_trust.subject(); }

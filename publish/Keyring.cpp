@@ -2,6 +2,7 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -71,7 +72,7 @@ bool Keyring::available()
 
 QString Keyring::noKeyringNotice()
 {
-    return QStringLiteral("No keyring: the password is stored scrambled, not encrypted");
+    return QCoreApplication::translate("Keyring", "No keyring: the password is stored scrambled, not encrypted");
 }
 
 std::optional<QString> Keyring::readPassword(const QString &key)

@@ -5,6 +5,8 @@
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace {
@@ -33,7 +35,7 @@ std::optional<qint32> readInteger(const SettingsStore &key, const QString &name,
     const int number = text.toInt(&ok, 10);
     if (ok)
         return number;
-    *error = QStringLiteral("\"%1\" is not a valid integer value (%2 of the site profile \"%3\").")
+    *error = QCoreApplication::translate("ProfileStore", "\"%1\" is not a valid integer value (%2 of the site profile \"%3\").")
                  .arg(text, name, profile);
     return std::nullopt;
 }
@@ -137,7 +139,7 @@ bool ProfileStore::SaveProfiles(UserDialogs &dialogs)
 {
     SettingsStore profiles(profilesKeyPath());
     if (!profiles.isWritable()) {
-        dialogs.error(QStringLiteral("Error 1: Could not save the server profiles."));
+        dialogs.error(QCoreApplication::translate("ProfileStore", "Error 1: Could not save the server profiles."));
         return false;
     }
 
@@ -209,7 +211,7 @@ bool ProfileStore::SaveProfiles(UserDialogs &dialogs)
             ok = key.setValue(bookmarkName(index), record.Bookmarks.at(index));
     }
     if (!batch.commit()) {
-        dialogs.error(QStringLiteral("Error 1: Could not save the server profiles."));
+        dialogs.error(QCoreApplication::translate("ProfileStore", "Error 1: Could not save the server profiles."));
         return false;
     }
     return true;

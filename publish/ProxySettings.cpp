@@ -5,6 +5,8 @@
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kKeyringEntry = QStringLiteral("Proxy");
@@ -21,7 +23,7 @@ bool ProxySettings::LoadProxySettings(UserDialogs &dialogs)
     *this = ProxySettings();
     const SettingsStore key(proxyKeyPath());
     if (!key.isWritable()) {
-        dialogs.error(QStringLiteral("Error 4: Could not open the proxy data."));
+        dialogs.error(QCoreApplication::translate("ProxySettings", "Error 4: Could not open the proxy data."));
         return false;
     }
     proxyhostname = key.value(QStringLiteral("proxyhostname"));
@@ -41,7 +43,7 @@ bool ProxySettings::SaveProxySettings(UserDialogs &dialogs) const
 {
     SettingsStore key(proxyKeyPath());
     if (!key.isWritable()) {
-        dialogs.error(QStringLiteral("Error 2: Could not save the proxy data."));
+        dialogs.error(QCoreApplication::translate("ProxySettings", "Error 2: Could not save the proxy data."));
         return false;
     }
     // Into the keyring first: the settings only lose the password once the
@@ -61,7 +63,7 @@ bool ProxySettings::SaveProxySettings(UserDialogs &dialogs) const
         && key.setValue(QStringLiteral("proxyport"), proxyport)
         && key.setValue(QStringLiteral("proxypassword"), storedPassword) && batch.commit();
     if (!written) {
-        dialogs.error(QStringLiteral("Error 2: Could not save the proxy data."));
+        dialogs.error(QCoreApplication::translate("ProxySettings", "Error 2: Could not save the proxy data."));
         return false;
     }
     return true;

@@ -12,11 +12,15 @@ class UserDialogs;
 // then holds the scrambled empty text), scrambled in the value otherwise.
 struct ProxySettings
 {
-    // The proxy types, stored by caption.
+    // The proxy types, stored by caption; the proxy window shows them
+    // translated.
     static QStringList typeCaptions()
     {
-        return {QStringLiteral("Socks4"), QStringLiteral("Socks5"), QStringLiteral("Web Standard"),
-                QStringLiteral("Relay"), QStringLiteral("Socks4a")};
+        return {QStringLiteral(QT_TRANSLATE_NOOP("ProxySettings", "Socks4")),
+                QStringLiteral(QT_TRANSLATE_NOOP("ProxySettings", "Socks5")),
+                QStringLiteral(QT_TRANSLATE_NOOP("ProxySettings", "Web Standard")),
+                QStringLiteral(QT_TRANSLATE_NOOP("ProxySettings", "Relay")),
+                QStringLiteral(QT_TRANSLATE_NOOP("ProxySettings", "Socks4a"))};
     }
 
     QString proxyhostname;

@@ -11,8 +11,12 @@ struct ServerData
     enum ProtocolIndex { Ftp = 0, Sftp = 1, FtpSsl = 2, FtpSslData = 3, FtpSslImplicit = 4 };
     static QStringList protocolCaptions()
     {
-        return {QStringLiteral("FTP"), QStringLiteral("SFTP"), QStringLiteral("FTP + SSL"),
-                QStringLiteral("FTP + SSL + Data"), QStringLiteral("FTP + SSL Implicit")};
+        // Marked for translation: the site manager shows them translated.
+        return {QStringLiteral(QT_TRANSLATE_NOOP("ServerData", "FTP")),
+                QStringLiteral(QT_TRANSLATE_NOOP("ServerData", "SFTP")),
+                QStringLiteral(QT_TRANSLATE_NOOP("ServerData", "FTP + SSL")),
+                QStringLiteral(QT_TRANSLATE_NOOP("ServerData", "FTP + SSL + Data")),
+                QStringLiteral(QT_TRANSLATE_NOOP("ServerData", "FTP + SSL Implicit"))};
     }
 
     QString HostName;

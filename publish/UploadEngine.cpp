@@ -127,29 +127,29 @@ QString UploadEngine::reasonFor(Outcome outcome)
     case Outcome::Ok:
         return QString();
     case Outcome::NothingToSend:
-        return QStringLiteral("no movie file to send");
+        return tr("no movie file to send");
     case Outcome::NotConnected:
-        return QStringLiteral("not connected");
+        return tr("not connected");
     case Outcome::HostNotFound:
-        return QStringLiteral("host not found");
+        return tr("host not found");
     case Outcome::Refused:
-        return QStringLiteral("connection refused");
+        return tr("connection refused");
     case Outcome::LoginIncorrect:
-        return QStringLiteral("login incorrect");
+        return tr("login incorrect");
     case Outcome::NotTrusted:
-        return QStringLiteral("not trusted");
+        return tr("not trusted");
     case Outcome::PeerChanged:
-        return QStringLiteral("not trusted: the server's identity has changed");
+        return tr("not trusted: the server's identity has changed");
     case Outcome::FolderMissing:
-        return QStringLiteral("folder not found");
+        return tr("folder not found");
     case Outcome::TransferFailed:
-        return QStringLiteral("transfer failed");
+        return tr("transfer failed");
     case Outcome::Cancelled:
-        return QStringLiteral("cancelled");
+        return tr("cancelled");
     case Outcome::Failed:
         break;
     }
-    return QStringLiteral("failed");
+    return tr("failed");
 }
 
 UploadEngine::UploadEngine(QObject *parent)
@@ -203,10 +203,10 @@ QString UploadEngine::connectReason(Outcome outcome, const QString &text) const
     const bool ssh = m_connection.protocol == FtpConnection::Sftp;
     switch (outcome) {
     case Outcome::NotTrusted:
-        return QStringLiteral("not trusted: %1 %2")
-            .arg(ssh ? QStringLiteral("host key") : QStringLiteral("certificate SHA-256"), m_session.peerFingerprint());
+        return tr("not trusted: %1 %2")
+            .arg(ssh ? tr("host key") : tr("certificate SHA-256"), m_session.peerFingerprint());
     case Outcome::PeerChanged:
-        return QStringLiteral("not trusted: the server's identity has changed, now %1").arg(m_session.peerFingerprint());
+        return tr("not trusted: the server's identity has changed, now %1").arg(m_session.peerFingerprint());
     case Outcome::Failed:
     case Outcome::Cancelled:
         return text;
@@ -217,7 +217,7 @@ QString UploadEngine::connectReason(Outcome outcome, const QString &text) const
 
 QString UploadEngine::folderReason() const
 {
-    return QStringLiteral("the folder \"%1\" is not on the server").arg(m_folder);
+    return tr("the folder \"%1\" is not on the server").arg(m_folder);
 }
 
 void UploadEngine::onConnected(int code, const QString &text)
@@ -232,7 +232,7 @@ void UploadEngine::onConnected(int code, const QString &text)
             m_connection.trustedFingerprint = request.fingerprint;
             if (request.tls)
                 HostTrust::rememberCertificate(m_connection.host, m_connection.port, request.fingerprint);
-            emit notice(QStringLiteral("Trusted by the user: ") + request.fingerprint);
+            emit notice(tr("Trusted by the user: %1").arg(request.fingerprint));
             m_session.connectToServer(m_connection);
             return;
         }
@@ -363,7 +363,7 @@ void UploadEngine::sendNext()
     }
     if (m_next >= m_files.size()) {
         if (m_failures > 0)
-            finishUpload(Outcome::TransferFailed, QStringLiteral("transfer failed: ") + m_firstFailure);
+            finishUpload(Outcome::TransferFailed, tr("transfer failed: %1").arg(m_firstFailure));
         else
             finishUpload(Outcome::Ok, QString());
         return;
@@ -372,7 +372,7 @@ void UploadEngine::sendNext()
         // Whatever is left cannot arrive.
         m_failures += int(m_files.size() - m_next);
         m_next = m_files.size();
-        finishUpload(Outcome::TransferFailed, QStringLiteral("transfer failed: ") + m_firstFailure);
+        finishUpload(Outcome::TransferFailed, tr("transfer failed: %1").arg(m_firstFailure));
         return;
     }
     const File file = m_files.at(m_next++);

@@ -2,6 +2,8 @@
 
 #include "platform/GatewrightError.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 namespace {
@@ -48,7 +50,7 @@ void ActionAssembler::record(std::uint8_t code, const QByteArray &payload)
     m_code.append(char(code));
     if (code >= 0x80) {
         if (payload.size() > 0xFFFF)
-            throw GatewrightError(QStringLiteral("An action is too large for the movie format."));
+            throw GatewrightError(QCoreApplication::translate("ActionAssembler", "An action is too large for the movie format."));
         putU16(m_code, std::uint16_t(payload.size()));
         m_code.append(payload);
     }
@@ -137,7 +139,7 @@ void ActionAssembler::endFunction()
     const qsizetype at = m_functions.takeLast();
     const qsizetype bodySize = m_code.size() - (at + 2);
     if (bodySize > 0xFFFF)
-        throw GatewrightError(QStringLiteral("A function is too large for the movie format."));
+        throw GatewrightError(QCoreApplication::translate("ActionAssembler", "A function is too large for the movie format."));
     setU16(m_code, at, std::uint16_t(bodySize));
 }
 
@@ -152,7 +154,7 @@ QByteArray ActionAssembler::finish() const
             throw GatewrightError(QStringLiteral("Internal error: an action label was not bound."));
         const qsizetype offset = target - f.from;
         if (offset < -32768 || offset > 32767)
-            throw GatewrightError(QStringLiteral("A branch is too far for the movie format."));
+            throw GatewrightError(QCoreApplication::translate("ActionAssembler", "A branch is too far for the movie format."));
         setU16(code, f.at, std::uint16_t(std::int16_t(offset)));
     }
     return code;

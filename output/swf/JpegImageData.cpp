@@ -3,6 +3,7 @@
 #include "JpegWriter.h"
 #include "platform/GatewrightError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 
@@ -36,7 +37,7 @@ void onMessage(j_common_ptr) {} // warnings are not shown
 
 GatewrightError readError(const QString &fileName, const QString &reason)
 {
-    return GatewrightError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, reason));
+    return GatewrightError(QCoreApplication::translate("JpegImageData", "Cannot read file \"%1\". %2").arg(fileName, reason));
 }
 
 // Reads the picture's size and, when rgb is given, its pixels as 24-bit RGB.
@@ -90,9 +91,9 @@ QByteArray JpegImageData::readFile(const QString &fileName, int width, int heigh
     int fileWidth = 0;
     int fileHeight = 0;
     if (!decode(bytes, nullptr, fileWidth, fileHeight, message))
-        throw readError(fileName, QStringLiteral("It is not a JPEG picture (%1).").arg(QString::fromLocal8Bit(message)));
+        throw readError(fileName, QCoreApplication::translate("JpegImageData", "It is not a JPEG picture (%1).").arg(QString::fromLocal8Bit(message)));
     if (fileWidth != width || fileHeight != height)
-        throw readError(fileName, QStringLiteral("The picture is %1 x %2 pixels, not %3 x %4.")
+        throw readError(fileName, QCoreApplication::translate("JpegImageData", "The picture is %1 x %2 pixels, not %3 x %4.")
                                       .arg(fileWidth).arg(fileHeight).arg(width).arg(height));
     return bytes;
 }
@@ -104,9 +105,9 @@ QByteArray JpegImageData::premultiplied(const QByteArray &jpeg, const QByteArray
     int height = 0;
     char message[JMSG_LENGTH_MAX] = {};
     if (!decode(jpeg, &rgb, width, height, message))
-        throw readError(fileName, QStringLiteral("It is not a JPEG picture (%1).").arg(QString::fromLocal8Bit(message)));
+        throw readError(fileName, QCoreApplication::translate("JpegImageData", "It is not a JPEG picture (%1).").arg(QString::fromLocal8Bit(message)));
     if (qsizetype(width) * height != mask.size())
-        throw readError(fileName, QStringLiteral("The transparency mask has %1 bytes for %2 x %3 pixels.")
+        throw readError(fileName, QCoreApplication::translate("JpegImageData", "The transparency mask has %1 bytes for %2 x %3 pixels.")
                                       .arg(mask.size()).arg(width).arg(height));
     const auto *alpha = reinterpret_cast<const unsigned char *>(mask.constData());
     for (std::size_t i = 0; i < std::size_t(mask.size()); ++i) {
@@ -118,7 +119,7 @@ QByteArray JpegImageData::premultiplied(const QByteArray &jpeg, const QByteArray
     try {
         return JpegWriter::encode(picture);
     } catch (const GatewrightError &error) {
-        throw GatewrightError(QStringLiteral("Cannot encode the picture \"%1\". %2").arg(fileName, error.message()));
+        throw GatewrightError(QCoreApplication::translate("JpegImageData", "Cannot encode the picture \"%1\". %2").arg(fileName, error.message()));
     }
 }
 
@@ -128,7 +129,7 @@ QByteArray JpegImageData::compressedMask(const QByteArray &mask)
     QByteArray out(qsizetype(size), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef *>(out.data()), &size, reinterpret_cast<const Bytef *>(mask.constData()),
                   uLong(mask.size()), Z_BEST_COMPRESSION) != Z_OK)
-        throw GatewrightError(QStringLiteral("Cannot compress the transparency mask."));
+        throw GatewrightError(QCoreApplication::translate("JpegImageData", "Cannot compress the transparency mask."));
     out.resize(qsizetype(size));
     return out;
 }

@@ -4,6 +4,7 @@
 #include "platform/SafeFile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 
 #include <csetjmp>
@@ -72,7 +73,7 @@ bool encodeRgb(const uchar *pixels, int width, int height, qsizetype stride,
 QByteArray JpegWriter::encode(const QImage &picture)
 {
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
-        throw GatewrightError(QStringLiteral("The picture is empty."));
+        throw GatewrightError(QCoreApplication::translate("JpegWriter", "The picture is empty."));
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     unsigned char *buffer = nullptr;
     unsigned long size = 0;

@@ -10,6 +10,7 @@
 #include "platform/GatewrightError.h"
 #include "platform/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <cmath>
@@ -61,7 +62,7 @@ struct SwfMovieLibrary::Private
     std::uint16_t newCharacter(int id)
     {
         if (id > 0xFFFF)
-            throw GatewrightError(QStringLiteral("The movie has too many objects for the movie format."));
+            throw GatewrightError(QCoreApplication::translate("SwfMovieLibrary", "The movie has too many objects for the movie format."));
         characterOf.insert(id, std::uint16_t(id));
         return std::uint16_t(id);
     }
@@ -244,7 +245,7 @@ int SwfMovieLibrary::Private::makeGlyph(const QByteArray &family, int charCode, 
                             .arg((red << 16) | (green << 8) | blue);
     const int id = nextId++;
     if (id > 0xFFFF)
-        throw GatewrightError(QStringLiteral("The movie has too many objects for the movie format."));
+        throw GatewrightError(QCoreApplication::translate("SwfMovieLibrary", "The movie has too many objects for the movie format."));
     if (const auto it = glyphCharacters.constFind(key); it != glyphCharacters.constEnd()) {
         characterOf.insert(id, *it); // the same character placed under its own id
         return id;
@@ -294,7 +295,7 @@ int SwfMovieLibrary::makeJpeg(const QString &fileName, int width, int height, in
         d->tags += SwfTagWriter::defineBitsJpeg2(c, jpeg);
     } else {
         if (maskLength != width * height || mask.size() < maskLength)
-            throw GatewrightError(QStringLiteral("Cannot read file \"%1\". The transparency mask has %2 bytes for %3 x %4 pixels.")
+            throw GatewrightError(QCoreApplication::translate("SwfMovieLibrary", "Cannot read file \"%1\". The transparency mask has %2 bytes for %3 x %4 pixels.")
                                       .arg(fileName).arg(std::min<qsizetype>(maskLength, mask.size())).arg(width).arg(height));
         const QByteArray alpha = mask.left(maskLength);
         d->tags += SwfTagWriter::defineBitsJpeg3(c, JpegImageData::premultiplied(jpeg, alpha, fileName),
@@ -307,7 +308,7 @@ void SwfMovieLibrary::transformObject(int id, int, const Placement &values)
 {
     const std::uint16_t character = d->character(id);
     if (d->nextDepth > 0xFFFF)
-        throw GatewrightError(QStringLiteral("The movie has too many objects for the movie format."));
+        throw GatewrightError(QCoreApplication::translate("SwfMovieLibrary", "The movie has too many objects for the movie format."));
     SwfMatrix matrix;
     if (values[0] == 1) {
         matrix.scaleX = std::int32_t(std::lround(values[1] * 65536.0 / 100.0));

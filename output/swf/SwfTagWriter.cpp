@@ -2,6 +2,8 @@
 
 #include "platform/GatewrightError.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 QByteArray SwfTagWriter::tag(std::uint16_t code, const QByteArray &body, bool forceLong)
@@ -201,7 +203,7 @@ QByteArray SwfTagWriter::defineButton2(std::uint16_t id, const std::array<std::u
         // the actions with their End.
         const qsizetype next = 2 + 2 + code.size() + 1;
         if (!last && next > 0xFFFF)
-            throw GatewrightError(QStringLiteral("A button action is too large for the movie format."));
+            throw GatewrightError(QCoreApplication::translate("SwfTagWriter", "A button action is too large for the movie format."));
         w.writeU16(last ? 0 : std::uint16_t(next));
         w.writeU16(actions[i].condition);
         w.writeBytes(code);

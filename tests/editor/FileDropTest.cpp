@@ -147,7 +147,7 @@ TEST_F(FileDropTest, SeveralOrUnsupportedFilesGetOneMessage)
         dialogs.expectInformation();
         drop(c.target, c.files);
         dialogs.verifyDone();
-        EXPECT_EQ(dialogs.last().text, TmainWindow::dropRefusedText);
+        EXPECT_EQ(dialogs.last().text, TmainWindow::dropRefusedText());
         EXPECT_EQ(documentState(*movie()), before);
         EXPECT_FALSE(movie()->modified);
     }

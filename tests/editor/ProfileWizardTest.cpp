@@ -80,7 +80,7 @@ TEST_F(ProfileWizardTest, PagesHoldBackOnlyForTheNameAndTheHost)
     type(wizard->eNickname, QStringLiteral("Home"));
     dialogs.expectInformation();
     next()->click();
-    EXPECT_EQ(dialogs.last().text, TForm4::nameTakenMessage);
+    EXPECT_EQ(dialogs.last().text, TForm4::nameTakenMessage());
     EXPECT_EQ(wizard->currentPage(), 1);
 }
 
@@ -93,10 +93,10 @@ TEST_F(ProfileWizardTest, NamesClashingWithAStoredOneStayOnPageOne)
     };
     // The store's keys ignore letter case: "home" would overwrite "Home"; a
     // backslash would nest the profile's key, a slash stays in the name.
-    const Case cases[] = {{"Home", TForm4::nameTakenMessage},
-                          {"home", TForm4::nameTakenMessage},
-                          {"HOME", TForm4::nameTakenMessage},
-                          {"Home\\Away", TForm4::nameBackslashMessage},
+    const Case cases[] = {{"Home", TForm4::nameTakenMessage()},
+                          {"home", TForm4::nameTakenMessage()},
+                          {"HOME", TForm4::nameTakenMessage()},
+                          {"Home\\Away", TForm4::nameBackslashMessage()},
                           {"Home ", QString()},
                           {"Home2", QString()},
                           {"Home/Away", QString()}};

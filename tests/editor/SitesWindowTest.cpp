@@ -285,9 +285,9 @@ TEST_F(SitesWindowTest, RenameToATakenNameIsRefusedAndTheEditorReopens)
 {
     storeProfiles({site(QStringLiteral("Home")), site(QStringLiteral("Work"))});
     open();
-    const std::pair<QString, QString> refused[] = {{QStringLiteral("Home"), TForm4::nameTakenMessage},
-                                                   {QStringLiteral("HOME"), TForm4::nameTakenMessage},
-                                                   {QStringLiteral("Work\\Old"), TForm4::nameBackslashMessage}};
+    const std::pair<QString, QString> refused[] = {{QStringLiteral("Home"), TForm4::nameTakenMessage()},
+                                                   {QStringLiteral("HOME"), TForm4::nameTakenMessage()},
+                                                   {QStringLiteral("Work\\Old"), TForm4::nameBackslashMessage()}};
     for (const auto &[taken, message] : refused) {
         select(1);
         dialogs.expectInformation();

@@ -312,7 +312,7 @@ TEST_F(UsersPageTest, LinksThatRunScriptAreRefusedWhereTyped)
     page().defaultUrlBox->setText(QStringLiteral("http://x/"));
     dialogs.expectInformation();
     page().defaultUrlBox->setText(QStringLiteral("javascript:x"));
-    EXPECT_EQ(dialogs.last().text, UserChars::kScriptLinkMessage);
+    EXPECT_EQ(dialogs.last().text, UserChars::scriptLinkMessage());
     EXPECT_EQ(movie()->defaultUrl, "http://x/");
 
     dialogs.expectInformation().expectInformation();
@@ -324,7 +324,7 @@ TEST_F(UsersPageTest, LinksThatRunScriptAreRefusedWhereTyped)
         EXPECT_TRUE(w.isVisible()) << "a refused Ok keeps the window open";
     });
     ASSERT_TRUE(shown);
-    EXPECT_EQ(dialogs.last().text, UserChars::kScriptLinkMessage);
+    EXPECT_EQ(dialogs.last().text, UserChars::scriptLinkMessage());
     EXPECT_TRUE(movie()->users.isEmpty());
 }
 

@@ -19,6 +19,9 @@ for f in bin/gatewright bin/gatewright-cli share/gatewright/ruffle/ruffle.js sha
          share/icons/hicolor/scalable/apps/gatewright.svg; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
+for language in de fr es; do
+  [ -s "$prefix/share/gatewright/translations/gatewright_$language.qm" ] || fail "the $language translation is not installed"
+done
 ls "$prefix"/share/gatewright/ruffle/*.wasm >/dev/null 2>&1 || fail "the player's WebAssembly is not installed"
 [ "$(ls "$prefix"/share/gatewright/buttons/*.png | wc -l)" -ge 3 ] || fail "fewer than three ready buttons"
 for size in 16 22 24 32 48 64 128 256; do
