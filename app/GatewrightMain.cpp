@@ -1,5 +1,6 @@
 // The editor's entry point.
 #include "editor/DeferredIconStyle.h"
+#include "editor/EditorLanguage.h"
 #include "editor/EditorStart.h"
 #include "editor/GatewrightApplication.h"
 #include "editor/TmainWindow.h"
@@ -94,6 +95,8 @@ int main(int argc, char **argv)
     app.setStyle(new DeferredIconStyle);
     DesignFonts::installSubstitutes();
     app.setFont(QFont(QStringLiteral("Tahoma"), 8));
+    // Before any window exists, so every text is made in the user's language.
+    EditorLanguage::install(app);
     WidgetDialogs dialogs;
     // An installed program's per-user folder gets its starter tips and
     // buttons; a copy that fails is tried again at the next start.

@@ -2,6 +2,7 @@
 
 #include "AppearancePage.h"
 #include "ErrorReport.h"
+#include "LanguageMenu.h"
 #include "ToolbarIcons.h"
 
 #include "DesignSurface.h"
@@ -227,6 +228,7 @@ void TmainWindow::buildMenus()
     onlineHelpAction = helpMenu->addAction(tr("Online Help"));
     contactUsAction = helpMenu->addAction(tr("Contact Us"));
     helpMenu->addSeparator();
+    helpMenu->addMenu(new LanguageMenu(dialogs(), helpMenu));
     showTipsAction = helpMenu->addAction(tr("Show Tips on Startup"));
     showTipsAction->setCheckable(true);
     // The check mark tells whether tips show at start (the tips file is

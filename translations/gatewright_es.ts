@@ -158,6 +158,14 @@
     </message>
 </context>
 <context>
+    <name>EditorLanguage</name>
+    <message>
+        <source>System</source>
+        <comment>the desktop&apos;s language</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EditorStart</name>
     <message>
         <source>I/O error: cannot create the folder %1.</source>
@@ -334,6 +342,25 @@
     <name>Keyring</name>
     <message>
         <source>No keyring: the password is stored scrambled, not encrypted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save the setting &quot;Language&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From its next start the editor follows the desktop&apos;s language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From its next start the editor speaks %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
