@@ -3,7 +3,10 @@
 // scripts/help-screenshots.sh runs it under Xvfb, so the pictures show the
 // desktop style users see.
 //
-// usage: gw_help_shots IMAGE_FOLDER PROGRAM_FOLDER
+// usage: gw_help_shots IMAGE_FOLDER PROGRAM_FOLDER [TRANSLATION.qm]
+// With a translation (a language's .qm or the tests' pseudo-translation) the
+// windows show in it, and every page of the wizard is taken too: that is how
+// layouts are checked for longer texts.
 #include "editor/EditorStart.h"
 #include "editor/TForm4.h"
 #include "editor/ThtmlWindow.h"
@@ -29,10 +32,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QLibraryInfo>
+#include <QStackedWidget>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <cstdio>
@@ -86,9 +93,24 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app.setFont(QFont(QStringLiteral("Tahoma"), 8));
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: gw_help_shots IMAGE_FOLDER PROGRAM_FOLDER\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: gw_help_shots IMAGE_FOLDER PROGRAM_FOLDER [TRANSLATION.qm]\n");
         return 2;
+    }
+    QTranslator translation;
+    QTranslator qtTranslation;
+    const bool translated = argc == 4;
+    if (translated) {
+        const QString file = QString::fromLocal8Bit(argv[3]);
+        if (!translation.load(file)) {
+            std::fprintf(stderr, "cannot load %s\n", argv[3]);
+            return 1;
+        }
+        QCoreApplication::installTranslator(&translation);
+        // gatewright_de.qm goes with Qt's qtbase_de.qm.
+        const QString language = QFileInfo(file).completeBaseName().section(QLatin1Char('_'), 1);
+        if (qtTranslation.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&qtTranslation);
     }
     g_folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     // The program's data as the build leaves it beside the programs.
@@ -187,6 +209,10 @@ int main(int argc, char **argv)
     TForm4 wizard(sites.profiles, dialogs, &proxy, window.get());
     wizard.eNickname->setText(QStringLiteral("My Home Site"));
     shoot(&wizard, QStringLiteral("site-wizard"));
+    for (int page = 1; translated && page < wizard.pages->count(); ++page) {
+        wizard.pages->setCurrentIndex(page);
+        shoot(&wizard, QStringLiteral("site-wizard-%1").arg(page + 1));
+    }
     wizard.close();
 
     TwFTP upload(window.get(), dialogs, [&window]() -> const Bmovie * { return window->currentMovie; });

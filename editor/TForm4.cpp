@@ -1,5 +1,6 @@
 #include "TForm4.h"
 
+#include "FittedSize.h"
 #include "NoKeyringLabel.h"
 #include "platform/UserDialogs.h"
 #include "publish/ProfileStore.h"
@@ -119,6 +120,12 @@ TForm4::TForm4(const ProfileStore &profiles, UserDialogs &dialogs, QDialog *prox
 
     addPage(5, tr("Congratulations, you have sucessfully completed the server setup."), QString());
 
+    // Every page the same size: the classic one, or what the longest texts need.
+    QSize pageSize;
+    for (int i = 0; i < pages->count(); ++i)
+        pageSize = pageSize.expandedTo(FittedSize::of(pages->widget(i), QSize(420, 300)));
+    for (int i = 0; i < pages->count(); ++i)
+        pages->widget(i)->setFixedSize(pageSize);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     showPage(1);
 }
@@ -183,7 +190,6 @@ QWidget *TForm4::addPage(int number, const QString &subtitle, const QString &que
     }
     column->addLayout(buttons);
 
-    page->setFixedSize(420, 300);
     pages->addWidget(page);
     return content;
 }

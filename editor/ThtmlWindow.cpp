@@ -1,5 +1,6 @@
 #include "ThtmlWindow.h"
 
+#include "FittedSize.h"
 #include "ToolbarIcons.h"
 
 #include "output/HtmlGenerator.h"
@@ -19,7 +20,6 @@ ThtmlWindow::ThtmlWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(tr("HTML"));
-    setFixedSize(423, 357);
 
     auto *header = new QLabel(tr(
         "Here is the HTML required for this movie. Copy and paste it in the HTML page which you want "
@@ -61,6 +61,7 @@ ThtmlWindow::ThtmlWindow(QWidget *parent)
     layout->addWidget(header);
     layout->addWidget(htmlBox, 1);
     layout->addLayout(buttons);
+    FittedSize::fix(this, QSize(423, 357));
 }
 
 void ThtmlWindow::ShowCode(const Bmovie *movie, bool withRuffle)

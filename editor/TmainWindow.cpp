@@ -2,6 +2,7 @@
 
 #include "AppearancePage.h"
 #include "ErrorReport.h"
+#include "FittedSize.h"
 #include "LanguageMenu.h"
 #include "ToolbarIcons.h"
 
@@ -45,6 +46,8 @@
 #include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 const QString TmainWindow::onlineHelpUrl = QStringLiteral("https://www.vellumark.com/gatewright/help/");
 const QString TmainWindow::contactUrl = QStringLiteral("https://www.vellumark.com/contact/");
@@ -265,17 +268,13 @@ void TmainWindow::buildPanels(QWidget *body)
     row->addWidget(line(QFrame::VLine, body));
 
     moviePanel = new QWidget(body);
-    moviePanel->setFixedWidth(299);
     auto *panel = new QVBoxLayout(moviePanel);
     panel->setContentsMargins(5, 4, 6, 4);
     panel->setSpacing(4);
     appearanceTabs = new QTabWidget(moviePanel);
-    appearanceTabs->setFixedSize(288, 160);
     appearancePage = new AppearancePage(*this, appearanceTabs);
     appearanceTabs->addTab(appearancePage, tr("Appearance"));
     usersTabs = new QTabWidget(moviePanel);
-    usersTabs->setFixedWidth(287);
-    usersTabs->setMinimumHeight(237);
     usersPage = new UsersPage(this, usersTabs);
     usersTabs->addTab(usersPage, tr("Users"));
     userListBox = usersPage->userListBox;
@@ -283,6 +282,16 @@ void TmainWindow::buildPanels(QWidget *body)
     panel->addWidget(appearanceTabs);
     panel->addWidget(usersTabs, 1);
     row->addWidget(moviePanel);
+
+    // The classic sizes (tabs 288 by 160 and 287 wide, the panel 299), wider
+    // where a language's texts need the room.
+    const int width = qMax(FittedSize::of(appearanceTabs, QSize(288, 160)).width(),
+                           FittedSize::of(usersTabs, QSize(287, 237)).width() + 1);
+    appearanceTabs->setFixedSize(
+        width, std::max({160, appearanceTabs->minimumSizeHint().height(), appearanceTabs->heightForWidth(width)}));
+    usersTabs->setFixedWidth(width - 1);
+    usersTabs->setMinimumHeight(237);
+    moviePanel->setFixedWidth(width + 11);
 }
 
 void TmainWindow::acceptFileDrops()

@@ -1,5 +1,6 @@
 #include "TpropertiesWindow.h"
 
+#include "FittedSize.h"
 #include "TmainWindow.h"
 #include "passObjects/Bmovie.h"
 #include "passObjects/MovieEdits.h"
@@ -79,7 +80,7 @@ TpropertiesWindow::TpropertiesWindow(TmainWindow *mainWindow)
     layout->setContentsMargins(8, 4, 8, 8);
     layout->addWidget(group);
     layout->addLayout(buttons);
-    setFixedSize(275, 258);
+    FittedSize::fix(this, QSize(275, 258));
 
     connect(cDefault, &QCheckBox::clicked, this, &TpropertiesWindow::useDefaultLinkClicked);
     connect(okButton, &QPushButton::clicked, this, [this] { m_main->runCommand([this] { acceptUser(); }); });

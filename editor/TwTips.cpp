@@ -1,5 +1,6 @@
 #include "TwTips.h"
 
+#include "FittedSize.h"
 #include "TmainWindow.h"
 #include "platform/AppPaths.h"
 #include "platform/Cp1252.h"
@@ -68,7 +69,8 @@ TwTips::TwTips(TmainWindow *mainWindow)
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addSpacing(189);
     layout->addLayout(row);
-    setFixedSize(479, 236);
+    FittedSize::fix(this, QSize(479, 236));
+    tabs->resize(width() - 15, tabs->height()); // the tip's tab spans a wider window too
 
     connect(nextButton, &QPushButton::clicked, this, &TwTips::nextTip);
     connect(previousButton, &QPushButton::clicked, this, &TwTips::previousTip);

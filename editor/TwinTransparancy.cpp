@@ -1,5 +1,6 @@
 #include "TwinTransparancy.h"
 
+#include "FittedSize.h"
 #include "passObjects/Bmovie.h"
 #include "passObjects/MovieEdits.h"
 
@@ -43,7 +44,6 @@ TwinTransparancy::TwinTransparancy(QWidget *parent)
     layout->addWidget(pictureArea, 1);
 
     auto *bottom = new QWidget(this);
-    bottom->setFixedHeight(112);
     auto *rows = new QVBoxLayout(bottom);
     rows->setContentsMargins(8, 6, 8, 8);
     rows->setSpacing(4);
@@ -77,13 +77,16 @@ TwinTransparancy::TwinTransparancy(QWidget *parent)
     rows->addLayout(colourRow);
     rows->addLayout(buttonRow);
     layout->addWidget(bottom);
+    // 112 high, or what the wrapped texts of a language need at the window's width.
+    const QSize bottomSize = FittedSize::of(bottom, QSize(300, 112));
+    bottom->setFixedHeight(bottomSize.height());
 
     connect(okButton, &QPushButton::clicked, this, &TwinTransparancy::keepPoint);
     connect(noTransparencyButton, &QPushButton::clicked, this, &TwinTransparancy::removePoint);
 
-    resize(300, 301);
+    resize(bottomSize.width(), 301 - 112 + bottomSize.height());
     if (const QScreen *screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(150, 150));
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 void TwinTransparancy::openFor(Bmovie &movie)

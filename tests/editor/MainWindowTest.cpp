@@ -104,11 +104,19 @@ TEST_F(MainWindowTest, LayoutSizesToolbarAndPanels)
         EXPECT_FALSE(b.button->icon().isNull()) << b.caption;
     }
 
-    EXPECT_EQ(window->moviePanel->width(), 299);
     EXPECT_EQ(window->appearanceTabs->tabText(0), "Appearance");
-    EXPECT_EQ(window->appearanceTabs->size(), QSize(288, 160));
     EXPECT_EQ(window->usersTabs->tabText(0), "Users");
-    EXPECT_EQ(window->usersTabs->width(), 287);
+    // The classic sizes (288 by 160, 287, the panel 299), grown where the
+    // texts need more room, so nothing in the tabs is squeezed and cut.
+    QTabWidget *appearance = window->appearanceTabs;
+    EXPECT_GE(appearance->width(), 288);
+    EXPECT_GE(appearance->height(), 160);
+    EXPECT_GE(appearance->width(), appearance->minimumSizeHint().width());
+    EXPECT_GE(appearance->height(), appearance->heightForWidth(appearance->width()));
+    EXPECT_GE(window->usersTabs->width(), 287);
+    EXPECT_GE(window->usersTabs->width(), window->usersTabs->minimumSizeHint().width());
+    EXPECT_EQ(window->usersTabs->width(), appearance->width() - 1);
+    EXPECT_EQ(window->moviePanel->width(), appearance->width() + 11);
     EXPECT_EQ(window->bkPanel->palette().color(QPalette::Window), window->palette().color(QPalette::Dark));
     EXPECT_EQ(window->designSurface->parentWidget(), window->bkPanel);
 }
