@@ -6,6 +6,7 @@
 
 #include "CliUpload.h"
 #include "output/ForeignFile.h"
+#include "output/Html5PageExporter.h"
 #include "output/HtmlGenerator.h"
 #include "output/SwfExporter.h"
 #include "passObjects/Bmovie.h"
@@ -39,6 +40,10 @@ const char kUsage[] =
     "  page PROJECT.gtw [-o OUT.html] [--ruffle] [--force]\n"
     "                                   write the preview page (standard output\n"
     "                                   without -o)\n"
+    "  html5 PROJECT.gtw [-o OUT.html] [--force]\n"
+    "                                   write the login as an HTML5 page that needs\n"
+    "                                   no player, and its button picture beside it\n"
+    "                                   (to the project's own page without -o)\n"
     "  code PROJECT.gtw [--ruffle]      print the HTML embed code\n"
     "  convert IN.gtw OUT.gtw           save a project of either format in the\n"
     "                                   current one\n"
@@ -63,8 +68,8 @@ const char kUsage[] =
     "                                   the same with the editor's site profile NAME\n"
     "                                   (host, port, login, type, folder, passive\n"
     "                                   mode); options given override it\n"
-    "  --force                          export and page replace an existing file\n"
-    "                                   that is no movie or page\n"
+    "  --force                          export, page and html5 replace an existing\n"
+    "                                   file that is no movie, page or picture\n"
     "  --help                           show this text\n"
     "  --version                        show the version\n"
     "\n"
@@ -218,6 +223,33 @@ void writePage(const Arguments &args)
         writeStdout(bytes);
 }
 
+void writeHtml5Page(const Arguments &args)
+{
+    Arguments checked = args;
+    checked.force = false; // html5 takes --force
+    expectPositional(checked, 1, true);
+    Bmovie movie;
+    load(movie, args.positional.first());
+    QString path;
+    if (args.output) {
+        // The name goes into the page's picture name and into server commands.
+        const QString refusal = FileNames::refusalOfPlainName(QFileInfo(*args.output).fileName());
+        if (!refusal.isEmpty())
+            throw GatewrightError(refusal);
+        path = *args.output;
+    } else {
+        if (movie.htmlName.isEmpty())
+            throw UsageError{QStringLiteral("%1 names no SWF file; give the page's name with -o")
+                                 .arg(QDir::toNativeSeparators(args.positional.first()))};
+        path = Html5PageExporter::pagePathOf(movie);
+    }
+    const QFileInfo page(path);
+    checkTarget(args, path, ForeignFile::Kind::Html);
+    checkTarget(args, page.path() + QLatin1Char('/') + Html5PageExporter::pictureNameFor(page.fileName()),
+                ForeignFile::Kind::Png);
+    Html5PageExporter().WritePage(movie, path);
+}
+
 void printCode(const Arguments &args)
 {
     expectPositional(args, 1, false, true);
@@ -282,6 +314,8 @@ int run(const QStringList &args)
         exportMovie(parsed);
     else if (command == QLatin1String("page"))
         writePage(parsed);
+    else if (command == QLatin1String("html5"))
+        writeHtml5Page(parsed);
     else if (command == QLatin1String("code"))
         printCode(parsed);
     else if (command == QLatin1String("convert"))

@@ -9,7 +9,11 @@ namespace {
 
 QString kindName(ForeignFile::Kind kind)
 {
-    return kind == ForeignFile::Kind::Swf ? QCoreApplication::translate("ForeignFile", "a Flash movie") : QCoreApplication::translate("ForeignFile", "a web page");
+    switch (kind) {
+    case ForeignFile::Kind::Swf: return QCoreApplication::translate("ForeignFile", "a Flash movie");
+    case ForeignFile::Kind::Png: return QCoreApplication::translate("ForeignFile", "a PNG picture");
+    default: return QCoreApplication::translate("ForeignFile", "a web page");
+    }
 }
 
 } // namespace
@@ -25,6 +29,8 @@ bool ForeignFile::isForeign(const QString &path, Kind kind)
     QByteArray head = file.read(512);
     if (kind == Kind::Swf)
         return !(head.startsWith("FWS") || head.startsWith("CWS") || head.startsWith("ZWS"));
+    if (kind == Kind::Png)
+        return !head.startsWith("\x89PNG\r\n\x1a\n");
     if (head.startsWith("\xef\xbb\xbf"))
         head.remove(0, 3);
     head = head.trimmed();

@@ -8,11 +8,12 @@
 class ForeignFile
 {
 public:
-    enum class Kind { Swf, Html };
+    enum class Kind { Swf, Html, Png };
 
     // Whether path names a regular, non-empty file whose first bytes are not
     // those of kind: a SWF starts with "FWS", "CWS" or "ZWS", a page with
-    // "<" after blanks (and a UTF-8 byte-order mark). Anything that is not a
+    // "<" after blanks (and a UTF-8 byte-order mark), a picture with PNG's
+    // signature. Anything that is not a
     // regular file is left to the writer, which refuses it.
     static bool isForeign(const QString &path, Kind kind);
 

@@ -1,4 +1,5 @@
 #include "PreviewServer.h"
+#include "Html5PageExporter.h"
 
 #include "RuffleBundle.h"
 #include "passObjects/Bmovie.h"
@@ -135,11 +136,16 @@ QUrl PreviewServer::urlFor(const QString &folder, const QString &pageName, const
     return url;
 }
 
-QStringList PreviewServer::servedFiles(const Bmovie &movie)
+QStringList PreviewServer::servedFiles(const Bmovie &movie, Page page)
 {
-    QStringList files = {movie.swfName};
-    for (const QString &file : RuffleBundle::files())
-        files << RuffleBundle::folderName + QLatin1Char('/') + file;
+    QStringList files;
+    if (page == Page::Html5) {
+        files << Html5PageExporter::pictureNameFor(movie.htmlName);
+    } else {
+        files << movie.swfName;
+        for (const QString &file : RuffleBundle::files())
+            files << RuffleBundle::folderName + QLatin1Char('/') + file;
+    }
     // A login opens its page in the same browser: a relative link is a file
     // beside the page, and the preview shows it as the site would.
     QStringList links = {movie.defaultUrl};

@@ -38,8 +38,10 @@ public:
 
     // What a movie's preview page loads or opens beside it: the SWF, the
     // player's files, and the pages that relative links of its users and its
-    // default page name. Project files are never among them.
-    static QStringList servedFiles(const Bmovie &movie);
+    // default page name. Project files are never among them. The HTML5 page
+    // loads only its button picture: no SWF, no player.
+    enum class Page { Movie, Html5 };
+    static QStringList servedFiles(const Bmovie &movie, Page page = Page::Movie);
 
     quint16 port() const;
 

@@ -1,4 +1,5 @@
 #include "SwfExporter.h"
+#include "LoginLayout.h"
 
 #include "output/login/DerivedKeyCache.h"
 #include "output/login/HashedLoginTable.h"
@@ -14,10 +15,6 @@
 #include "platform/Cp1252.h"
 #include "platform/DesignFonts.h"
 
-#include <QFontMetrics>
-
-#include <cmath>
-
 namespace {
 
 using Values = MovieLibrary::Values;
@@ -26,11 +23,8 @@ using Placement = MovieLibrary::Placement;
 constexpr int kTwips = 20;
 constexpr int kCharacterCount = 16; // one more than the 15 character values
 constexpr int kPictureCount = 25;   // one more than the 24 picture values
-constexpr int kBackWidth = 90;
-constexpr int kBackHeight = 20;
-
-const char kErrorText[] = "Incorrect Username or Password!";
-constexpr int kErrorFirstLine = 19; // "Incorrect Username " with its space
+constexpr int kBackWidth = LoginLayout::kBackWidth;
+constexpr int kBackHeight = LoginLayout::kBackHeight;
 
 // A shape or button placed at its own colours and size.
 Placement placed(int x, int y)
@@ -63,54 +57,23 @@ Values pictureValues(int width, int height, int pictureId)
             1, -height, 0};
 }
 
-// Size percent of a caption glyph: outlines are drawn for 48 points, and
-// halves go to the even neighbour (6 points: 12.5 -> 12).
-int glyphPercent(double scale)
-{
-    return int(std::nearbyint(scale * 100.0));
-}
-
-QFont panelFont()
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    return font;
-}
-
 QString appFile(const char *name)
 {
     return AppPaths::appFolder() + QLatin1String(name);
 }
 
 // What one text box left in the movie: its field and one shape per caption
-// character, with the advance that places the next one.
+// character.
 struct ExportedBox
 {
     int fieldId = 0;
     QList<int> glyphIds;
-    QList<int> glyphWidths;
-    double glyphScale = 0; // caption size over the 48-point outlines
 };
 
-QList<int> MeasureGlyphs(const CaptionFont &font, const QByteArray &codes)
+void PlaceGlyphs(MovieLibrary &library, const QList<int> &ids, const LoginLayout::Glyphs &glyphs)
 {
-    const QFontMetrics metrics(font.toQFont(), DesignFonts::measureDevice());
-    QList<int> widths;
-    widths.reserve(codes.size());
-    for (char code : codes)
-        widths.append(metrics.horizontalAdvance(Cp1252::charOf(uchar(code))));
-    return widths;
-}
-
-void PlaceGlyphs(MovieLibrary &library, const PtextBox &box, const ExportedBox &exported)
-{
-    const int scale = glyphPercent(exported.glyphScale);
-    int x = box.left;
-    for (qsizetype i = 0; i < exported.glyphIds.size(); ++i) {
-        const int id = exported.glyphIds[i];
-        library.transformObject(id, id, scaledTo(x, box.top + 5, scale));
-        x += exported.glyphWidths[i];
-    }
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        library.transformObject(ids[i], ids[i], scaledTo(glyphs.at[i].x(), glyphs.at[i].y(), glyphs.percent));
 }
 
 ExportedBox ExportToMovie(MovieLibrary &library, const PtextBox &box)
@@ -138,9 +101,7 @@ ExportedBox ExportToMovie(MovieLibrary &library, const PtextBox &box)
     for (char code : codes)
         exported.glyphIds.append(library.makeShape(family, uchar(code), kCharacterCount, values));
 
-    exported.glyphScale = font.size / 48.0;
-    exported.glyphWidths = MeasureGlyphs(font, codes);
-    PlaceGlyphs(library, box, exported);
+    PlaceGlyphs(library, exported.glyphIds, LoginLayout::caption(box));
     return exported;
 }
 
@@ -192,12 +153,13 @@ void ExportBackButton(MovieLibrary &library, const Bmovie &movie)
     const int shape = library.makeShape(QByteArray(), 0, kPictureCount,
                                         pictureValues(kBackWidth, kBackHeight, picture));
     const int button = library.makeButton(shape, shape, shape, shape, 1, 0, QByteArray(), QByteArray());
-    library.transformObject(button, button, movie.vertical ? placed(13, 35) : placed(50, 19));
+    const QRect place = LoginLayout::backButton(movie);
+    library.transformObject(button, button, placed(place.x(), place.y()));
 }
 
 void ExportErrorMessage(MovieLibrary &library, const Bmovie &movie)
 {
-    const QByteArray text(kErrorText);
+    const QByteArray text(LoginLayout::kErrorText);
     const Values values = characterValues(movie.left, movie.top, movie.width, movie.height,
                                           movie.userBox.captionColor, false, false, false);
     const QByteArray family("Arial");
@@ -205,20 +167,7 @@ void ExportErrorMessage(MovieLibrary &library, const Bmovie &movie)
     ids.reserve(text.size());
     for (char c : text)
         ids.append(library.makeShape(family, uchar(c), kCharacterCount, values));
-
-    // Measured in the design panel's font, not in Arial, as the editor shows it.
-    const QFontMetrics metrics(panelFont(), DesignFonts::measureDevice());
-    const int scale = glyphPercent(9 / 48.0);
-    int x = 2;
-    int y = 4;
-    for (int i = 0; i < int(text.size()); ++i) {
-        if (movie.vertical && i == kErrorFirstLine) {
-            x = 22;
-            y = metrics.height() + 5;
-        }
-        library.transformObject(ids[i], ids[i], scaledTo(x, y, scale));
-        x += metrics.horizontalAdvance(QLatin1Char(text[i])) + 1;
-    }
+    PlaceGlyphs(library, ids, LoginLayout::errorMessage(movie));
 }
 
 } // namespace

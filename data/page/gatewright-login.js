@@ -8,6 +8,9 @@
 //     lower-case hex ("" when it failed)
 // and compares the key itself; this script sees only the typed text and the
 // salt, keeps nothing once the movie has the key, and sends nothing anywhere.
+// The HTML5 login page, which has no movie, checks the key with
+//   gatewrightHmac(keyBytes, messageBytes) -> 32-byte HMAC-SHA256
+// (Uint8Arrays), synchronous: a few short messages per login.
 // The browser's Web Crypto derives where the page has it (https, localhost);
 // elsewhere our own SHA-256 does, in slices that keep the page responsive.
 (function () {
@@ -218,6 +221,10 @@
     if (job.result === 0) return 0;
     delete jobs[ticket];
     return job.result;
+  };
+
+  window.gatewrightHmac = function (key, message) {
+    return wordsToBytes(hmac(hmacKey(key), message));
   };
 
   // For tests: the script implementation alone.

@@ -72,14 +72,15 @@ public:
     int iterations() const { return m_iterations; }
     Derivation derivation() const { return m_derivation; }
 
+    // Per entry: check value and cipher text, as hex (frame 1's table; the
+    // HTML5 page carries the same cells).
+    QList<QByteArray> cells() const;
+
 private:
     void defineLogin(Avm1Writer &w) const;
     void definePageLogin(Avm1Writer &w) const;
     // One derived key per distinct login key, from the cache or computed.
     std::vector<QByteArray> deriveKeys(const std::vector<QByteArray> &keys) const;
-
-    // Per entry: check value and cipher text, as hex (frame 1's table).
-    QList<QByteArray> cells() const;
 
     struct Entry { QByteArray key, url, target; };
     QByteArray m_salt;

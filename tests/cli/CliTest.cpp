@@ -95,6 +95,9 @@ TEST_F(CliTest, BadUsageExitsWithTwo)
         {"convert", project},
         {"import", project, "--verbose", "u.txt"},
         {"convert", project, "x.gtw", "--ruffle"},
+        {"html5"},
+        {"html5", project, project},
+        {"html5", project, "--ruffle"},
     };
     for (const QStringList &args : cases) {
         const CliRun r = run(args);
@@ -221,6 +224,32 @@ TEST_F(CliTest, ExportWritesTheMovieWhereAsked)
     expectOneLine(unwritable, "x.swf");
 }
 
+// The HTML5 page goes where the project's own page goes, or where -o says,
+// with its button picture beside it; nothing on standard output.
+TEST_F(CliTest, Html5WritesThePageAndItsPictureWhereAsked)
+{
+    const QString project = makeProject();
+    const struct { QStringList args; const char *page, *picture; } cases[] = {
+        {{"html5", project}, "own name.html", "own name-button.png"},
+        {{"html5", project, "-o", path("out.html")}, "out.html", "out-button.png"},
+    };
+    for (const auto &c : cases) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+        EXPECT_TRUE(r.out.isEmpty());
+        const QByteArray page = read(QLatin1String(c.page));
+        EXPECT_TRUE(page.startsWith("<!DOCTYPE html>")) << c.page;
+        EXPECT_TRUE(page.contains(QByteArray("src=\"") + c.picture + '"')) << c.page;
+        EXPECT_TRUE(read(QLatin1String(c.picture)).startsWith("\x89PNG")) << c.picture;
+    }
+    // A project that never had a name needs -o.
+    Bmovie unnamed;
+    ProjectFile::SaveProject(unnamed, path(QStringLiteral("unnamed.gtw")));
+    const CliRun r = run({QStringLiteral("html5"), path(QStringLiteral("unnamed.gtw"))});
+    EXPECT_EQ(r.exitCode, 2);
+    expectOneLine(r, "give the page's name with -o");
+}
+
 // A project names where its movie goes. A file there that is no movie (a
 // page, for page -o) is someone's work: it stays unless --force; a pipe or
 // device is never replaced by a plain file.
@@ -232,6 +261,7 @@ TEST_F(CliTest, OutputsNeverReplaceForeignOrSpecialFiles)
     write(QStringLiteral(".bashrc"), "export PATH=$HOME/bin:$PATH\n");
     write(QStringLiteral("notes.html"), "plain notes, no page\n");
     write(QStringLiteral("old.html"), "\xef\xbb\xbf  <!doctype html><p>old page\n");
+    write(QStringLiteral("pic-button.png"), "a picture's name, but text\n");
     ASSERT_EQ(mkfifo(QFile::encodeName(path(QStringLiteral("pipe.swf"))).constData(), 0600), 0);
 
     const struct { QStringList args; int exitCode; const char *mentions; } cases[] = {
@@ -242,6 +272,8 @@ TEST_F(CliTest, OutputsNeverReplaceForeignOrSpecialFiles)
         {{"page", "p.gtw", "-o", "old.html"}, 0, ""},
         {{"export", "p.gtw", "-o", "a\rDELE x.swf"}, 1, "may not hold a folder"},
         {{"code", "p.gtw", "--force"}, 2, "takes no --force"},
+        {{"html5", "p.gtw", "-o", "notes.html"}, 1, "notes.html\" is not a web page"},
+        {{"html5", "p.gtw", "-o", "pic.html"}, 1, "pic-button.png\" is not a PNG picture"},
     };
     for (const auto &c : cases) {
         const CliRun r = run(c.args);
@@ -251,6 +283,8 @@ TEST_F(CliTest, OutputsNeverReplaceForeignOrSpecialFiles)
     }
     EXPECT_EQ(read(QStringLiteral(".bashrc")), QByteArray("export PATH=$HOME/bin:$PATH\n"));
     EXPECT_EQ(read(QStringLiteral("notes.html")), QByteArray("plain notes, no page\n"));
+    EXPECT_EQ(read(QStringLiteral("pic-button.png")), QByteArray("a picture's name, but text\n"));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("pic.html"))));
     struct stat pipe {};
     ASSERT_EQ(stat(QFile::encodeName(path(QStringLiteral("pipe.swf"))).constData(), &pipe), 0);
     EXPECT_TRUE(S_ISFIFO(pipe.st_mode)) << "the pipe is still a pipe";

@@ -1,6 +1,9 @@
 // Builds the login movies the browser tests play: documents made through the
 // model's own operations, exported with the real encoder, plus a manifest of
-// what each movie must do and where its parts must appear.
+// what each movie must do and where its parts must appear. With --html5 each
+// document is also written as its HTML5 page (NAME-page.html), with two more
+// users whose pages open in the parent and the top frame.
+#include "output/Html5PageExporter.h"
 #include "output/SwfExporter.h"
 #include "passObjects/Bmovie.h"
 #include "passObjects/CaptionFont.h"
@@ -69,9 +72,10 @@ const User kUsers[] = {
     {"ab", "cdef", "target-collide2.html", "_self", false, "target-collide1.html", "_self", true},
 };
 
-QJsonObject makeMovie(const QString &folder, const QString &name, bool vertical)
+QJsonObject makeMovie(const QString &folder, const QString &name, bool vertical, bool html5)
 {
     Bmovie movie;
+    movie.transparent = false; // the pages draw the background, as the movie does
     movie.SetBackColor(MovieColor::fromQColor(kBack));
     CaptionFont font;
     font.family = QStringLiteral("Arial");
@@ -105,6 +109,12 @@ QJsonObject makeMovie(const QString &folder, const QString &name, bool vertical)
     movie.defaultFrame = QStringLiteral("_self");
     movie.SetSwfLocation(folder + QLatin1Char('/'), name + QStringLiteral(".swf"));
     SwfExporter().ExportSwf(movie);
+    if (html5) {
+        for (const User &u : {User{"pat", "pw6", "target-parent.html", "_parent", false, "target-parent.html", "_parent", false},
+                              User{"tom", "pw7", "target-top.html", "_top", false, "target-top.html", "_top", false}})
+            addUser(u);
+        Html5PageExporter().WritePage(movie, folder + QLatin1Char('/') + name + QStringLiteral("-page.html"));
+    }
 
     QJsonArray boxes;
     for (const PtextBox *box : {&movie.userBox, &movie.passwordBox}) {
@@ -143,8 +153,9 @@ QJsonObject makeMovie(const QString &folder, const QString &name, bool vertical)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gw_make_fixtures <output folder>\n");
+    const bool html5 = argc == 3 && QByteArray(argv[2]) == "--html5";
+    if (argc != 2 && !html5) {
+        std::fprintf(stderr, "usage: gw_make_fixtures <output folder> [--html5]\n");
         return 2;
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -155,8 +166,8 @@ int main(int argc, char **argv)
     DesignFonts::installSubstitutes();
     AppPaths::setAppFolder(folder);
     try {
-        const QJsonArray movies{makeMovie(folder, QStringLiteral("vertical"), true),
-                                makeMovie(folder, QStringLiteral("horizontal"), false)};
+        const QJsonArray movies{makeMovie(folder, QStringLiteral("vertical"), true, html5),
+                                makeMovie(folder, QStringLiteral("horizontal"), false, html5)};
         QFile manifest(folder + QStringLiteral("/manifest.json"));
         if (!manifest.open(QIODevice::WriteOnly) ||
             manifest.write(QJsonDocument(QJsonObject{{"movies", movies}}).toJson()) < 0)

@@ -119,13 +119,20 @@ TEST_F(PreviewServerTest, MovieNamesItsPlayerAndRelativeLinkPagesButNoProjectFil
     movie.AddUser(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("./members.gtw"), QString(), false);
     movie.AddUser(QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("http://example.com/x.html"), QString(), false);
     movie.AddUser(QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("sub/page%20two.html"), QString(), false);
-    const QStringList files = PreviewServer::servedFiles(movie);
-    EXPECT_TRUE(files.contains(QStringLiteral("login.swf")));
-    EXPECT_TRUE(files.contains(QStringLiteral("welcome.html")));
-    EXPECT_TRUE(files.contains(QStringLiteral("sub/page two.html")));
-    EXPECT_FALSE(files.contains(QStringLiteral("members.gtw")));
-    for (const QString &file : files)
-        EXPECT_FALSE(file.contains(QStringLiteral("example.com"))) << qPrintable(file);
+    // The HTML5 page loads its picture and nothing of the movie.
+    for (const auto page : {PreviewServer::Page::Movie, PreviewServer::Page::Html5}) {
+        const bool html5 = page == PreviewServer::Page::Html5;
+        const QStringList files = PreviewServer::servedFiles(movie, page);
+        EXPECT_EQ(files.contains(QStringLiteral("login.swf")), !html5);
+        EXPECT_EQ(files.contains(QStringLiteral("login-button.png")), html5);
+        EXPECT_TRUE(files.contains(QStringLiteral("welcome.html")));
+        EXPECT_TRUE(files.contains(QStringLiteral("sub/page two.html")));
+        EXPECT_FALSE(files.contains(QStringLiteral("members.gtw")));
+        for (const QString &file : files) {
+            EXPECT_FALSE(file.contains(QStringLiteral("example.com"))) << qPrintable(file);
+            EXPECT_FALSE(html5 && file.startsWith(QStringLiteral("ruffle/"))) << qPrintable(file);
+        }
+    }
 }
 
 // A page of another site whose name a lookup points at 127.0.0.1 sends its

@@ -1,12 +1,14 @@
 // A tiny static server on 127.0.0.1: the Ruffle files, the movies, one page
-// per movie and the pages a login opens (each names itself in its title).
+// per movie and the pages a login opens (each names itself in its title);
+// also the HTML5 pages in the fixture folder (NAME-page.html, their PNG
+// pictures) and the test's own pages (pages: name -> HTML).
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { join, extname, basename } from 'node:path';
 
 const types = {
   '.js': 'text/javascript', '.wasm': 'application/wasm', '.map': 'application/json',
-  '.swf': 'application/x-shockwave-flash', '.html': 'text/html; charset=utf-8',
+  '.swf': 'application/x-shockwave-flash', '.html': 'text/html; charset=utf-8', '.png': 'image/png',
 };
 
 const playerConfig = {
@@ -35,7 +37,7 @@ iframe{position:absolute;left:0;top:${movie.height + 20}px;width:300px;height:60
 </script></body></html>`;
 }
 
-export function startServer({ ruffleDir, fixtureDir, movies }) {
+export function startServer({ ruffleDir, fixtureDir, movies, pages = {} }) {
   const requests = [];
   const server = createServer(async (req, res) => {
     const path = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
@@ -53,7 +55,9 @@ export function startServer({ ruffleDir, fixtureDir, movies }) {
         const name = basename(path);
         const movie = movies.find((m) => `${m.name}.html` === name);
         if (movie) return send(200, types['.html'], moviePage(movie));
-        if (name.endsWith('.swf')) return send(200, types['.swf'], await readFile(join(fixtureDir, name)));
+        if (name.endsWith('.swf') || name.endsWith('-page.html') || name.endsWith('.png'))
+          return send(200, types[extname(name)], await readFile(join(fixtureDir, name)));
+        if (Object.hasOwn(pages, name)) return send(200, types['.html'], pages[name]);
         if (name === 'blank.html') return send(200, types['.html'], '<!doctype html><title>blank</title>');
         if (name.startsWith('target-'))
           return send(200, types['.html'], `<!doctype html><title>${name}</title><p>${name}</p>`);

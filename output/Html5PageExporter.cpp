@@ -1,0 +1,328 @@
+#include "Html5PageExporter.h"
+#include "HtmlText.h"
+#include "LoginLayout.h"
+
+#include "output/login/DerivedKeyCache.h"
+#include "output/login/HashedLoginTable.h"
+#include "output/login/LoginCrypto.h"
+#include "output/swf/GlyphOutliner.h"
+#include "passObjects/Bmovie.h"
+#include "passObjects/BuiltinPictures.h"
+#include "passObjects/MovieColor.h"
+#include "platform/Cp1252.h"
+#include "platform/DesignFonts.h"
+#include "platform/FileNames.h"
+#include "platform/GatewrightError.h"
+#include "platform/SafeFile.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <cmath>
+
+namespace {
+
+QString px(qreal value)
+{
+    return QString::number(value, 'g', 6) + QStringLiteral("px");
+}
+
+// A field's border lies on the edges of its bounds, as the player draws it:
+// the outer pixels of a box one pixel wider and taller.
+QRect fieldBox(const QRect &bounds)
+{
+    return bounds.adjusted(0, 0, 1, 1);
+}
+
+QString rectCss(const QRect &r)
+{
+    return QStringLiteral("left:%1;top:%2;width:%3;height:%4")
+        .arg(px(r.x()), px(r.y()), px(r.width()), px(r.height()));
+}
+
+QString colourCss(MovieColor::Value colour)
+{
+    return MovieColor::toQColor(MovieColor::resolve(colour)).name();
+}
+
+// A font family name inside a quoted CSS string: only the characters family
+// names are made of, so no name can end the string or the style element.
+QString familyCss(const QString &family)
+{
+    QString out;
+    for (const QChar c : family)
+        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('_'))
+            out += c;
+    return QLatin1Char('"') + out + QLatin1Char('"');
+}
+
+// The CSS of a line of glyphs drawn with the outlines of family at 48
+// points, scaled as the movie scales them: the font, the size, and a line
+// height that puts the baseline where the outline's is.
+QString glyphFontCss(const QString &family, bool bold, bool italic, bool underline, int percent)
+{
+    const QFont design = GlyphOutliner::designFont(family, bold, italic);
+    const QFontMetricsF metrics(design, DesignFonts::measureDevice());
+    const qreal scale = percent / 100.0;
+    QStringList families{familyCss(QFontInfo(design).family())};
+    if (familyCss(family) != families.first())
+        families << familyCss(family);
+    families << QStringLiteral("sans-serif");
+    return QStringLiteral("font-family:%1;font-size:%2;line-height:%3;font-weight:%4;font-style:%5;"
+                          "text-decoration:%6")
+        .arg(families.join(QLatin1Char(',')), px(GlyphOutliner::kDesignPoints * 96.0 / 72 * scale),
+             px(std::round((metrics.ascent() + metrics.descent()) * scale * 100) / 100),
+             bold ? QStringLiteral("bold") : QStringLiteral("normal"),
+             italic ? QStringLiteral("italic") : QStringLiteral("normal"),
+             underline ? QStringLiteral("underline") : QStringLiteral("none"));
+}
+
+// One absolutely placed span per character, as the movie places one shape
+// per character; the style rules go to css. id: the line's element id.
+QString glyphSpans(const QString &id, const LoginLayout::Glyphs &glyphs, QString &css)
+{
+    QString spans;
+    for (qsizetype i = 0; i < glyphs.text.size(); ++i) {
+        const QChar c = glyphs.text[i];
+        if (c.isSpace())
+            continue;
+        const QString spanId = id + QString::number(i);
+        css += QStringLiteral("#%1{left:%2;top:%3}").arg(spanId, px(glyphs.at[i].x()), px(glyphs.at[i].y()));
+        spans += QStringLiteral("<i id=\"%1\">%2</i>").arg(spanId, HtmlText::escape(QString(c)));
+    }
+    return spans;
+}
+
+QByteArray png(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The button picture with its transparent colour cleared, as the movie's
+// alpha mask clears it.
+QImage buttonPicture(const Pbutton &button)
+{
+    QImage picture = button.image.convertToFormat(QImage::Format_ARGB32).copy(0, 0, button.width, button.height);
+    if (button.alphaLength > 0 && button.alphaMask.size() >= qsizetype(button.width) * button.height) {
+        for (int y = 0; y < picture.height(); ++y) {
+            auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x)
+                if (button.alphaMask[qsizetype(y) * button.width + x] == 0)
+                    row[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    return picture;
+}
+
+QByteArray resourceText(const QString &name)
+{
+    QFile file(QStringLiteral(":/gatewright/page/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw GatewrightError(QStringLiteral("The page script %1 is missing from the program.").arg(name));
+    // Comment lines and indentation are for the reader of the source only.
+    QByteArray out;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (!trimmed.isEmpty() && !trimmed.startsWith("//"))
+            out += trimmed + '\n';
+    }
+    return out;
+}
+
+// The login script of every page: the derivation and the page's own code.
+const QByteArray &loginScript()
+{
+    static const QByteArray script =
+        resourceText(QStringLiteral("gatewright-login.js")) + resourceText(QStringLiteral("gatewright-page.js"));
+    return script;
+}
+
+QString cspHash(const QByteArray &text)
+{
+    return QStringLiteral("'sha256-%1'")
+        .arg(QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toBase64()));
+}
+
+// The logins as the page carries them: the first entry of each key, in
+// random order, each encrypted with its place in that order.
+QByteArray loginData(const Bmovie &movie, const QString &pagePath, const Html5PageExporter::Progress &progress)
+{
+    struct Entry { QByteArray key, url, target; };
+    QList<Entry> entries;
+    QSet<QByteArray> keys;
+    for (const userData &user : movie.users) {
+        const QByteArray key = Cp1252::encode(user.userName + user.password);
+        if (keys.contains(key))
+            continue; // the first entry of a key wins, as in the movie
+        keys.insert(key);
+        const QString &url = user.useDefaultLink ? movie.defaultUrl : user.link;
+        const QString &frame = user.useDefaultLink ? movie.defaultFrame : user.frame;
+        entries.append({key, Cp1252::encode(url), Cp1252::encode(frame)});
+    }
+    QRandomGenerator *random = QRandomGenerator::system();
+    for (qsizetype i = entries.size() - 1; i > 0; --i)
+        std::swap(entries[i], entries[qsizetype(random->bounded(quint64(i + 1)))]);
+
+    DerivedKeyCache &cache = DerivedKeyCache::shared();
+    HashedLoginTable table(cache.saltFor(QStringLiteral("html5:") + pagePath, LoginCrypto::kSaltSize),
+                           HashedLoginTable::kPageIterations, HashedLoginTable::Derivation::ByPage);
+    table.setKeyCache(&cache);
+    if (progress)
+        table.setProgress(progress);
+    for (const Entry &e : entries)
+        table.addEntry(e.key, e.url, e.target);
+    const QList<QByteArray> cells = table.cells();
+
+    QByteArray json = "{\"salt\":\"" + table.salt().toHex() + "\",\"iterations\":"
+                      + QByteArray::number(table.iterations()) + ",\"entries\":[";
+    for (qsizetype i = 0; i + 1 < cells.size(); i += 2) {
+        if (i > 0)
+            json += ',';
+        json += "[\"" + cells[i] + "\",\"" + cells[i + 1] + "\"]";
+    }
+    return json + "]}";
+}
+
+} // namespace
+
+Html5PageExporter::Html5PageExporter(Progress progress)
+    : m_progress(std::move(progress))
+{
+}
+
+QString Html5PageExporter::pagePathOf(const Bmovie &movie)
+{
+    return movie.swfFolder + movie.htmlName;
+}
+
+QString Html5PageExporter::pictureNameFor(const QString &pageName)
+{
+    return FileNames::withoutExtension(pageName) + QStringLiteral("-button.png");
+}
+
+QStringList Html5PageExporter::uploadFiles(const Bmovie &movie)
+{
+    return {pagePathOf(movie), movie.swfFolder + pictureNameFor(movie.htmlName)};
+}
+
+QString Html5PageExporter::MakeEmbedCode(const Bmovie *movie)
+{
+    if (!movie)
+        return QString();
+    return QStringLiteral("<iframe src=\"%1\" width=\"%2\" height=\"%3\" title=\"Login\" style=\"border:0\"></iframe>\r\n")
+        .arg(HtmlText::relativeUrl(movie->htmlName))
+        .arg(movie->width)
+        .arg(movie->height);
+}
+
+Html5PageExporter::Page Html5PageExporter::MakePage(const Bmovie &movie, const QString &pagePath) const
+{
+    DesignFonts::installSubstitutes();
+    Page page;
+    const QString pageName = QFileInfo(pagePath).fileName();
+    page.pictureName = pictureNameFor(pageName);
+    page.picture = png(buttonPicture(movie.submitButton));
+
+    QString css = QStringLiteral(
+        "html,body{margin:0;padding:0;background:transparent}"
+        "#gw-s{position:relative;overflow:hidden}"
+        "form,#gw-f2{margin:0}"
+        "[hidden]{display:none!important}"
+        "i{position:absolute;font-style:inherit;white-space:pre}"
+        "label,.gw-t{position:absolute;left:0;top:0}"
+        "input,output{position:absolute;box-sizing:border-box;margin:0;padding:0 2px;border:1px solid #000;"
+        "border-radius:0;background:#fff;color:#000;font-family:sans-serif;line-height:1}"
+        "output{display:flex;align-items:center;overflow:hidden;white-space:pre}"
+        "button{position:absolute;margin:0;padding:0;border:0;background:none;cursor:pointer;line-height:0}"
+        "button img{display:block}");
+    css += QStringLiteral("#gw-s{width:%1;height:%2%3}")
+               .arg(px(movie.width), px(movie.height),
+                    movie.transparent ? QString() : QStringLiteral(";background:") + colourCss(movie.backColor));
+
+    QString body;
+    const struct { const PtextBox &box; const char *id; const char *field; const char *type; const char *hint; }
+        boxes[] = {{movie.userBox, "gw-cu", "gw-u", "text", "username"},
+                   {movie.passwordBox, "gw-cp", "gw-p", "password", "current-password"}};
+    for (const auto &b : boxes) {
+        const LoginLayout::Glyphs caption = LoginLayout::caption(b.box);
+        const CaptionFont &font = b.box.captionFont;
+        css += QStringLiteral("#%1{%2;color:%3}")
+                   .arg(QLatin1String(b.id),
+                        glyphFontCss(font.family, font.bold, font.italic, font.underline, caption.percent),
+                        colourCss(b.box.captionColor));
+        body += QStringLiteral("<label for=\"%1\" id=\"%2\" aria-hidden=\"true\">%3</label>")
+                    .arg(QLatin1String(b.field), QLatin1String(b.id), glyphSpans(QLatin1String(b.id), caption, css));
+        const LoginLayout::Field field = LoginLayout::field(b.box);
+        css += QStringLiteral("#%1{%2;font-size:%3}")
+                   .arg(QLatin1String(b.field), rectCss(fieldBox(field.rect)), px(field.textPixels));
+        body += QStringLiteral("<input id=\"%1\" type=\"%2\" autocomplete=\"%3\" aria-label=\"%4\"%5>")
+                    .arg(QLatin1String(b.field), QLatin1String(b.type), QLatin1String(b.hint),
+                         HtmlText::escape(caption.text),
+                         QString::fromLatin1(b.box.isPassword ? "" : " autocapitalize=\"off\" spellcheck=\"false\""));
+    }
+    const QPoint button = LoginLayout::button(movie);
+    const Pbutton &picture = movie.submitButton;
+    css += QStringLiteral("#gw-go{%1}").arg(rectCss(QRect(button, QSize(picture.width, picture.height))));
+    body += QStringLiteral("<button id=\"gw-go\" type=\"submit\"><img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"%4\">"
+                           "</button>")
+                .arg(HtmlText::relativeUrl(page.pictureName))
+                .arg(picture.width)
+                .arg(picture.height)
+                .arg(HtmlText::escape(picture.caption));
+    const LoginLayout::Field user = LoginLayout::field(movie.userBox);
+    css += QStringLiteral("#gw-m{%1;font-size:%2}").arg(rectCss(fieldBox(LoginLayout::messageLine(movie))), px(user.textPixels));
+    body += QStringLiteral("<output id=\"gw-m\" role=\"status\" hidden></output>");
+    const QString first = QStringLiteral("<form id=\"gw-f1\">") + body + QStringLiteral("</form>");
+
+    const LoginLayout::Glyphs message = LoginLayout::errorMessage(movie);
+    css += QStringLiteral("#gw-e{%1;color:%2}")
+               .arg(glyphFontCss(QStringLiteral("Arial"), false, false, false, message.percent),
+                    colourCss(movie.userBox.captionColor));
+    const QRect back = LoginLayout::backButton(movie);
+    css += QStringLiteral("#gw-k{%1}").arg(rectCss(back));
+    const QString second =
+        QStringLiteral("<div id=\"gw-f2\" hidden><div id=\"gw-e\" class=\"gw-t\" role=\"alert\" aria-label=\"%1\">%2</div>"
+                       "<button id=\"gw-k\" type=\"button\"><img src=\"data:image/png;base64,%3\" width=\"%4\" "
+                       "height=\"%5\" alt=\"Back\"></button></div>")
+            .arg(HtmlText::escape(message.text), glyphSpans(QStringLiteral("gw-e"), message, css),
+                 QString::fromLatin1(png(BuiltinPictures::backPicture()).toBase64()))
+            .arg(back.width())
+            .arg(back.height());
+
+    const QByteArray script = loginScript();
+    const QByteArray style = css.toUtf8();
+    const QString policy = QStringLiteral("default-src 'none'; script-src %1; style-src %2; img-src 'self' data:; "
+                                          "base-uri 'none'; form-action 'none'")
+                               .arg(cspHash(script), cspHash(style));
+    QByteArray html;
+    html += "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n";
+    html += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + policy.toUtf8() + "\">\n";
+    html += "<meta name=\"referrer\" content=\"no-referrer\">\n";
+    html += "<title>" + HtmlText::escape(FileNames::withoutExtension(pageName)).toUtf8() + "</title>\n";
+    html += "<style>" + style + "</style>\n</head><body>\n<div id=\"gw-s\">";
+    html += first.toUtf8() + second.toUtf8() + "</div>\n";
+    html += "<script type=\"application/json\" id=\"gw-data\">" + loginData(movie, pagePath, m_progress)
+            + "</script>\n";
+    html += "<script>" + script + "</script>\n</body></html>\n";
+    page.html = html;
+    return page;
+}
+
+void Html5PageExporter::WritePage(const Bmovie &movie, const QString &pagePath) const
+{
+    const Page page = MakePage(movie, pagePath);
+    const QFileInfo info(pagePath);
+    SafeFile::write(info.path() + QLatin1Char('/') + page.pictureName, page.picture);
+    SafeFile::write(pagePath, page.html);
+}

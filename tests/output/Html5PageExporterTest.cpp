@@ -1,0 +1,166 @@
+#include "output/Html5PageExporter.h"
+#include "passObjects/Bmovie.h"
+#include "platform/GatewrightError.h"
+#include "tests/support/HtmlOutline.h"
+#include "tests/support/TestBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+QString page(const Bmovie &movie, const QString &path = QStringLiteral("/site/login.html"))
+{
+    return QString::fromUtf8(Html5PageExporter().MakePage(movie, path).html);
+}
+
+// The text of the first element `open` starts ("<script>"), up to its end tag.
+QByteArray elementText(const QByteArray &html, const QByteArray &open, const QByteArray &close)
+{
+    const qsizetype from = html.indexOf(open);
+    const qsizetype to = html.indexOf(close, from);
+    return from < 0 || to < 0 ? QByteArray() : html.mid(from + open.size(), to - from - open.size());
+}
+
+QStringList withoutGlyphs(QStringList tags)
+{
+    tags.removeAll(QStringLiteral("i"));
+    return tags;
+}
+
+} // namespace
+
+TEST(Html5PageExporter, HostileCaptionsFontsAndNamesStayText)
+{
+    const QStringList expectedTags = {"html", "head", "meta", "meta", "meta", "title", "style", "body", "div",
+                                      "form", "label", "input", "label", "input", "button", "img", "output",
+                                      "div", "div", "button", "img", "script", "script"};
+    const QString hostile[] = {
+        QStringLiteral("\"><script>alert(1)</script>"),
+        QStringLiteral("</label></form><img src=x onerror=alert(1)>"),
+        QStringLiteral("a & b < c > d ' e"),
+        QStringLiteral("</style><script>alert(1)</script>"),
+        QStringLiteral("&lt;&amp;&#39;"),
+    };
+    for (const QString &text : hostile) {
+        Bmovie movie;
+        movie.userBox.SetCaption(text);
+        movie.passwordBox.SetCaption(text);
+        CaptionFont font = movie.userBox.captionFont;
+        font.family = text;
+        movie.userBox.SetCaptionFont(font);
+        movie.submitButton.caption = text;
+        const QString name = QStringLiteral("x<y>&\"z");
+        const QString html = page(movie, QStringLiteral("/site/") + name + QStringLiteral(".html"));
+        const HtmlOutline outline = HtmlOutline::parse(html);
+        EXPECT_EQ(withoutGlyphs(outline.tags()), expectedTags) << qPrintable(text) << "\n" << qPrintable(html);
+        EXPECT_EQ(outline.title, name);
+        EXPECT_EQ(outline.first(QStringLiteral("input")).attributes.value(QStringLiteral("aria-label")), text);
+        EXPECT_EQ(outline.first(QStringLiteral("img")).attributes.value(QStringLiteral("alt")), text);
+        EXPECT_EQ(outline.first(QStringLiteral("img")).attributes.value(QStringLiteral("src")),
+                  name + QStringLiteral("-button.png"));
+    }
+}
+
+TEST(Html5PageExporter, PolicyAllowsOnlyThePagesOwnScriptStyleAndPictures)
+{
+    Bmovie movie;
+    const QByteArray html = Html5PageExporter().MakePage(movie, QStringLiteral("/site/login.html")).html;
+    const HtmlOutline outline = HtmlOutline::parse(QString::fromUtf8(html));
+    QString policy;
+    for (const HtmlOutline::Element &e : outline.elements)
+        if (e.attributes.value(QStringLiteral("http-equiv")) == QLatin1String("Content-Security-Policy"))
+            policy = e.attributes.value(QStringLiteral("content"));
+    const auto hash = [](const QByteArray &text) {
+        return QStringLiteral("'sha256-%1'")
+            .arg(QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toBase64()));
+    };
+    const QByteArray script = elementText(html, "<script>", "</script>");
+    const QByteArray style = elementText(html, "<style>", "</style>");
+    ASSERT_FALSE(script.isEmpty());
+    EXPECT_EQ(policy, QStringLiteral("default-src 'none'; script-src %1; style-src %2; img-src 'self' data:; "
+                                     "base-uri 'none'; form-action 'none'")
+                          .arg(hash(script), hash(style)));
+    // One script runs; the other is data. No element loads from elsewhere.
+    for (const HtmlOutline::Element &e : outline.elements) {
+        if (e.tag == QLatin1String("script"))
+            EXPECT_FALSE(e.attributes.contains(QStringLiteral("src")));
+        if (e.tag == QLatin1String("img")) {
+            const QString src = e.attributes.value(QStringLiteral("src"));
+            EXPECT_TRUE(src == QLatin1String("login-button.png") || src.startsWith(QLatin1String("data:image/png;")))
+                << qPrintable(src);
+        }
+    }
+    // The fields are not submitted anywhere, even without the script.
+    for (const HtmlOutline::Element &e : outline.elements)
+        if (e.tag == QLatin1String("input"))
+            EXPECT_FALSE(e.attributes.contains(QStringLiteral("name")));
+}
+
+TEST(Html5PageExporter, LoginTableKeepsTheFirstEntryOfAKeyAndNothingInTheClear)
+{
+    Bmovie movie;
+    movie.defaultUrl = QStringLiteral("https://example.org/default-members");
+    movie.defaultFrame = QStringLiteral("mainframe");
+    movie.AddUser(QStringLiteral("ab"), QStringLiteral("cdefgh"), QStringLiteral("first-secret-page.html"),
+                  QStringLiteral("_blank"), false);
+    movie.AddUser(QStringLiteral("abc"), QStringLiteral("defgh"), QStringLiteral("second-secret-page.html"),
+                  QStringLiteral("_top"), false);
+    movie.AddUser(QStringLiteral("zelda"), QStringLiteral("hunter22"), QString(), QString(), true);
+    const QByteArray html = Html5PageExporter().MakePage(movie, QStringLiteral("/site/table.html")).html;
+
+    const QJsonObject data = QJsonDocument::fromJson(
+        elementText(html, "<script type=\"application/json\" id=\"gw-data\">", "</script>")).object();
+    EXPECT_EQ(data.value(QStringLiteral("iterations")).toInt(), 600000);
+    EXPECT_EQ(data.value(QStringLiteral("salt")).toString().size(), 32);
+    // "ab"+"cdefgh" and "abc"+"defgh" are one key: only the first entry stays.
+    EXPECT_EQ(data.value(QStringLiteral("entries")).toArray().size(), 2);
+
+    for (const char *secret : {"cdefgh", "defgh", "hunter22", "zelda", "first-secret-page", "second-secret-page",
+                               "default-members", "example.org", "mainframe"}) {
+        const QByteArray plain(secret);
+        QByteArray utf16;
+        for (char c : plain)
+            utf16 += QByteArray(1, '\0') + c;
+        for (const QByteArray &form : {plain, plain.toHex(), utf16.toHex(), plain.toBase64()})
+            EXPECT_FALSE(html.contains(form)) << secret << " as " << form.constData();
+    }
+}
+
+TEST(Html5PageExporter, WritesThePageAndATransparentPictureBesideIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Bmovie movie;
+    movie.submitButton.SetTransparentPoint(0, 0); // the built-in picture's white corner
+    const QString path = dir.filePath(QStringLiteral("login.html"));
+    Html5PageExporter().WritePage(movie, path);
+    EXPECT_TRUE(fileBytes(path).startsWith("<!DOCTYPE html>"));
+    const QImage picture(dir.filePath(QStringLiteral("login-button.png")));
+    ASSERT_EQ(picture.size(), QSize(movie.submitButton.width, movie.submitButton.height));
+    EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(picture.pixel(movie.submitButton.width / 2, movie.submitButton.height / 2)), 255);
+
+    EXPECT_THROW(Html5PageExporter().WritePage(movie, dir.filePath(QStringLiteral("missing/login.html"))),
+                 GatewrightError);
+}
+
+TEST(Html5PageExporter, EmbedCodeIsAnIframeOfThePageAtTheMoviesSize)
+{
+    EXPECT_EQ(Html5PageExporter::MakeEmbedCode(nullptr), QString());
+    Bmovie movie;
+    movie.SetSwfLocation(QStringLiteral("/site/"), QStringLiteral("a&b.swf"));
+    movie.SetSize(300, 90);
+    const HtmlOutline outline = HtmlOutline::parse(Html5PageExporter::MakeEmbedCode(&movie));
+    const HtmlOutline::Element frame = outline.first(QStringLiteral("iframe"));
+    EXPECT_EQ(frame.attributes.value(QStringLiteral("src")), QStringLiteral("a&b.html"));
+    EXPECT_EQ(frame.attributes.value(QStringLiteral("width")), QStringLiteral("300"));
+    EXPECT_EQ(frame.attributes.value(QStringLiteral("height")), QStringLiteral("90"));
+}

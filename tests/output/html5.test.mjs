@@ -1,0 +1,268 @@
+// The HTML5 login pages in Debian's chromium, with no player anywhere: every
+// login case of the movies (each target kind, the default page, the same
+// joined key, a wrong password and Back), on a secure and a plain-http page;
+// what the page loads; nothing of the logins readable in it; and the page
+// screenshotted beside its movie in Ruffle.
+import { test, before, after, describe } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync, mkdirSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { chromium, decodePng, ruffleDir, startServer } from '../support/browser/browser.mjs';
+
+const fixtureDir = process.env.GW_FIXTURES;
+if (!fixtureDir || !existsSync(join(fixtureDir, 'manifest.json')))
+  throw new Error('GW_FIXTURES must name a folder written by gw_make_fixtures --html5');
+const { movies } = JSON.parse(readFileSync(join(fixtureDir, 'manifest.json'), 'utf8'));
+const shots = join(fixtureDir, 'screens');
+mkdirSync(shots, { recursive: true });
+
+// The login page two frames deep, beside a frame named "content": each
+// target kind lands in a frame of its own.
+const pages = {};
+for (const movie of movies) {
+  pages[`${movie.name}-top.html`] = `<!doctype html><title>top</title><style>body{margin:0}iframe{border:0}</style>
+<iframe name="mid" src="${movie.name}-mid.html" width="700" height="400"></iframe>`;
+  pages[`${movie.name}-mid.html`] = `<!doctype html><title>mid</title><style>body{margin:0}iframe{border:0}</style>
+<iframe name="login" src="${movie.name}-page.html" width="${movie.width}" height="${movie.height}"></iframe>
+<iframe name="content" src="blank.html" width="300" height="60"></iframe>`;
+}
+
+let server, context, page, profile;
+const outside = [];
+
+before(async () => {
+  server = await startServer({ ruffleDir, fixtureDir, movies, pages });
+  profile = mkdtempSync(join(tmpdir(), 'gw-html5-profile-'));
+  // "plain.test" reaches the same server without being a secure context.
+  context = await chromium.launchPersistentContext(profile, {
+    executablePath: '/usr/bin/chromium', headless: true, viewport: { width: 800, height: 500 },
+    deviceScaleFactor: 1,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--host-resolver-rules=MAP plain.test 127.0.0.1'],
+  });
+  await context.route('**/*', (route) => {
+    const url = new URL(route.request().url());
+    if (url.hostname === '127.0.0.1' || url.hostname === 'plain.test') return route.continue();
+    outside.push(url.href);
+    return route.abort();
+  });
+  page = context.pages()[0] || (await context.newPage());
+});
+
+after(async () => {
+  await context?.close();
+  await server?.close();
+  if (profile) rmSync(profile, { recursive: true, force: true });
+});
+
+const port = () => new URL(server.origin).port;
+const base = (host) => `http://${host}:${port()}/page`;
+
+// Where the next target-*.html lands: the login's own frame, its parent, the
+// top page, the frame named content, or a new window.
+function nextLanding(timeout = 15000) {
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => finish(null, new Error('no page was opened')), timeout);
+    const names = { login: '_self', mid: '_parent', content: 'content' };
+    const onFrame = (frame) => {
+      if (!/target-/.test(frame.url())) return;
+      finish({ url: frame.url(), target: frame === page.mainFrame() ? '_top' : names[frame.name()] || frame.name() });
+    };
+    const onPopup = async (popup) => {
+      await popup.waitForURL(/target-/, { timeout }).catch(() => {});
+      const url = popup.url();
+      await popup.close();
+      finish({ url, target: '_blank' });
+    };
+    function finish(result, error) {
+      clearTimeout(timer);
+      page.off('framenavigated', onFrame);
+      context.off('page', onPopup);
+      error ? reject(error) : resolve(result);
+    }
+    page.on('framenavigated', onFrame);
+    context.on('page', onPopup);
+  });
+}
+
+async function openFramed(movie, host = '127.0.0.1') {
+  await page.goto(`${base(host)}/${movie.name}-top.html`);
+  const frame = page.frame({ name: 'login' });
+  await frame.waitForSelector('#gw-u');
+  return frame;
+}
+
+// As a visitor does it: click the user field, type, Tab to the password,
+// type, and Enter (or a click on the button).
+async function logIn(frame, name, password, { click = false } = {}) {
+  await frame.click('#gw-u');
+  await page.keyboard.type(name);
+  await page.keyboard.press('Tab');
+  await page.keyboard.type(password);
+  if (click) await frame.click('#gw-go');
+  else await page.keyboard.press('Enter');
+}
+
+for (const movie of movies) {
+  describe(`${movie.name} HTML5 page`, () => {
+    for (const user of movie.users) {
+      test(`${user.name}/${user.password} opens ${user.urls[0]} in ${user.target}`, async () => {
+        const frame = await openFramed(movie);
+        const landing = nextLanding();
+        await logIn(frame, user.name, user.password, { click: user.name === 'bob' });
+        const { url, target } = await landing;
+        assert.equal(url, `${base('127.0.0.1')}/${user.urls[0]}`);
+        assert.equal(target, user.target);
+      });
+    }
+
+    test('a wrong pair shows the message and Back; Back returns to a login that works', async () => {
+      const frame = await openFramed(movie);
+      await logIn(frame, movie.wrong.name, movie.wrong.password);
+      await frame.waitForSelector('#gw-k', { timeout: 15000 });
+      assert.equal(await frame.isVisible('#gw-u'), false, 'the fields are gone');
+      assert.equal(await frame.evaluate(() => document.activeElement.id), 'gw-k', 'Back has the focus');
+      await page.keyboard.press('Enter');
+      await frame.waitForSelector('#gw-u', { state: 'visible' });
+      await frame.fill('#gw-u', '');
+      await frame.fill('#gw-p', '');
+      const landing = nextLanding();
+      await logIn(frame, movie.users[0].name, movie.users[0].password);
+      assert.equal((await landing).url, `${base('127.0.0.1')}/${movie.users[0].urls[0]}`);
+    });
+  });
+}
+
+test('Tab goes from the user name to the password to the button; the fields carry autocomplete hints', async () => {
+  const frame = await openFramed(movies[0]);
+  await frame.click('#gw-u');
+  const order = [];
+  for (let i = 0; i < 2; i++) {
+    await page.keyboard.press('Tab');
+    order.push(await frame.evaluate(() => document.activeElement.id));
+  }
+  assert.deepEqual(order, ['gw-p', 'gw-go']);
+  assert.equal(await frame.getAttribute('#gw-u', 'autocomplete'), 'username');
+  assert.equal(await frame.getAttribute('#gw-p', 'autocomplete'), 'current-password');
+  assert.equal(await frame.getAttribute('#gw-p', 'type'), 'password');
+});
+
+test('on a plain-http page (no Web Crypto) the script derives the key itself', async () => {
+  const movie = movies[0];
+  const frame = await openFramed(movie, 'plain.test');
+  assert.equal(await frame.evaluate(() => window.isSecureContext), false);
+  const landing = nextLanding(60000);
+  await logIn(frame, movie.users[0].name, movie.users[0].password);
+  assert.equal((await landing).url, `${base('plain.test')}/${movie.users[0].urls[0]}`);
+});
+
+test('the page loads only itself and its picture, under a policy that allows nothing else', async () => {
+  const movie = movies[0];
+  const requested = [];
+  const onRequest = (r) => requested.push(new URL(r.url()).pathname);
+  const violations = [];
+  page.on('request', onRequest);
+  page.on('console', (m) => { if (/Content Security Policy/i.test(m.text())) violations.push(m.text()); });
+  await page.goto(`${base('127.0.0.1')}/${movie.name}-page.html`);
+  await page.waitForSelector('#gw-u');
+  await logIn(page.mainFrame(), movie.wrong.name, movie.wrong.password);
+  await page.waitForSelector('#gw-k', { timeout: 15000 });
+  await page.click('#gw-k');
+  page.off('request', onRequest);
+  assert.deepEqual([...new Set(requested)].sort(),
+    [`/page/${movie.name}-page-button.png`, `/page/${movie.name}-page.html`]);
+  assert.deepEqual(violations, []);
+  assert.deepEqual(outside, []);
+  const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
+  assert.match(policy, /default-src 'none'/);
+  assert.match(policy, /script-src 'sha256-[A-Za-z0-9+/=]+';/);
+  assert.doesNotMatch(policy, /unsafe/);
+  assert.equal(await page.evaluate(() => typeof window.RufflePlayer), 'undefined', 'no player');
+});
+
+test('nothing of a user name, password or page is readable in the page', () => {
+  // Plain, URL-encoded, base64, and as hex of UTF-8 (4 bytes and more: fewer
+  // hex digits turn up in any random data) or of UTF-16.
+  const forms = (s) => {
+    const utf8 = Buffer.from(s, 'utf8');
+    const list = [s, encodeURIComponent(s), utf8.toString('base64').replace(/=+$/, ''),
+      Buffer.from(s, 'utf16le').swap16().toString('hex')];
+    if (utf8.length >= 4) list.push(utf8.toString('hex'));
+    return list;
+  };
+  for (const movie of movies) {
+    const text = readFileSync(join(fixtureDir, `${movie.name}-page.html`), 'latin1');
+    const secrets = new Set(['not-this.html', 'target-']);
+    for (const user of movie.users) for (const s of [user.name, user.password, user.urls[0]]) secrets.add(s);
+    // Hex words ("abc", "def") are everywhere in hex data (and in "undefined").
+    for (const secret of [...secrets].filter((s) => !/^[0-9a-f]+$/.test(s)))
+      for (const form of forms(secret))
+        assert.ok(!text.includes(form), `${movie.name}: ${secret} as ${form}`);
+  }
+});
+
+// ---- the page beside the movie ---------------------------------------------
+
+const inkLike = (ink) => (p) => Math.abs(p[0] - ink[0]) + Math.abs(p[1] - ink[1]) + Math.abs(p[2] - ink[2]) < 200;
+const dark = (p) => p[0] < 90 && p[1] < 90 && p[2] < 90;
+
+// The bounding box of the pixels in rect that pass.
+function bounds(img, [x, y, w, h], pass) {
+  let box = null;
+  for (let j = Math.max(0, y); j < Math.min(img.height, y + h); j++)
+    for (let i = Math.max(0, x); i < Math.min(img.width, x + w); i++)
+      if (pass(img.pixel(i, j))) {
+        box = box || [i, j, i, j];
+        box = [Math.min(box[0], i), Math.min(box[1], j), Math.max(box[2], i), Math.max(box[3], j)];
+      }
+  return box;
+}
+
+async function shoot(movie, url, ready, file) {
+  await page.goto(url);
+  await ready();
+  await page.mouse.move(790, 490);
+  await page.waitForTimeout(300);
+  const png = await page.screenshot({ clip: { x: 0, y: 0, width: movie.width, height: movie.height } });
+  writeFileSync(join(shots, file), png);
+  return decodePng(png);
+}
+
+test('the page and the movie place every field and caption within a pixel, in the same colours', async () => {
+  let largest = 0;
+  for (const movie of movies) {
+    const html = await shoot(movie, `${base('127.0.0.1')}/${movie.name}-page.html`,
+      () => page.waitForSelector('#gw-u'), `${movie.name}-html5.png`);
+    const flash = await shoot(movie, `${base('127.0.0.1')}/${movie.name}.html`, async () => {
+      await page.waitForFunction(() => window.movieLoaded, null, { timeout: 30000 });
+      const [x, y, w, h] = movie.boxes[0].field;
+      for (let end = Date.now() + 20000; ;) {
+        const img = decodePng(await page.screenshot({ clip: { x: 0, y: 0, width: movie.width, height: movie.height } }));
+        const p = img.pixel(Math.round(x + w / 2), Math.round(y + h / 2));
+        if (p[0] > 240 && p[1] > 240 && p[2] > 240) break;
+        assert.ok(Date.now() < end, 'the movie did not show its fields');
+        await page.waitForTimeout(100);
+      }
+    }, `${movie.name}-movie.png`);
+    const compare = (what, rect, pass) => {
+      const a = bounds(html, rect, pass), b = bounds(flash, rect, pass);
+      assert.ok(a && b, `${movie.name}: ${what} found in both`);
+      const diff = Math.max(...a.map((v, i) => Math.abs(v - b[i])));
+      console.log(`# ${movie.name} ${what}: page ${a} movie ${b} (${diff} px)`);
+      largest = Math.max(largest, diff);
+      assert.ok(diff <= 1, `${movie.name}: ${what} differs by ${diff} px`);
+    };
+    for (const [i, box] of movie.boxes.entries()) {
+      const [x, y, w, h] = box.field;
+      compare(`field ${i} border`, [x - 3, y - 3, w + 6, h + 6], dark);
+      compare(`caption ${i}`, box.caption, inkLike(movie.ink));
+    }
+    compare('button', movie.button.rect, (p) => Math.abs(p[1] - movie.button.plate.rgb[1]) < 30 && p[0] < 60);
+    for (const [what, at] of [['background', [movie.width - 2, movie.height - 2]],
+      ['field', movie.boxes[0].field.slice(0, 2).map((v) => v + 8)], ['button', movie.button.plate.at]])
+      assert.deepEqual(html.pixel(...at), flash.pixel(...at), `${movie.name}: ${what} colour`);
+  }
+  console.log(`# largest difference between page and movie: ${largest} px`);
+});
