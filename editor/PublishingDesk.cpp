@@ -5,6 +5,7 @@
 #include "TwFTP.h"
 #include "TwProxy.h"
 #include "output/PreviewServer.h"
+#include "output/PublishedOutput.h"
 #include "passObjects/Bmovie.h"
 
 #include <QCoreApplication>
@@ -51,5 +52,6 @@ QUrl PublishingDesk::previewUrl(const QString &folder, const QString &fileName)
     if (!m_previewServer)
         m_previewServer = std::make_unique<PreviewServer>();
     const Bmovie *movie = m_host.currentMovie();
-    return m_previewServer->urlFor(folder, fileName, movie ? PreviewServer::servedFiles(*movie) : QStringList());
+    const auto page = PublishedOutput::html5() ? PreviewServer::Page::Html5 : PreviewServer::Page::Movie;
+    return m_previewServer->urlFor(folder, fileName, movie ? PreviewServer::servedFiles(*movie, page) : QStringList());
 }

@@ -3,6 +3,7 @@
 #include "FittedSize.h"
 #include "ToolbarIcons.h"
 
+#include "output/Html5PageExporter.h"
 #include "output/HtmlGenerator.h"
 
 #include <QApplication>
@@ -21,9 +22,7 @@ ThtmlWindow::ThtmlWindow(QWidget *parent)
 {
     setWindowTitle(tr("HTML"));
 
-    auto *header = new QLabel(tr(
-        "Here is the HTML required for this movie. Copy and paste it in the HTML page which you want "
-        "the movie to appear. You also need to upload the .swf  file for it appear on your web site."), this);
+    header = new QLabel(this);
     header->setAlignment(Qt::AlignCenter);
     header->setWordWrap(true);
 
@@ -66,8 +65,24 @@ ThtmlWindow::ThtmlWindow(QWidget *parent)
 
 void ThtmlWindow::ShowCode(const Bmovie *movie, bool withRuffle)
 {
+    header->setText(tr(
+        "Here is the HTML required for this movie. Copy and paste it in the HTML page which you want "
+        "the movie to appear. You also need to upload the .swf  file for it appear on your web site."));
+    showText(HtmlGenerator::MakeEmbedCode(movie, withRuffle));
+}
+
+void ThtmlWindow::ShowHtml5Code(const Bmovie *movie)
+{
+    header->setText(tr("Here is the HTML that shows the login page inside another page. Copy and paste it "
+                       "where the login should appear. The login page and its button picture must be on your "
+                       "web site beside that page: Upload puts them there."));
+    showText(Html5PageExporter::MakeEmbedCode(movie));
+}
+
+void ThtmlWindow::showText(const QString &text)
+{
     // One update of the whole text, so the box is not redrawn line by line.
-    QString code = HtmlGenerator::MakeEmbedCode(movie, withRuffle);
+    QString code = text;
     code.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     htmlBox->clear();
     htmlBox->setPlainText(code);

@@ -13,7 +13,9 @@
 #include "UsersPage.h"
 #include "WidgetDialogs.h"
 #include "output/ForeignFile.h"
+#include "output/Html5PageExporter.h"
 #include "output/HtmlGenerator.h"
+#include "output/PublishedOutput.h"
 #include "output/RuffleBundle.h"
 #include "output/SwfExporter.h"
 #include "passObjects/Bmovie.h"
@@ -30,6 +32,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QActionGroup>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -190,12 +193,14 @@ void TmainWindow::buildMenus()
     closeAction = fileMenu->addAction(tr("Close", "closes the project"));
     saveAction = fileMenu->addAction(tr("&Save"));
     saveAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    saveHtml5Action = fileMenu->addAction(tr("Save as HTML5 Page\u2026"));
     fileMenu->addSeparator();
     exitAction = fileMenu->addAction(tr("E&xit"));
     command(newAction, &TmainWindow::newProject);
     command(openAction, &TmainWindow::open);
     command(closeAction, &TmainWindow::closeProject);
     command(saveAction, &TmainWindow::save);
+    command(saveHtml5Action, &TmainWindow::saveAsHtml5Page);
     command(exitAction, &TmainWindow::exitProgram);
 
     // Undo and redo act on the current document's stack; their texts name
@@ -221,6 +226,16 @@ void TmainWindow::buildMenus()
     playWithoutFlashAction->setCheckable(true);
     playWithoutFlashAction->setChecked(RuffleBundle::enabled());
     connect(playWithoutFlashAction, &QAction::triggered, this, &TmainWindow::playWithoutFlash);
+    publishMenu = flashMenu->addMenu(tr("Preview and Upload &As"));
+    publishMovieAction = publishMenu->addAction(tr("Flash &Movie"));
+    publishHtml5Action = publishMenu->addAction(tr("&HTML5 Page (No Player)"));
+    auto *published = new QActionGroup(publishMenu);
+    for (QAction *choice : {publishMovieAction, publishHtml5Action}) {
+        choice->setCheckable(true);
+        published->addAction(choice);
+    }
+    (PublishedOutput::html5() ? publishHtml5Action : publishMovieAction)->setChecked(true);
+    connect(publishHtml5Action, &QAction::toggled, this, &TmainWindow::publishHtml5Page);
     command(previewAction, &TmainWindow::preview);
     command(uploadAction, &TmainWindow::upload);
     command(getCodeAction, &TmainWindow::getCode);
@@ -624,32 +639,42 @@ void TmainWindow::writeSwf()
         SwfExporter(SwfExporter::Logins::Classic).ExportSwf(*currentMovie);
         return;
     }
+    SwfExporter(SwfExporter::Logins::PageDerived, keyProgress()).ExportSwf(*currentMovie);
+}
+
+void TmainWindow::writeHtml5Page(const QString &path)
+{
+    const BusyCursor busy;
+    Html5PageExporter(keyProgress()).WritePage(*currentMovie, path);
+}
+
+std::function<bool(qsizetype, qsizetype)> TmainWindow::keyProgress()
+{
     // Shown once the keys took longer than a moment, and modal, so no other
     // command starts while its events run; until then no event runs at all.
-    std::unique_ptr<QProgressDialog> window;
-    QElapsedTimer clock;
-    clock.start();
-    SwfExporter exporter(SwfExporter::Logins::PageDerived, [&](qsizetype done, qsizetype total) {
+    auto window = std::make_shared<std::unique_ptr<QProgressDialog>>();
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    return [this, window, clock](qsizetype done, qsizetype total) {
         if (total == 0 || done >= total)
             return true;
-        if (!window) {
-            if (clock.elapsed() < kProgressDelayMs)
+        if (!*window) {
+            if (clock->elapsed() < kProgressDelayMs)
                 return true;
-            window = std::make_unique<QProgressDialog>(tr("Protecting the logins..."),
-                                                       tr("Cancel"), 0, int(total), this);
-            window->setWindowTitle(QStringLiteral("Vellumark Flash Gatewright"));
-            window->setWindowModality(Qt::ApplicationModal);
-            window->setMinimumDuration(0);
-            window->setAutoClose(false);
-            window->setAutoReset(false);
-            window->show();
+            *window = std::make_unique<QProgressDialog>(tr("Protecting the logins..."), tr("Cancel"), 0,
+                                                        int(total), this);
+            (*window)->setWindowTitle(QStringLiteral("Vellumark Flash Gatewright"));
+            (*window)->setWindowModality(Qt::ApplicationModal);
+            (*window)->setMinimumDuration(0);
+            (*window)->setAutoClose(false);
+            (*window)->setAutoReset(false);
+            (*window)->show();
         }
-        window->setLabelText(tr("Protecting the logins: %1 of %2 users...").arg(done).arg(total));
-        window->setValue(int(done));
+        (*window)->setLabelText(tr("Protecting the logins: %1 of %2 users...").arg(done).arg(total));
+        (*window)->setValue(int(done));
         QCoreApplication::processEvents();
-        return !window->wasCanceled();
-    });
-    exporter.ExportSwf(*currentMovie);
+        return !(*window)->wasCanceled();
+    };
 }
 
 bool TmainWindow::mayReplace(const QString &path, ForeignFile::Kind kind)
@@ -745,16 +770,23 @@ void TmainWindow::getCode()
         return;
     if (!htmlWindow)
         htmlWindow = new ThtmlWindow(this);
-    htmlWindow->ShowCode(currentMovie, RuffleBundle::enabled());
+    if (PublishedOutput::html5())
+        htmlWindow->ShowHtml5Code(currentMovie);
+    else
+        htmlWindow->ShowCode(currentMovie, RuffleBundle::enabled());
 }
 
 void TmainWindow::upload()
 {
     if (!currentMovie)
         return;
-    ExportMovie(false);
-    // Whether or not a SWF was written; but a file the author kept in the
-    // movie's place is theirs, not the movie, and is not sent.
+    if (PublishedOutput::html5())
+        ExportHtml5Page(false);
+    else
+        ExportMovie(false);
+    // Whether or not anything was written; but a file the author kept in the
+    // place of the movie (or of the page or its picture) is theirs and is
+    // not sent.
     if (m_keptForeignFile)
         return;
     publishing().upload();
@@ -764,7 +796,60 @@ void TmainWindow::preview()
 {
     if (!currentMovie)
         return;
-    ExportMovie(true);
+    if (PublishedOutput::html5())
+        ExportHtml5Page(true);
+    else
+        ExportMovie(true);
+}
+
+bool TmainWindow::ExportHtml5Page(bool showInBrowser)
+{
+    m_keptForeignFile = false;
+    const bool named = !currentMovie->swfFolder.isEmpty() && !currentMovie->swfName.isEmpty();
+    if (!named && !AskSwfFileName(true))
+        return false;
+    const QString path = Html5PageExporter::pagePathOf(*currentMovie);
+    const QString picture = currentMovie->swfFolder + Html5PageExporter::pictureNameFor(currentMovie->htmlName);
+    if (!mayReplace(path, ForeignFile::Kind::Html) || !mayReplace(picture, ForeignFile::Kind::Png)) {
+        m_keptForeignFile = true;
+        return false;
+    }
+    writeHtml5Page(path);
+    if (showInBrowser)
+        OpenWithShell(publishing().previewUrl(currentMovie->swfFolder, currentMovie->htmlName).toString());
+    return true;
+}
+
+void TmainWindow::saveAsHtml5Page()
+{
+    if (!currentMovie)
+        return;
+    UserDialogs::FileRequest request;
+    request.title = tr("Save HTML5 Page");
+    request.filter = tr("HTML Page|*.html");
+    request.initialFolder = currentMovie->swfFolder.isEmpty() ? AppPaths::projectsFolder() : currentMovie->swfFolder;
+    request.fileName = currentMovie->htmlName.isEmpty() ? QStringLiteral("Untitled.html") : currentMovie->htmlName;
+    request.confirmOverwrite = true;
+    QString chosen = dialogs().saveFileName(request);
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo info(chosen);
+    if (!info.fileName().contains(QLatin1Char('.')))
+        chosen += QStringLiteral(".html");
+    const QFileInfo page(chosen);
+    const QString picture = page.path() + QLatin1Char('/') + Html5PageExporter::pictureNameFor(page.fileName());
+    // The dialog asked about the page; the picture beside it may be someone's.
+    if (!mayReplace(picture, ForeignFile::Kind::Png))
+        return;
+    writeHtml5Page(chosen);
+}
+
+void TmainWindow::publishHtml5Page(bool html5)
+{
+    if (PublishedOutput::setCurrent(html5 ? PublishedOutput::Kind::Html5Page : PublishedOutput::Kind::Movie))
+        return;
+    (html5 ? publishMovieAction : publishHtml5Action)->setChecked(true);
+    dialogs().error(tr("Could not save the choice of what Preview and Upload publish."));
 }
 
 void TmainWindow::playWithoutFlash(bool checked)

@@ -84,6 +84,10 @@ public:
     QAction *uploadAction = nullptr;
     QAction *getCodeAction = nullptr;
     QAction *playWithoutFlashAction = nullptr; // "Play in Browsers Without Flash (Ruffle)"
+    QAction *saveHtml5Action = nullptr;        // File > "Save as HTML5 Page..."
+    QMenu *publishMenu = nullptr;              // Flash > what Preview, Upload and Get Code publish
+    QAction *publishMovieAction = nullptr;
+    QAction *publishHtml5Action = nullptr;
     QAction *helpAction = nullptr;
     QAction *onlineHelpAction = nullptr;
     QAction *contactUsAction = nullptr;
@@ -129,6 +133,14 @@ public:
     void upload();
     void preview();
     void playWithoutFlash(bool checked);
+    // The login as an HTML5 page, to a file the author chooses.
+    void saveAsHtml5Page();
+    // Whether Preview, Upload and Get Code use the HTML5 page.
+    void publishHtml5Page(bool html5);
+    // The HTML5 page beside the SWF (swfFolder + htmlName), asking for the
+    // name first when the document has none; with showInBrowser opened from
+    // the preview server. False when cancelled.
+    bool ExportHtml5Page(bool showInBrowser);
     void exitProgram();
     void showHelp();
     void openOnlineHelp();
@@ -171,6 +183,10 @@ private:
     // ExportSwf with the logins the player setting asks for; a window with
     // Cancel shows the progress of the key stretching when it takes a while.
     void writeSwf();
+    void writeHtml5Page(const QString &path);
+    // A window with Cancel that shows how the key stretching advances, once
+    // it takes a while; one per export.
+    std::function<bool(qsizetype, qsizetype)> keyProgress();
     void fitDesignPanel();
     void destroyMovie();
     QString projectPathBesideSwf() const;

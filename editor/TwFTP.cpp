@@ -1,5 +1,7 @@
 #include "TwFTP.h"
 
+#include "output/Html5PageExporter.h"
+#include "output/PublishedOutput.h"
 #include "output/RuffleBundle.h"
 #include "passObjects/Bmovie.h"
 #include "platform/UserDialogs.h"
@@ -262,7 +264,10 @@ void TwFTP::uploadFilesHere()
     const Bmovie *movie = m_movie ? m_movie() : nullptr;
     if (!movie || engine->isUploading())
         return;
-    const QList<UploadEngine::File> files = UploadEngine::filesFor(movie->UploadFileList());
+    // The HTML5 page goes with its picture and without the player.
+    const bool html5 = PublishedOutput::html5();
+    const QList<UploadEngine::File> files =
+        UploadEngine::filesFor(html5 ? Html5PageExporter::uploadFiles(*movie) : movie->UploadFileList());
     // Without a connection (one that failed, not one still being made) or
     // without a movie on disk there is nothing to do: "Done." and the
     // window goes, nothing sent.
@@ -274,7 +279,7 @@ void TwFTP::uploadFilesHere()
     if (engine->isConnecting())
         statusLine->setText(tr("Waiting for the connection..."));
     UploadEngine::SubfolderFiles player;
-    if (!RuffleBundle::uploadFiles().isEmpty()) {
+    if (!html5 && !RuffleBundle::uploadFiles().isEmpty()) {
         // The player goes beside the SWF where the server lacks it or holds
         // another version of a file.
         player = [](const QHash<QString, qint64> &remoteSizes) {

@@ -81,7 +81,8 @@
   // Opens the page as the movie's getURL would. A link that would run
   // script is never followed (the editor refuses such links already).
   function open(url, target) {
-    if (/^\s*(javascript|data|vbscript):/i.test(url)) return showFrame(true);
+    // Browsers drop blanks and control characters in a scheme ("java\tscript:").
+    if (/^(javascript|vbscript|data):/i.test(url.replace(/[\u0000-\u0020]/g, ''))) return showFrame(true);
     target = target || '_self';
     if (target === '_blank') window.open(url, '_blank', 'noopener');
     else window.open(url, target);

@@ -4,6 +4,7 @@
 #include "editor/ThtmlWindow.h"
 #include "editor/TserversWindow.h"
 #include "output/HtmlGenerator.h"
+#include "output/PublishedOutput.h"
 #include "output/RuffleBundle.h"
 #include "project/ProjectFile.h"
 #include "project/RecentProjects.h"
@@ -604,6 +605,48 @@ TEST_F(CommandsTest, PreviewForBrowsersWithoutFlashServesPageAndPlayerOverLocalH
     window->playWithoutFlashAction->trigger();
     EXPECT_TRUE(RuffleBundle::enabled());
     AppPaths::setDataFolder(QString());
+}
+
+// Publishing the HTML5 page: the Flash menu's choice is kept in the
+// settings; Preview writes the page and its picture (no movie, no player)
+// and serves only those; Get Code shows an iframe; File > Save as HTML5 Page
+// writes where the author says.
+TEST_F(CommandsTest, Html5PagePreviewGetCodeAndSaveAs)
+{
+    EXPECT_TRUE(window->publishMovieAction->isChecked()); // the movie unless chosen
+    window->publishHtml5Action->trigger();
+    EXPECT_TRUE(PublishedOutput::html5());
+
+    dialogs.answerSave(projects() + QStringLiteral("page"));
+    run(&TmainWindow::preview);
+    ASSERT_EQ(opened.size(), 1);
+    const QUrl url(opened.first());
+    EXPECT_EQ(url.host(), QStringLiteral("127.0.0.1"));
+    EXPECT_TRUE(url.path().endsWith(QStringLiteral("/page.html")));
+    EXPECT_FALSE(QFileInfo::exists(projects() + QStringLiteral("page.swf")));
+    EXPECT_FALSE(QFileInfo::exists(projects() + QStringLiteral("ruffle")));
+    const QByteArray pageBytes = fileBytes(projects() + QStringLiteral("page.html"));
+    EXPECT_TRUE(pageBytes.contains("id=\"gw-data\"")) << "the HTML5 page, not the movie's";
+    const QByteArray folder = url.path().section(QLatin1Char('/'), 0, 1).toUtf8();
+    EXPECT_EQ(fetch(url, folder + "/page.html"), std::make_pair(200, pageBytes));
+    EXPECT_EQ(fetch(url, folder + "/page-button.png").first, 200);
+    EXPECT_EQ(fetch(url, folder + "/page.swf").first, 404);
+    EXPECT_EQ(fetch(url, folder + "/page.gtw").first, 404);
+
+    closeCodeWindowWhenShown();
+    run(&TmainWindow::getCode);
+    EXPECT_TRUE(shownCode.startsWith(QStringLiteral("<iframe src=\"page.html\" width=\"120\" height=\"100\"")))
+        << shownCode.toStdString();
+
+    QTemporaryDir elsewhere;
+    dialogs.answerSave(elsewhere.filePath(QStringLiteral("members")));
+    run(&TmainWindow::saveAsHtml5Page);
+    EXPECT_TRUE(fileBytes(elsewhere.filePath(QStringLiteral("members.html"))).startsWith("<!DOCTYPE html>"));
+    EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath(QStringLiteral("members-button.png"))));
+    EXPECT_EQ(window->currentMovie->htmlName, QStringLiteral("page.html")) << "the document keeps its own page";
+
+    window->publishMovieAction->trigger();
+    EXPECT_FALSE(PublishedOutput::html5());
 }
 
 // The player beside the SWF and on the server: only what is missing there

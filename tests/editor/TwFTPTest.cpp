@@ -1,6 +1,7 @@
 // The upload window against real servers on 127.0.0.1, offscreen, with the
 // message boxes answered through the dialog interface.
 #include "editor/TwFTP.h"
+#include "output/PublishedOutput.h"
 #include "output/RuffleBundle.h"
 #include "passObjects/Bmovie.h"
 #include "platform/AppPaths.h"
@@ -515,6 +516,30 @@ TEST_F(TwFTPTest, PlayerGoesBesideTheMovieWhereMissingOrDifferent)
     }
     EXPECT_FALSE(QFileInfo::exists(remotePlayer));
     ASSERT_TRUE(RuffleBundle::setEnabled(true));
+}
+
+// Publishing the HTML5 page, Upload sends the page and its picture: no
+// movie, no player.
+TEST_F(TwFTPTest, Html5PageGoesWithItsPictureAndNoPlayer)
+{
+    shipPlayer(QStringLiteral("ruffle.js"), "js");
+    ASSERT_TRUE(RuffleBundle::setEnabled(true));
+    for (const char *name : {"login.html", "login-button.png"}) {
+        QFile f(local.filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(name);
+    }
+    FtpTestServer server(FtpTestServer::Mode::Plain);
+    ASSERT_TRUE(server.isRunning());
+    QDir(server.root()).mkpath(QStringLiteral("www"));
+    ASSERT_TRUE(PublishedOutput::setCurrent(PublishedOutput::Kind::Html5Page));
+    auto w = window();
+    ASSERT_TRUE(connectTo(*w, QStringLiteral("127.0.0.1"), server.user(), server.password(),
+                          profile(0, QStringLiteral("www")), server.port()));
+    w->uploadButton->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isHidden(); }, 20000)) << logText(*w).toStdString();
+    EXPECT_EQ(filesBelow(server.root()), (QStringList{QStringLiteral("www/login-button.png"), QStringLiteral("www/login.html")}));
+    ASSERT_TRUE(PublishedOutput::setCurrent(PublishedOutput::Kind::Movie));
 }
 
 } // namespace

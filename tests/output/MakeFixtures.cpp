@@ -113,6 +113,9 @@ QJsonObject makeMovie(const QString &folder, const QString &name, bool vertical,
         for (const User &u : {User{"pat", "pw6", "target-parent.html", "_parent", false, "target-parent.html", "_parent", false},
                               User{"tom", "pw7", "target-top.html", "_top", false, "target-top.html", "_top", false}})
             addUser(u);
+        // A link that would run script (the editor refuses to load one).
+        movie.AddUser(QStringLiteral("mal"), QStringLiteral("pw8"),
+                      QStringLiteral("java\tscript:top.document.title='pwned'"), QStringLiteral("_top"), false);
         Html5PageExporter().WritePage(movie, folder + QLatin1Char('/') + name + QStringLiteral("-page.html"));
     }
 
@@ -145,6 +148,7 @@ QJsonObject makeMovie(const QString &folder, const QString &name, bool vertical,
                              {"rgb", QJsonArray{212, 212, 212}}}},
         {"users", users},
         {"wrong", QJsonObject{{"name", "alice"}, {"password", "pw2"}}},
+        {"scriptLink", QJsonObject{{"name", "mal"}, {"password", "pw8"}}},
     };
 }
 

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync, mkdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { chromium, decodePng, ruffleDir, startServer } from '../support/browser/browser.mjs';
+import { decodePng, launchLocalBrowser, nextLanding as waitForLanding, ruffleDir, startServer } from '../support/browser/browser.mjs';
 
 const fixtureDir = process.env.GW_FIXTURES;
 if (!fixtureDir || !existsSync(join(fixtureDir, 'manifest.json')))
@@ -29,26 +29,14 @@ for (const movie of movies) {
 }
 
 let server, context, page, profile;
-const outside = [];
+let outside = [];
 
 before(async () => {
   server = await startServer({ ruffleDir, fixtureDir, movies, pages });
   profile = mkdtempSync(join(tmpdir(), 'gw-html5-profile-'));
   // "plain.test" reaches the same server without being a secure context.
-  context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium', headless: true, viewport: { width: 800, height: 500 },
-    deviceScaleFactor: 1,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--host-resolver-rules=MAP plain.test 127.0.0.1'],
-  });
-  await context.route('**/*', (route) => {
-    const url = new URL(route.request().url());
-    if (url.hostname === '127.0.0.1' || url.hostname === 'plain.test') return route.continue();
-    outside.push(url.href);
-    return route.abort();
-  });
-  page = context.pages()[0] || (await context.newPage());
+  ({ context, page, refused: outside } = await launchLocalBrowser(profile, { width: 800, height: 500 },
+    { plainHost: 'plain.test' }));
 });
 
 after(async () => {
@@ -62,30 +50,10 @@ const base = (host) => `http://${host}:${port()}/page`;
 
 // Where the next target-*.html lands: the login's own frame, its parent, the
 // top page, the frame named content, or a new window.
-function nextLanding(timeout = 15000) {
-  return new Promise((resolve, reject) => {
-    const timer = setTimeout(() => finish(null, new Error('no page was opened')), timeout);
-    const names = { login: '_self', mid: '_parent', content: 'content' };
-    const onFrame = (frame) => {
-      if (!/target-/.test(frame.url())) return;
-      finish({ url: frame.url(), target: frame === page.mainFrame() ? '_top' : names[frame.name()] || frame.name() });
-    };
-    const onPopup = async (popup) => {
-      await popup.waitForURL(/target-/, { timeout }).catch(() => {});
-      const url = popup.url();
-      await popup.close();
-      finish({ url, target: '_blank' });
-    };
-    function finish(result, error) {
-      clearTimeout(timer);
-      page.off('framenavigated', onFrame);
-      context.off('page', onPopup);
-      error ? reject(error) : resolve(result);
-    }
-    page.on('framenavigated', onFrame);
-    context.on('page', onPopup);
-  });
-}
+const frameNames = { login: '_self', mid: '_parent', content: 'content' };
+const nextLanding = (timeout = 15000) => waitForLanding(page, context, {
+  timeout, targetOf: (frame) => (frame === page.mainFrame() ? '_top' : frameNames[frame.name()] || frame.name()),
+});
 
 async function openFramed(movie, host = '127.0.0.1') {
   await page.goto(`${base(host)}/${movie.name}-top.html`);
@@ -134,6 +102,14 @@ for (const movie of movies) {
     });
   });
 }
+
+test('a link that would run script is not followed: the login fails instead', async () => {
+  const movie = movies[0];
+  const frame = await openFramed(movie);
+  await logIn(frame, movie.scriptLink.name, movie.scriptLink.password);
+  await frame.waitForSelector('#gw-k', { timeout: 15000 });
+  assert.equal(await page.title(), 'top');
+});
 
 test('Tab goes from the user name to the password to the button; the fields carry autocomplete hints', async () => {
   const frame = await openFramed(movies[0]);

@@ -8,7 +8,7 @@ import { mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync, existsSync
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { decodePng, launchLocalBrowser, ruffleDir, startServer } from '../support/browser/browser.mjs';
+import { decodePng, launchLocalBrowser, nextLanding as waitForLanding, ruffleDir, startServer } from '../support/browser/browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const fixtureDir = process.env.GW_FIXTURES;
@@ -123,29 +123,7 @@ async function login(movie, name, password) {
 
 // Where the next page named target-*.html opens: this page (_self), a new
 // window (_blank) or the frame of that name.
-async function nextLanding(timeout = 15000) {
-  return new Promise((resolve, reject) => {
-    const timer = setTimeout(() => finish(null, new Error('no page was opened')), timeout);
-    const onFrame = (frame) => {
-      if (!/target-/.test(frame.url())) return;
-      finish({ url: frame.url(), target: frame === page.mainFrame() ? '_self' : frame.name() });
-    };
-    const onPopup = async (popup) => {
-      await popup.waitForURL(/target-/, { timeout }).catch(() => {});
-      const url = popup.url();
-      await popup.close();
-      finish({ url, target: '_blank' });
-    };
-    function finish(result, error) {
-      clearTimeout(timer);
-      page.off('framenavigated', onFrame);
-      context.off('page', onPopup);
-      error ? reject(error) : resolve(result);
-    }
-    page.on('framenavigated', onFrame);
-    context.on('page', onPopup);
-  });
-}
+const nextLanding = () => waitForLanding(page, context);
 
 // ---- the cases -------------------------------------------------------------
 

@@ -13,7 +13,7 @@ import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } 
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { basename, extname, join, normalize } from 'node:path';
-import { chromium, decodePng, findLoginMovie, logIn } from '../support/browser/browser.mjs';
+import { findLoginMovie, launchLocalBrowser, logIn } from '../support/browser/browser.mjs';
 
 const fixtures = process.env.GW_FIXTURES;
 const cli = process.env.GW_CLI;
@@ -60,18 +60,7 @@ before(async () => {
   port = server.address().port;
   profile = mkdtempSync(join(tmpdir(), 'gw-strong-profile-'));
   // "plain.test" reaches the same server without being a secure context.
-  context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium', headless: true, viewport: { width: 600, height: 400 },
-    deviceScaleFactor: 1,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--host-resolver-rules=MAP plain.test 127.0.0.1'],
-  });
-  await context.route('**/*', (route) => {
-    const host = new URL(route.request().url()).hostname;
-    return host === '127.0.0.1' || host === 'plain.test' ? route.continue() : route.abort();
-  });
-  page = context.pages()[0] || (await context.newPage());
+  ({ context, page } = await launchLocalBrowser(profile, { width: 600, height: 400 }, { plainHost: 'plain.test' }));
 });
 
 after(async () => {

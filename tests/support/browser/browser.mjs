@@ -8,5 +8,6 @@ export { chromium } from 'playwright-core';
 export { decodePng } from './png.mjs';
 export { startServer } from './server.mjs';
 export { launchLocalBrowser, findLoginMovie, logIn } from './ruffle-login.mjs';
+export { nextLanding } from './landing.mjs';
 
 export const ruffleDir = join(dirname(fileURLToPath(import.meta.url)), '../../../data/ruffle/node_modules/@ruffle-rs/ruffle');

@@ -5,19 +5,22 @@ import { decodePng } from './png.mjs';
 
 // Headless Debian chromium with its own profile folder. Every request to a
 // host other than 127.0.0.1 is refused and its address kept in `refused`.
-export async function launchLocalBrowser(profileDir, viewport = { width: 800, height: 500 }) {
+// plainHost: a name that also reaches 127.0.0.1, without being a secure
+// context as 127.0.0.1 is (plain http: no Web Crypto).
+export async function launchLocalBrowser(profileDir, viewport = { width: 800, height: 500 }, { plainHost } = {}) {
   const context = await chromium.launchPersistentContext(profileDir, {
     executablePath: '/usr/bin/chromium',
     headless: true,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      ...(plainHost ? [`--host-resolver-rules=MAP ${plainHost} 127.0.0.1`] : [])],
     viewport,
     deviceScaleFactor: 1,
   });
   const refused = [];
   await context.route('**/*', (route) => {
     const url = new URL(route.request().url());
-    if (url.hostname === '127.0.0.1') return route.continue();
+    if (url.hostname === '127.0.0.1' || url.hostname === plainHost) return route.continue();
     refused.push(url.href);
     return route.abort();
   });
