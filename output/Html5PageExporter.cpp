@@ -63,30 +63,50 @@ QString familyCss(const QString &family)
     return QLatin1Char('"') + out + QLatin1Char('"');
 }
 
-// The CSS of a line of glyphs drawn with the outlines of family at 48
-// points, scaled as the movie scales them: the font, the size, and a line
-// height that puts the baseline where the outline's is.
-QString glyphFontCss(const QString &family, bool bold, bool italic, bool underline, int percent)
+// A line of glyphs as the movie draws it: the outlines of the font at 48
+// points scaled down, each glyph's text cell at its place, the baseline the
+// font's ascent below the cell's top.
+//
+// Browsers lay a line out from the font's ascent and descent at the used
+// size, each rounded to whole pixels, and put the baseline the rounded
+// ascent below the line's top when the line is exactly as tall as both. So
+// the line gets that height, and the cells move down by what the rounding
+// took off the ascent: the baselines then lie where the movie's do.
+struct GlyphFont
+{
+    QString css;
+    qreal shift = 0;
+};
+
+GlyphFont glyphFont(const QString &family, bool bold, bool italic, bool underline, int percent)
 {
     const QFont design = GlyphOutliner::designFont(family, bold, italic);
     const QFontMetricsF metrics(design, DesignFonts::measureDevice());
+    const qreal designPixels = GlyphOutliner::kDesignPoints * 96.0 / 72;
     const qreal scale = percent / 100.0;
+    const qreal size = designPixels * scale;
+    const qreal ascent = metrics.ascent() * scale;
+    const qreal roundedAscent = std::round(ascent);
+    const qreal roundedDescent = std::round(metrics.descent() * scale);
     QStringList families{familyCss(QFontInfo(design).family())};
     if (familyCss(family) != families.first())
         families << familyCss(family);
     families << QStringLiteral("sans-serif");
-    return QStringLiteral("font-family:%1;font-size:%2;line-height:%3;font-weight:%4;font-style:%5;"
-                          "text-decoration:%6")
-        .arg(families.join(QLatin1Char(',')), px(GlyphOutliner::kDesignPoints * 96.0 / 72 * scale),
-             px(std::round((metrics.ascent() + metrics.descent()) * scale * 100) / 100),
-             bold ? QStringLiteral("bold") : QStringLiteral("normal"),
-             italic ? QStringLiteral("italic") : QStringLiteral("normal"),
-             underline ? QStringLiteral("underline") : QStringLiteral("none"));
+    GlyphFont font;
+    font.css = QStringLiteral("font-family:%1;font-size:%2;line-height:%3;font-weight:%4;font-style:%5;"
+                              "text-decoration:%6")
+                   .arg(families.join(QLatin1Char(',')), px(size), px(roundedAscent + roundedDescent),
+                        bold ? QStringLiteral("bold") : QStringLiteral("normal"),
+                        italic ? QStringLiteral("italic") : QStringLiteral("normal"),
+                        underline ? QStringLiteral("underline") : QStringLiteral("none"));
+    font.shift = std::round((ascent - roundedAscent) * 100) / 100;
+    return font;
 }
 
-// One absolutely placed span per character, as the movie places one shape
-// per character; the style rules go to css. id: the line's element id.
-QString glyphSpans(const QString &id, const LoginLayout::Glyphs &glyphs, QString &css)
+// One absolutely placed cell per character, as the movie places one shape
+// per character (a short tag: there are many); the style rules go to css.
+// id: the line's element id.
+QString glyphSpans(const QString &id, const LoginLayout::Glyphs &glyphs, qreal shift, QString &css)
 {
     QString spans;
     for (qsizetype i = 0; i < glyphs.text.size(); ++i) {
@@ -94,7 +114,7 @@ QString glyphSpans(const QString &id, const LoginLayout::Glyphs &glyphs, QString
         if (c.isSpace())
             continue;
         const QString spanId = id + QString::number(i);
-        css += QStringLiteral("#%1{left:%2;top:%3}").arg(spanId, px(glyphs.at[i].x()), px(glyphs.at[i].y()));
+        css += QStringLiteral("#%1{left:%2;top:%3}").arg(spanId, px(glyphs.at[i].x()), px(glyphs.at[i].y() + shift));
         spans += QStringLiteral("<i id=\"%1\">%2</i>").arg(spanId, HtmlText::escape(QString(c)));
     }
     return spans;
@@ -257,12 +277,11 @@ Html5PageExporter::Page Html5PageExporter::MakePage(const Bmovie &movie, const Q
     for (const auto &b : boxes) {
         const LoginLayout::Glyphs caption = LoginLayout::caption(b.box);
         const CaptionFont &font = b.box.captionFont;
-        css += QStringLiteral("#%1{%2;color:%3}")
-                   .arg(QLatin1String(b.id),
-                        glyphFontCss(font.family, font.bold, font.italic, font.underline, caption.percent),
-                        colourCss(b.box.captionColor));
+        const GlyphFont glyphs = glyphFont(font.family, font.bold, font.italic, font.underline, caption.percent);
+        css += QStringLiteral("#%1{%2;color:%3}").arg(QLatin1String(b.id), glyphs.css, colourCss(b.box.captionColor));
         body += QStringLiteral("<label for=\"%1\" id=\"%2\" aria-hidden=\"true\">%3</label>")
-                    .arg(QLatin1String(b.field), QLatin1String(b.id), glyphSpans(QLatin1String(b.id), caption, css));
+                    .arg(QLatin1String(b.field), QLatin1String(b.id),
+                         glyphSpans(QLatin1String(b.id), caption, glyphs.shift, css));
         const LoginLayout::Field field = LoginLayout::field(b.box);
         css += QStringLiteral("#%1{%2;font-size:%3}")
                    .arg(QLatin1String(b.field), rectCss(fieldBox(field.rect)), px(field.textPixels));
@@ -286,16 +305,15 @@ Html5PageExporter::Page Html5PageExporter::MakePage(const Bmovie &movie, const Q
     const QString first = QStringLiteral("<form id=\"gw-f1\">") + body + QStringLiteral("</form>");
 
     const LoginLayout::Glyphs message = LoginLayout::errorMessage(movie);
-    css += QStringLiteral("#gw-e{%1;color:%2}")
-               .arg(glyphFontCss(QStringLiteral("Arial"), false, false, false, message.percent),
-                    colourCss(movie.userBox.captionColor));
+    const GlyphFont messageFont = glyphFont(QStringLiteral("Arial"), false, false, false, message.percent);
+    css += QStringLiteral("#gw-e{%1;color:%2}").arg(messageFont.css, colourCss(movie.userBox.captionColor));
     const QRect back = LoginLayout::backButton(movie);
     css += QStringLiteral("#gw-k{%1}").arg(rectCss(back));
     const QString second =
         QStringLiteral("<div id=\"gw-f2\" hidden><div id=\"gw-e\" class=\"gw-t\" role=\"alert\" aria-label=\"%1\">%2</div>"
                        "<button id=\"gw-k\" type=\"button\"><img src=\"data:image/png;base64,%3\" width=\"%4\" "
                        "height=\"%5\" alt=\"Back\"></button></div>")
-            .arg(HtmlText::escape(message.text), glyphSpans(QStringLiteral("gw-e"), message, css),
+            .arg(HtmlText::escape(message.text), glyphSpans(QStringLiteral("gw-e"), message, messageFont.shift, css),
                  QString::fromLatin1(png(BuiltinPictures::backPicture()).toBase64()))
             .arg(back.width())
             .arg(back.height());

@@ -8,7 +8,9 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync, mkdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { decodePng, launchLocalBrowser, nextLanding as waitForLanding, ruffleDir, startServer } from '../support/browser/browser.mjs';
+import {
+  decodePng, launchLocalBrowser, logIn as logInToMovie, nextLanding as waitForLanding, ruffleDir, startServer,
+} from '../support/browser/browser.mjs';
 
 const fixtureDir = process.env.GW_FIXTURES;
 if (!fixtureDir || !existsSync(join(fixtureDir, 'manifest.json')))
@@ -206,23 +208,35 @@ async function shoot(movie, url, ready, file) {
   return decodePng(png);
 }
 
+const stage = async (movie) =>
+  decodePng(await page.screenshot({ clip: { x: 0, y: 0, width: movie.width, height: movie.height } }));
+
+async function waitForStage(movie, check, what) {
+  for (let end = Date.now() + 20000; ;) {
+    if (check(await stage(movie))) return;
+    assert.ok(Date.now() < end, `${movie.name}: ${what} did not appear`);
+    await page.waitForTimeout(100);
+  }
+}
+
+const white = (p) => p[0] > 240 && p[1] > 240 && p[2] > 240;
+const backGrey = (movie) => (p) => p.every((v, i) => Math.abs(v - movie.back.rgb[i]) <= 20);
+const centre = ([x, y, w, h]) => [Math.round(x + w / 2), Math.round(y + h / 2)];
+
+// The movie in Ruffle with its fields showing.
+async function movieShows(movie) {
+  await page.waitForFunction(() => window.movieLoaded, null, { timeout: 30000 });
+  await waitForStage(movie, (img) => white(img.pixel(...centre(movie.boxes[0].field))), 'frame 1');
+}
+
+// Both frames of page and movie: every field, caption, button and the
+// failure message within a pixel, the colours the same.
 test('the page and the movie place every field and caption within a pixel, in the same colours', async () => {
   let largest = 0;
   for (const movie of movies) {
-    const html = await shoot(movie, `${base('127.0.0.1')}/${movie.name}-page.html`,
-      () => page.waitForSelector('#gw-u'), `${movie.name}-html5.png`);
-    const flash = await shoot(movie, `${base('127.0.0.1')}/${movie.name}.html`, async () => {
-      await page.waitForFunction(() => window.movieLoaded, null, { timeout: 30000 });
-      const [x, y, w, h] = movie.boxes[0].field;
-      for (let end = Date.now() + 20000; ;) {
-        const img = decodePng(await page.screenshot({ clip: { x: 0, y: 0, width: movie.width, height: movie.height } }));
-        const p = img.pixel(Math.round(x + w / 2), Math.round(y + h / 2));
-        if (p[0] > 240 && p[1] > 240 && p[2] > 240) break;
-        assert.ok(Date.now() < end, 'the movie did not show its fields');
-        await page.waitForTimeout(100);
-      }
-    }, `${movie.name}-movie.png`);
-    const compare = (what, rect, pass) => {
+    const pageUrl = `${base('127.0.0.1')}/${movie.name}-page.html`;
+    const movieUrl = `${base('127.0.0.1')}/${movie.name}.html`;
+    const compare = (what, [html, flash], rect, pass) => {
       const a = bounds(html, rect, pass), b = bounds(flash, rect, pass);
       assert.ok(a && b, `${movie.name}: ${what} found in both`);
       const diff = Math.max(...a.map((v, i) => Math.abs(v - b[i])));
@@ -230,15 +244,43 @@ test('the page and the movie place every field and caption within a pixel, in th
       largest = Math.max(largest, diff);
       assert.ok(diff <= 1, `${movie.name}: ${what} differs by ${diff} px`);
     };
+    const sameColour = (what, [html, flash], at) =>
+      assert.deepEqual(html.pixel(...at), flash.pixel(...at), `${movie.name}: ${what} colour`);
+
+    const first = [await shoot(movie, pageUrl, () => page.waitForSelector('#gw-u'), `${movie.name}-html5.png`),
+      await shoot(movie, movieUrl, () => movieShows(movie), `${movie.name}-movie.png`)];
     for (const [i, box] of movie.boxes.entries()) {
       const [x, y, w, h] = box.field;
-      compare(`field ${i} border`, [x - 3, y - 3, w + 6, h + 6], dark);
-      compare(`caption ${i}`, box.caption, inkLike(movie.ink));
+      compare(`field ${i} border`, first, [x - 3, y - 3, w + 6, h + 6], dark);
+      compare(`caption ${i}`, first, box.caption, inkLike(movie.ink));
     }
-    compare('button', movie.button.rect, (p) => Math.abs(p[1] - movie.button.plate.rgb[1]) < 30 && p[0] < 60);
-    for (const [what, at] of [['background', [movie.width - 2, movie.height - 2]],
-      ['field', movie.boxes[0].field.slice(0, 2).map((v) => v + 8)], ['button', movie.button.plate.at]])
-      assert.deepEqual(html.pixel(...at), flash.pixel(...at), `${movie.name}: ${what} colour`);
+    compare('button', first, movie.button.rect, (p) => Math.abs(p[1] - movie.button.plate.rgb[1]) < 30 && p[0] < 60);
+    sameColour('background', first, [movie.width - 2, movie.height - 2]);
+    sameColour('field', first, movie.boxes[0].field.slice(0, 2).map((v) => v + 8));
+    sameColour('button', first, movie.button.plate.at);
+
+    const [bx, by] = movie.back.rect;
+    const backShows = (img) => backGrey(movie)(img.pixel(bx + 6, by + 10));
+    const second = [
+      await shoot(movie, pageUrl, async () => {
+        await page.fill('#gw-u', movie.wrong.name);
+        await page.fill('#gw-p', movie.wrong.password);
+        await page.press('#gw-p', 'Enter');
+        await page.waitForSelector('#gw-k', { timeout: 15000 });
+      }, `${movie.name}-html5-failed.png`),
+      await shoot(movie, movieUrl, async () => {
+        await movieShows(movie);
+        await page.waitForTimeout(300); // typing right after the first frame shows is sometimes lost
+        const found = { origin: { x: 0, y: 0 }, screen: () => stage(movie) };
+        await logInToMovie(page, { fields: movie.boxes.map((b) => b.field), button: movie.button.rect }, found,
+          movie.wrong.name, movie.wrong.password);
+        await waitForStage(movie, backShows, 'frame 2');
+      }, `${movie.name}-movie-failed.png`),
+    ];
+    compare('failure message', second, [0, 0, movie.width, movie.height], inkLike(movie.ink));
+    const [x, y, w, h] = movie.back.rect;
+    compare('back button', second, [x - 3, y - 3, w + 6, h + 6], backGrey(movie));
+    sameColour('background', second, [movie.width - 2, movie.height - 2]);
   }
   console.log(`# largest difference between page and movie: ${largest} px`);
 });
