@@ -203,5 +203,5 @@ private:
     QString m_projectDialogPath; // the Save Project dialog offers the full path it saved to last
     QSize m_centredAreaSize; // the design area's size when the movie was last centred
     std::unique_ptr<PublishingWindows> m_publishing;
-    bool m_keptForeignFile = false; // the last export left a file that is no movie in its place
+    bool m_keptForeignFile = false; // the last export left a file that is not its output in its place
 };

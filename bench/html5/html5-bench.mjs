@@ -61,9 +61,11 @@ for (const users of [1, 100]) {
     while (!requested && Date.now() - start < 30000) await new Promise((r) => setTimeout(r, 2));
     if (!requested || requested.name !== `target-user${last}.html`) throw new Error(`users${users}: no login`);
     logins.push(requested.at - start);
+    await page.waitForURL(/target-/);
   }
-  console.log(`html5 page ${String(users).padStart(3)} users: first paint median ${median(paints).toFixed(1)} ms, ` +
-    `login median ${median(logins)} ms (${rounds} rounds, localhost)`);
+  const range = (list) => `median ${median(list).toFixed(0)} ms (${Math.min(...list).toFixed(0)}..${Math.max(...list).toFixed(0)})`;
+  console.log(`html5 page ${String(users).padStart(3)} users: first paint ${range(paints)}, ` +
+    `login ${range(logins)}, ${rounds} rounds on localhost`);
 }
 await context.close();
 server.close();

@@ -611,13 +611,28 @@ TEST_F(CommandsTest, PreviewForBrowsersWithoutFlashServesPageAndPlayerOverLocalH
 // settings; Preview writes the page and its picture (no movie, no player)
 // and serves only those; Get Code shows an iframe; File > Save as HTML5 Page
 // writes where the author says.
-TEST_F(CommandsTest, Html5PagePreviewGetCodeAndSaveAs)
+TEST_F(CommandsTest, Html5PagePreviewUploadGetCodeAndSaveAs)
 {
     EXPECT_TRUE(window->publishMovieAction->isChecked()); // the movie unless chosen
     window->publishHtml5Action->trigger();
     EXPECT_TRUE(PublishedOutput::html5());
 
-    dialogs.answerSave(projects() + QStringLiteral("page"));
+    // A file in the picture's place that is no picture is kept when the
+    // author says so, and Upload then sends nothing.
+    movie()->SetSwfLocation(projects(), QStringLiteral("page.swf"));
+    const QString picture = projects() + QStringLiteral("page-button.png");
+    ASSERT_TRUE(writeBytes(picture, "notes\n"));
+    dialogs.answerQuestion(Answer::No, UserDialogs::Buttons::YesNo);
+    QTimer::singleShot(0, window.get(), [] {
+        if (QApplication::activeModalWidget())
+            failAndCloseModal("no window");
+    });
+    run(&TmainWindow::upload);
+    EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("is not a PNG picture"))) << dialogs.last().text.toStdString();
+    EXPECT_FALSE(window->publishingStarted());
+    EXPECT_EQ(fileBytes(picture), QByteArray("notes\n"));
+
+    dialogs.answerQuestion(Answer::Yes, UserDialogs::Buttons::YesNo);
     run(&TmainWindow::preview);
     ASSERT_EQ(opened.size(), 1);
     const QUrl url(opened.first());
