@@ -53,14 +53,35 @@ QString colourCss(MovieColor::Value colour)
 }
 
 // A font family name inside a quoted CSS string: only the characters family
-// names are made of, so no name can end the string or the style element.
+// names are made of, so no name can end the string or the style element;
+// letters beyond ASCII as CSS escapes, so the style is ASCII.
 QString familyCss(const QString &family)
 {
     QString out;
-    for (const QChar c : family)
-        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('_'))
-            out += c;
+    for (const char32_t c : family.toUcs4()) {
+        if (!QChar::isLetterOrNumber(c) && c != ' ' && c != '-' && c != '_')
+            continue;
+        if (c < 0x80)
+            out += QChar(c);
+        else
+            out += QStringLiteral("\\%1 ").arg(uint(c), 0, 16);
+    }
     return QLatin1Char('"') + out + QLatin1Char('"');
+}
+
+// HTML text whose characters beyond ASCII are character references: the
+// page reads the same whatever character set a server declares for it.
+QByteArray asciiHtml(const QString &html)
+{
+    QByteArray out;
+    out.reserve(html.size());
+    for (const char32_t c : html.toUcs4()) {
+        if (c < 0x80)
+            out += char(c);
+        else
+            out += "&#" + QByteArray::number(uint(c)) + ';';
+    }
+    return out;
 }
 
 // A line of glyphs as the movie draws it: the outlines of the font at 48
@@ -319,7 +340,7 @@ Html5PageExporter::Page Html5PageExporter::MakePage(const Bmovie &movie, const Q
             .arg(back.height());
 
     const QByteArray script = loginScript();
-    const QByteArray style = css.toUtf8();
+    const QByteArray style = css.toLatin1(); // ASCII: family names are escaped
     const QString policy = QStringLiteral("default-src 'none'; script-src %1; style-src %2; img-src 'self' data:; "
                                           "base-uri 'none'; form-action 'none'")
                                .arg(cspHash(script), cspHash(style));
@@ -327,9 +348,9 @@ Html5PageExporter::Page Html5PageExporter::MakePage(const Bmovie &movie, const Q
     html += "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n";
     html += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + policy.toUtf8() + "\">\n";
     html += "<meta name=\"referrer\" content=\"no-referrer\">\n";
-    html += "<title>" + HtmlText::escape(FileNames::withoutExtension(pageName)).toUtf8() + "</title>\n";
+    html += "<title>" + asciiHtml(HtmlText::escape(FileNames::withoutExtension(pageName))) + "</title>\n";
     html += "<style>" + style + "</style>\n</head><body>\n<div id=\"gw-s\">";
-    html += first.toUtf8() + second.toUtf8() + "</div>\n";
+    html += asciiHtml(first + second) + "</div>\n";
     html += "<script type=\"application/json\" id=\"gw-data\">" + loginData(movie, pagePath, m_progress)
             + "</script>\n";
     html += "<script>" + script + "</script>\n</body></html>\n";

@@ -14,8 +14,10 @@ class Bmovie;
 // at HashedLoginTable::kPageIterations, the same check values and encrypted
 // destinations, gatewright-login.js for the derivation).
 //
-// The page is one UTF-8 file; the button picture (a PNG, transparent where
-// the button's transparent colour is) goes beside it. The page's one script
+// The page is one file, all ASCII (other characters as references), so it
+// reads the same whatever character set a server declares; the button
+// picture (a PNG, transparent where the button's transparent colour is)
+// goes beside it. The page's one script
 // is inline and allowed by its hash in a Content-Security-Policy that
 // allows nothing else: no other script, no request but the picture, no form
 // submission. Its login data is a JSON block the script reads, so nothing of

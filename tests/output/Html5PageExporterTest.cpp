@@ -1,5 +1,6 @@
 #include "output/Html5PageExporter.h"
 #include "passObjects/Bmovie.h"
+#include "platform/Cp1252.h"
 #include "platform/GatewrightError.h"
 #include "tests/support/HtmlOutline.h"
 #include "tests/support/TestBytes.h"
@@ -14,12 +15,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-namespace {
+#include <algorithm>
 
-QString page(const Bmovie &movie, const QString &path = QStringLiteral("/site/login.html"))
-{
-    return QString::fromUtf8(Html5PageExporter().MakePage(movie, path).html);
-}
+namespace {
 
 // The text of the first element `open` starts ("<script>"), up to its end tag.
 QByteArray elementText(const QByteArray &html, const QByteArray &open, const QByteArray &close)
@@ -48,6 +46,7 @@ TEST(Html5PageExporter, HostileCaptionsFontsAndNamesStayText)
         QStringLiteral("a & b < c > d ' e"),
         QStringLiteral("</style><script>alert(1)</script>"),
         QStringLiteral("&lt;&amp;&#39;"),
+        QStringLiteral("Benutzername f\u00fcr \u20ac \U0001F511"),
     };
     for (const QString &text : hostile) {
         Bmovie movie;
@@ -58,11 +57,18 @@ TEST(Html5PageExporter, HostileCaptionsFontsAndNamesStayText)
         movie.userBox.SetCaptionFont(font);
         movie.submitButton.caption = text;
         const QString name = QStringLiteral("x<y>&\"z");
-        const QString html = page(movie, QStringLiteral("/site/") + name + QStringLiteral(".html"));
+        const QByteArray bytes =
+            Html5PageExporter().MakePage(movie, QStringLiteral("/site/") + name + QStringLiteral(".html")).html;
+        // All ASCII: a server that declares another character set changes nothing.
+        EXPECT_TRUE(std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; }))
+            << qPrintable(text);
+        const QString html = QString::fromLatin1(bytes);
         const HtmlOutline outline = HtmlOutline::parse(html);
         EXPECT_EQ(withoutGlyphs(outline.tags()), expectedTags) << qPrintable(text) << "\n" << qPrintable(html);
         EXPECT_EQ(outline.title, name);
-        EXPECT_EQ(outline.first(QStringLiteral("input")).attributes.value(QStringLiteral("aria-label")), text);
+        // The caption as the movie can show it (Windows-1252).
+        EXPECT_EQ(outline.first(QStringLiteral("input")).attributes.value(QStringLiteral("aria-label")),
+                  Cp1252::decode(Cp1252::encode(text)));
         EXPECT_EQ(outline.first(QStringLiteral("img")).attributes.value(QStringLiteral("alt")), text);
         EXPECT_EQ(outline.first(QStringLiteral("img")).attributes.value(QStringLiteral("src")),
                   name + QStringLiteral("-button.png"));
