@@ -16,6 +16,7 @@
 #include "platform/SafeFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -170,7 +171,8 @@ QByteArray resourceText(const QString &name)
 {
     QFile file(QStringLiteral(":/gatewright/page/") + name);
     if (!file.open(QIODevice::ReadOnly))
-        throw GatewrightError(QStringLiteral("The page script %1 is missing from the program.").arg(name));
+        throw GatewrightError(
+            QCoreApplication::translate("Html5PageExporter", "The page script %1 is missing from the program.").arg(name));
     // Comment lines and indentation are for the reader of the source only.
     QByteArray out;
     for (const QByteArray &line : file.readAll().split('\n')) {
