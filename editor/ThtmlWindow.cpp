@@ -60,22 +60,35 @@ ThtmlWindow::ThtmlWindow(QWidget *parent)
     layout->addWidget(header);
     layout->addWidget(htmlBox, 1);
     layout->addLayout(buttons);
-    FittedSize::fix(this, QSize(423, 357));
+    // Room for the longer of the two headers.
+    header->setText(html5Header());
+    const QSize html5 = FittedSize::of(this, QSize(423, 357));
+    header->setText(movieHeader());
+    setFixedSize(FittedSize::of(this, QSize(423, 357)).expandedTo(html5));
+}
+
+QString ThtmlWindow::movieHeader()
+{
+    return tr("Here is the HTML required for this movie. Copy and paste it in the HTML page which you want "
+              "the movie to appear. You also need to upload the .swf  file for it appear on your web site.");
+}
+
+QString ThtmlWindow::html5Header()
+{
+    return tr("Here is the HTML that shows the login page inside another page. Copy and paste it "
+              "where the login should appear. The login page and its button picture must be on your "
+              "web site beside that page: Upload puts them there.");
 }
 
 void ThtmlWindow::ShowCode(const Bmovie *movie, bool withRuffle)
 {
-    header->setText(tr(
-        "Here is the HTML required for this movie. Copy and paste it in the HTML page which you want "
-        "the movie to appear. You also need to upload the .swf  file for it appear on your web site."));
+    header->setText(movieHeader());
     showText(HtmlGenerator::MakeEmbedCode(movie, withRuffle));
 }
 
 void ThtmlWindow::ShowHtml5Code(const Bmovie *movie)
 {
-    header->setText(tr("Here is the HTML that shows the login page inside another page. Copy and paste it "
-                       "where the login should appear. The login page and its button picture must be on your "
-                       "web site beside that page: Upload puts them there."));
+    header->setText(html5Header());
     showText(Html5PageExporter::MakeEmbedCode(movie));
 }
 

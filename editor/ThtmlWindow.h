@@ -31,5 +31,7 @@ public:
     void copyCode();
 
 private:
+    static QString movieHeader();
+    static QString html5Header();
     void showText(const QString &code);
 };
