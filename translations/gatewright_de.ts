@@ -5,156 +5,156 @@
     <name>ActionAssembler</name>
     <message>
         <source>An action is too large for the movie format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Aktion ist zu groß für das Filmformat.</translation>
     </message>
     <message>
         <source>A function is too large for the movie format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Funktion ist zu groß für das Filmformat.</translation>
     </message>
     <message>
         <source>A branch is too far for the movie format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Sprung ist zu weit für das Filmformat.</translation>
     </message>
 </context>
 <context>
     <name>AppearancePage</name>
     <message>
         <source>Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe:</translation>
     </message>
     <message>
         <source>Transparent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent:</translation>
     </message>
     <message>
         <source>Caption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung:</translation>
     </message>
     <message>
         <source>Button text</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächentext</translation>
     </message>
     <message>
         <source>Caption Fonts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift:</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>Button font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart der Schaltfläche</translation>
     </message>
     <message>
         <source>Submit Button Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächenbild:</translation>
     </message>
     <message>
         <source>Background Image for this button</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild für diese Schaltfläche</translation>
     </message>
     <message>
         <source>Browse for background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild auswählen</translation>
     </message>
     <message>
         <source>Image Transparancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildtransparenz</translation>
     </message>
     <message>
         <source>Alignment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung:</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal</translation>
     </message>
     <message>
         <source>Change Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung ändern</translation>
     </message>
 </context>
 <context>
     <name>ColorPicker</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kastanienbraun</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliv</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Marineblau</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaugrün</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Silber</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrün</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert …</translation>
     </message>
 </context>
 <context>
     <name>DesignSurface</name>
     <message>
         <source>Resize Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmgröße ändern</translation>
     </message>
 </context>
 <context>
@@ -169,180 +169,180 @@
     <name>EditorStart</name>
     <message>
         <source>I/O error: cannot create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A-Fehler: Der Ordner %1 kann nicht erstellt werden.</translation>
     </message>
 </context>
 <context>
     <name>EmfPictureFamily</name>
     <message>
         <source>the file is too large for a button picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß für ein Schaltflächenbild</translation>
     </message>
     <message>
         <source>it is not an enhanced metafile</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein Enhanced Metafile (EMF)</translation>
     </message>
     <message>
         <source>its header gives no picture size</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateikopf nennt keine Bildgröße</translation>
     </message>
     <message>
         <source>it is damaged or truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist beschädigt oder unvollständig</translation>
     </message>
     <message>
         <source>it is damaged (its records cannot be drawn)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist beschädigt (ihre Einträge können nicht gezeichnet werden)</translation>
     </message>
     <message>
         <source>it is damaged (its drawing cannot be rendered)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist beschädigt (ihre Zeichnung kann nicht dargestellt werden)</translation>
     </message>
 </context>
 <context>
     <name>FileNames</name>
     <message>
         <source>The file name &quot;%1&quot; may not hold a folder, &quot;..&quot; or control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname „%1“ darf keinen Ordner, „..“ oder Steuerzeichen enthalten.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; may not hold control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ darf keine Steuerzeichen enthalten.</translation>
     </message>
 </context>
 <context>
     <name>ForeignFile</name>
     <message>
         <source>a Flash movie</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Flash-Film</translation>
     </message>
     <message>
         <source>a web page</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Webseite</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not %2. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ ist %2. Ersetzen?</translation>
     </message>
 </context>
 <context>
     <name>FtpSession</name>
     <message>
         <source>Host not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Host nicht gefunden.</translation>
     </message>
     <message>
         <source>Proxy host not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Host nicht gefunden.</translation>
     </message>
     <message>
         <source>Connection refused or host unreachable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung abgelehnt oder Host nicht erreichbar.</translation>
     </message>
     <message>
         <source>Login incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
         <source>The connection to the server was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Server wurde unterbrochen.</translation>
     </message>
     <message>
         <source>The server refused the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Datei abgelehnt.</translation>
     </message>
     <message>
         <source>The server refused access to the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat den Zugriff auf den Ordner verweigert.</translation>
     </message>
     <message>
         <source>The secure connection could not be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die sichere Verbindung konnte nicht aufgebaut werden.</translation>
     </message>
     <message>
         <source>The server&apos;s identity is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Identität des Servers wird nicht vertraut.</translation>
     </message>
     <message>
         <source>The server&apos;s identity has changed since it was trusted; not connecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Identität des Servers hat sich geändert, seit ihr vertraut wurde; es wird keine Verbindung hergestellt.</translation>
     </message>
     <message>
         <source>Transfer cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgebrochen.</translation>
     </message>
     <message>
         <source>Relay proxies are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay-Proxys werden nicht unterstützt.</translation>
     </message>
     <message>
         <source>Not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden.</translation>
     </message>
     <message>
         <source>The local file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lokale Datei konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The server sent a folder listing of more than %1 MB; giving up on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat eine Ordnerliste von mehr als %1 MB gesendet; sie wird verworfen.</translation>
     </message>
     <message>
         <source>Using passive mode: active data connections would not be encrypted by this version of the transfer library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passiver Modus wird verwendet: Aktive Datenverbindungen würden von dieser Version der Übertragungsbibliothek nicht verschlüsselt.</translation>
     </message>
     <message>
         <source>The server would not rename onto the existing %1; deleting the old file, then renaming the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server benennt nicht auf die vorhandene Datei %1 um; die alte Datei wird gelöscht und danach die neue umbenannt.</translation>
     </message>
     <message>
         <source>A file or folder name holds control characters; it is not sent to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Datei- oder Ordnername enthält Steuerzeichen; er wird nicht an den Server gesendet.</translation>
     </message>
 </context>
 <context>
     <name>JpegImageData</name>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
     </message>
     <message>
         <source>It is not a JPEG picture (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein JPEG-Bild (%1).</translation>
     </message>
     <message>
         <source>The picture is %1 x %2 pixels, not %3 x %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild hat %1 x %2 Pixel, nicht %3 x %4.</translation>
     </message>
     <message>
         <source>The transparency mask has %1 bytes for %2 x %3 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Transparenzmaske hat %1 Bytes für %2 x %3 Pixel.</translation>
     </message>
     <message>
         <source>Cannot encode the picture &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild „%1“ kann nicht kodiert werden. %2</translation>
     </message>
     <message>
         <source>Cannot compress the transparency mask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Transparenzmaske kann nicht komprimiert werden.</translation>
     </message>
 </context>
 <context>
     <name>JpegWriter</name>
     <message>
         <source>The picture is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist leer.</translation>
     </message>
 </context>
 <context>
     <name>Keyring</name>
     <message>
         <source>No keyring: the password is stored scrambled, not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Schlüsselbund: Das Passwort wird nur verschleiert gespeichert, nicht verschlüsselt</translation>
     </message>
 </context>
 <context>
@@ -368,966 +368,966 @@
     <name>MagickPictureFamily</name>
     <message>
         <source>it is not a picture of a kind ImageMagick is asked to read</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein Bild in einem Format, das ImageMagick hier lesen soll</translation>
     </message>
     <message>
         <source>the file is too large for a button picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß für ein Schaltflächenbild</translation>
     </message>
     <message>
         <source>the ImageMagick support for %1 pictures is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ImageMagick-Unterstützung für %1-Bilder fehlt</translation>
     </message>
     <message>
         <source>it is damaged (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist beschädigt (%1)</translation>
     </message>
     <message>
         <source>the ImageMagick support for %1 pictures is missing (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ImageMagick-Unterstützung für %1-Bilder fehlt (%2)</translation>
     </message>
     <message>
         <source>it is too large: it needs more memory or time than a button picture may (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß: Sie braucht mehr Speicher oder Zeit, als für ein Schaltflächenbild erlaubt ist (%1)</translation>
     </message>
     <message>
         <source>the picture is too large for a Flash movie (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist zu groß für einen Flash-Film (%1)</translation>
     </message>
     <message>
         <source>it is damaged or is not a %1 picture (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist beschädigt oder kein %1-Bild (%2)</translation>
     </message>
     <message>
         <source>it holds no picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält kein Bild</translation>
     </message>
     <message>
         <source>it could not be converted (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht umgewandelt werden (%1)</translation>
     </message>
 </context>
 <context>
     <name>MovieEdits</name>
     <message>
         <source>Change Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe ändern</translation>
     </message>
     <message>
         <source>Change Transparent Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenten Hintergrund ändern</translation>
     </message>
     <message>
         <source>Edit Password Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort-Beschriftung bearbeiten</translation>
     </message>
     <message>
         <source>Edit Username Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzernamen-Beschriftung bearbeiten</translation>
     </message>
     <message>
         <source>Change Caption Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungsfarbe ändern</translation>
     </message>
     <message>
         <source>Change Caption Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungsschrift ändern</translation>
     </message>
     <message>
         <source>Change Transparent Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparente Farbe ändern</translation>
     </message>
     <message>
         <source>Edit Default Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardlink bearbeiten</translation>
     </message>
     <message>
         <source>Edit Default Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Frame bearbeiten</translation>
     </message>
     <message>
         <source>Change Button Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächenbild ändern</translation>
     </message>
     <message>
         <source>New User</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Benutzer</translation>
     </message>
     <message>
         <source>Edit User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer bearbeiten</translation>
     </message>
     <message>
         <source>Delete 1 User</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Benutzer löschen</translation>
     </message>
     <message>
         <source>Delete %1 Users</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Benutzer löschen</translation>
     </message>
     <message>
         <source>Import 1 User</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Benutzer importieren</translation>
     </message>
     <message>
         <source>Import %1 Users</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Benutzer importieren</translation>
     </message>
 </context>
 <context>
     <name>PictureLimits</name>
     <message>
         <source>it holds no pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild enthält keine Pixel</translation>
     </message>
     <message>
         <source>the picture is %1 x %2 pixels, too large for a Flash movie (at most %3 pixels wide and high and %4 pixels in all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild hat %1 x %2 Pixel und ist zu groß für einen Flash-Film (höchstens %3 Pixel breit und hoch und insgesamt %4 Pixel)</translation>
     </message>
 </context>
 <context>
     <name>PictureLoader</name>
     <message>
         <source>TIFF Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF-Bitmap</translation>
     </message>
     <message>
         <source>CompuServe Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>CompuServe-Bitmap</translation>
     </message>
     <message>
         <source>JPEG Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Bitmap</translation>
     </message>
     <message>
         <source>PaintBrush</source>
-        <translation type="unfinished"></translation>
+        <translation>PaintBrush</translation>
     </message>
     <message>
         <source>Windows Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Bitmap</translation>
     </message>
     <message>
         <source>Windows Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Symbol</translation>
     </message>
     <message>
         <source>Windows Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Mauszeiger</translation>
     </message>
     <message>
         <source>Portable Network Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics</translation>
     </message>
     <message>
         <source>Windows Metafile</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Metafile</translation>
     </message>
     <message>
         <source>Enhanced Windows Metafile</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhanced Windows Metafile</translation>
     </message>
     <message>
         <source>Targa Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Targa-Bitmap</translation>
     </message>
     <message>
         <source>Portable Pixmap, GreyMap, BitMap</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Pixmap, GreyMap, BitMap</translation>
     </message>
     <message>
         <source>Wireless Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Wireless Bitmap</translation>
     </message>
     <message>
         <source>JPEG 2000</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 2000</translation>
     </message>
     <message>
         <source>Multipage PCX Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrseitiges PCX-Bitmap</translation>
     </message>
     <message>
         <source>Camera RAW</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera-RAW</translation>
     </message>
     <message>
         <source>Video for Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Video for Windows</translation>
     </message>
     <message>
         <source>Cannot read the picture &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild „%1“ kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert nicht</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist leer</translation>
     </message>
     <message>
         <source>it holds no picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält kein Bild</translation>
     </message>
     <message>
         <source>it is not a picture of a kind this program reads without its picture codecs module (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein Bild in einem Format, das dieses Programm ohne sein Bildcodec-Modul lesen kann (%1)</translation>
     </message>
     <message>
         <source>it is not a picture of a kind this program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein Bild in einem Format, das dieses Programm lesen kann</translation>
     </message>
     <message>
         <source>All graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Grafiken</translation>
     </message>
 </context>
 <context>
     <name>PreviewServer</name>
     <message>
         <source>Cannot start the local web server for the preview. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der lokale Webserver für die Vorschau kann nicht gestartet werden. %1</translation>
     </message>
     <message>
         <source>Cannot find the folder &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>
     <name>ProfileStore</name>
     <message>
         <source>&quot;%1&quot; is not a valid integer value (%2 of the site profile &quot;%3&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige ganze Zahl (%2 des Website-Profils „%3“).</translation>
     </message>
     <message>
         <source>Error 1: Could not save the server profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler 1: Die Serverprofile konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
     <name>ProjectFile</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>‚%1‘ ist keine gültige ganze Zahl</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a %2 from 0 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>‚%1‘ ist keine %2 von 0 bis %3</translation>
     </message>
     <message>
         <source>movie size</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmgröße</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
         <source>Cannot find the button picture &quot;%1&quot;; the built-in picture is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schaltflächenbild „%1“ wurde nicht gefunden; das eingebaute Bild wird verwendet.</translation>
     </message>
     <message>
         <source>The built-in picture is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das eingebaute Bild wird verwendet.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a Gatewright project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Gatewright-Projektdatei.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is cut short: its last line is not END.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist unvollständig: Die letzte Zeile ist nicht END.</translation>
     </message>
     <message>
         <source>font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source>Cannot open this file version... sorry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateiversion kann leider nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
     <name>ProxySettings</name>
     <message>
         <source>Error 4: Could not open the proxy data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler 4: Die Proxy-Daten konnten nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Error 2: Could not save the proxy data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler 2: Die Proxy-Daten konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Socks4</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS4</translation>
     </message>
     <message>
         <source>Socks5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5</translation>
     </message>
     <message>
         <source>Web Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-Standard</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay</translation>
     </message>
     <message>
         <source>Socks4a</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS4a</translation>
     </message>
 </context>
 <context>
     <name>PublishingModule</name>
     <message>
         <source>The publishing part of the program could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Veröffentlichungsteil des Programms konnte nicht geladen werden: %1</translation>
     </message>
     <message>
         <source>The publishing part of the program belongs to another version of it. Please install the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Veröffentlichungsteil des Programms gehört zu einer anderen Programmversion. Bitte installieren Sie das Programm neu.</translation>
     </message>
 </context>
 <context>
     <name>QtPictureFamily</name>
     <message>
         <source>it is not a picture of a kind Qt reads</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein Bild in einem Format, das Qt lesen kann</translation>
     </message>
     <message>
         <source>the Qt image plugin for %1 pictures is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Qt-Bild-Plugin für %1-Bilder fehlt</translation>
     </message>
     <message>
         <source>it is damaged or is not a %1 picture (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist beschädigt oder kein %1-Bild (%2)</translation>
     </message>
 </context>
 <context>
     <name>RawPictureFamily</name>
     <message>
         <source>it is not a camera raw file LibRaw knows</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine Kamera-RAW-Datei, die LibRaw kennt</translation>
     </message>
     <message>
         <source>LibRaw cannot open it (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>LibRaw kann die Datei nicht öffnen (%1)</translation>
     </message>
     <message>
         <source>it is damaged (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist beschädigt (%1)</translation>
     </message>
     <message>
         <source>it cannot be developed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht entwickelt werden (%1)</translation>
     </message>
     <message>
         <source>LibRaw developed it into an unexpected layout</source>
-        <translation type="unfinished"></translation>
+        <translation>LibRaw hat die Datei in ein unerwartetes Format entwickelt</translation>
     </message>
 </context>
 <context>
     <name>RuffleBundle</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
         <source>The player for browsers without Flash is missing from &quot;%1&quot;. Reinstall the program, or turn off &quot;Play in Browsers Without Flash (Ruffle)&quot; in the Flash menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Player für Browser ohne Flash fehlt in „%1“. Installieren Sie das Programm neu oder schalten Sie „In Browsern ohne Flash abspielen (Ruffle)“ im Menü „Flash“ aus.</translation>
     </message>
     <message>
         <source>Cannot create the folder &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ kann nicht erstellt werden.</translation>
     </message>
 </context>
 <context>
     <name>SafeFile</name>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine reguläre Datei.</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht erstellt werden. %2</translation>
     </message>
 </context>
 <context>
     <name>ServerData</name>
     <message>
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
         <source>SFTP</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP</translation>
     </message>
     <message>
         <source>FTP + SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP + SSL</translation>
     </message>
     <message>
         <source>FTP + SSL + Data</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP + SSL + Daten</translation>
     </message>
     <message>
         <source>FTP + SSL Implicit</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP + SSL implizit</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>Cannot write the settings store &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einstellungsspeicher „%1“ kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>A settings value needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Einstellungswert braucht einen Namen.</translation>
     </message>
 </context>
 <context>
     <name>SwfMovieLibrary</name>
     <message>
         <source>The movie has too many objects for the movie format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Film hat zu viele Objekte für das Filmformat.</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. The transparency mask has %2 bytes for %3 x %4 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. Die Transparenzmaske hat %2 Bytes für %3 x %4 Pixel.</translation>
     </message>
 </context>
 <context>
     <name>SwfTagWriter</name>
     <message>
         <source>A button action is too large for the movie format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Schaltflächenaktion ist zu groß für das Filmformat.</translation>
     </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
         <source>A site with that name already exists, please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Website mit diesem Namen ist bereits vorhanden. Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>A site name cannot contain a backslash (\), please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Website-Name darf keinen Backslash (\) enthalten. Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Server Profile Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverprofil-Assistent</translation>
     </message>
     <message>
         <source>Server Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Serverprofils</translation>
     </message>
     <message>
         <source>What would you like to name this server profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie soll dieses Serverprofil heißen?</translation>
     </message>
     <message>
         <source>Profile Name: (example: My Home Site)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilname: (Beispiel: Meine Homepage)</translation>
     </message>
     <message>
         <source>Username and Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername und Passwort</translation>
     </message>
     <message>
         <source>What is your username and password used to connect to this server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit welchem Benutzernamen und Passwort melden Sie sich bei diesem Server an?</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Anonymous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonym</translation>
     </message>
     <message>
         <source>Save Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort speichern</translation>
     </message>
     <message>
         <source>Hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostname</translation>
     </message>
     <message>
         <source>What is the default Hostname for this server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie lautet der Standard-Hostname dieses Servers?</translation>
     </message>
     <message>
         <source>Hostname: (example: ftp.example.com)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostname: (Beispiel: ftp.example.com)</translation>
     </message>
     <message>
         <source>Default folder on host: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardordner auf dem Host: (optional)</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Einstellungen</translation>
     </message>
     <message>
         <source>Do you use a proxy or socks server to access the internet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden Sie einen Proxy- oder SOCKS-Server für den Internetzugang?</translation>
     </message>
     <message>
         <source>No, I don&apos;t even  know what that is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein, ich weiß nicht einmal, was das ist.</translation>
     </message>
     <message>
         <source>Yes, I use a proxy or socks server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, ich verwende einen Proxy- oder SOCKS-Server.</translation>
     </message>
     <message>
         <source>Congratulations, you have sucessfully completed the server setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herzlichen Glückwunsch, Sie haben die Servereinrichtung erfolgreich abgeschlossen.</translation>
     </message>
     <message>
         <source>Server Profile Wizard (Step %1 of 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverprofil-Assistent (Schritt %1 von 5)</translation>
     </message>
     <message>
         <source>&lt;&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Zurück</translation>
     </message>
     <message>
         <source>Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter &gt;&gt;</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigstellen</translation>
     </message>
 </context>
 <context>
     <name>ThtmlWindow</name>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Here is the HTML required for this movie. Copy and paste it in the HTML page which you want the movie to appear. You also need to upload the .swf  file for it appear on your web site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier ist der HTML-Code für diesen Film. Kopieren Sie ihn in die HTML-Seite, auf der der Film erscheinen soll. Damit er auf Ihrer Website erscheint, müssen Sie außerdem die .swf-Datei hochladen.</translation>
     </message>
     <message>
         <source>Copy HTM&amp;L to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>HTM&amp;L in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>TmainWindow</name>
     <message>
         <source>Drop one file at a time: a picture on the movie or on the button picture field to use it as the submit button, or a project file (.gtw) anywhere on the window to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie jeweils nur eine Datei ab: ein Bild auf dem Film oder auf dem Feld für das Schaltflächenbild, um es als Senden-Schaltfläche zu verwenden, oder eine Projektdatei (.gtw) irgendwo im Fenster, um sie zu öffnen.</translation>
     </message>
     <message>
         <source>&amp;New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Projekt</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau</translation>
     </message>
     <message>
         <source>Play Flash in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash im Browser abspielen</translation>
     </message>
     <message>
         <source>&amp;Get Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Code anzeigen</translation>
     </message>
     <message>
         <source>View HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML anzeigen</translation>
     </message>
     <message>
         <source>&amp;Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>H&amp;ochladen</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern …</translation>
     </message>
     <message>
         <source>Save As Macromedia Flash (.swf)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Macromedia Flash (.swf) speichern …</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen …</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>closes the project</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Flash</source>
         <extracomment>Menu title: the commands that make the Flash movie.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau</translation>
     </message>
     <message>
         <source>Play in Browsers Without Flash (Ruffle)</source>
-        <translation type="unfinished"></translation>
+        <translation>In Browsern ohne Flash abspielen (Ruffle)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-Hilfe</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>Show Tips on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps beim Start anzeigen</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber …</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussehen</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <source>Gatewright Project|*.gtw</source>
         <extracomment>File dialog filter: a name, then &quot;|&quot; and the file pattern, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gatewright-Projekt|*.gtw</translation>
     </message>
     <message>
         <source>your project</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihrem Projekt</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>Gatewright File|*.gtw</source>
         <extracomment>File dialog filter: a name, then &quot;|&quot; and the file pattern, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gatewright-Datei|*.gtw</translation>
     </message>
     <message>
         <source>Cannot find the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 wurde nicht gefunden</translation>
     </message>
     <message>
         <source>Save Flash File</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash-Datei speichern</translation>
     </message>
     <message>
         <source>SWF File|*.swf</source>
         <extracomment>File dialog filter: a name, then &quot;|&quot; and the file pattern, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SWF-Datei|*.swf</translation>
     </message>
     <message>
         <source>Protecting the logins...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldedaten werden geschützt …</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Protecting the logins: %1 of %2 users...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldedaten werden geschützt: %1 von %2 Benutzern …</translation>
     </message>
     <message>
         <source>Save changes to current file before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an der aktuellen Datei vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>Could not save the setting &quot;Play in Browsers Without Flash (Ruffle)&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellung „In Browsern ohne Flash abspielen (Ruffle)“ konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
     </message>
 </context>
 <context>
     <name>TpropertiesWindow</name>
     <message>
         <source>User Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzereigenschaften</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Enter the username and password for this user here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie hier Benutzername und Passwort dieses Benutzers ein.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>You can use the default link for this user or enter a different URL below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können für diesen Benutzer den Standardlink verwenden oder unten eine andere URL eingeben.</translation>
     </message>
     <message>
         <source>Use Default Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardlink verwenden</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Applet link URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Link-URL des Applets</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>A user with that name already exists. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Benutzer mit diesem Namen ist bereits vorhanden. Bitte wählen Sie einen anderen Namen.</translation>
     </message>
 </context>
 <context>
     <name>TserversWindow</name>
     <message>
         <source>My Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Websites</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Host Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostname</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Anonymous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonym</translation>
     </message>
     <message>
         <source>Passive Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passiver Modus</translation>
     </message>
     <message>
         <source>Save Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort speichern</translation>
     </message>
     <message>
         <source>Stay Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung halten</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Timeout (secs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit (Sek.)</translation>
     </message>
     <message>
         <source>Connection Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsart:</translation>
     </message>
     <message>
         <source>Initial Host Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Startordner auf dem Server</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <source>Initial Local Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Startordner</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the site profile %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Website-Profil %1 wirklich löschen?</translation>
     </message>
 </context>
 <context>
     <name>TwFTP</name>
     <message>
         <source>Remote Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernter Server</translation>
     </message>
     <message>
         <source>Remote Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernter Pfad:</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Server Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverordner</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Upload Files Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hierher hochladen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Connecting to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit %1 wird hergestellt</translation>
     </message>
     <message>
         <source>The certificate of %1 is not signed by an authority this computer trusts.
@@ -1336,7 +1336,12 @@ Subject: %2
 SHA-256 fingerprint: %3
 
 Connect only if you know this is your server&apos;s certificate. Trust it and connect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat von %1 ist nicht von einer Stelle signiert, der dieser Computer vertraut.
+
+Inhaber: %2
+SHA-256-Fingerabdruck: %3
+
+Verbinden Sie sich nur, wenn Sie sicher sind, dass dies das Zertifikat Ihres Servers ist. Dem Zertifikat vertrauen und verbinden?</translation>
     </message>
     <message>
         <source>The host key of %1 is not known yet.
@@ -1344,396 +1349,405 @@ Connect only if you know this is your server&apos;s certificate. Trust it and co
 Fingerprint: %2
 
 Connect only if you know this is your server&apos;s key. Trust it and connect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hostschlüssel von %1 ist noch nicht bekannt.
+
+Fingerabdruck: %2
+
+Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Servers ist. Dem Schlüssel vertrauen und verbinden?</translation>
     </message>
     <message>
         <source>Remote Server - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernter Server – %1</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden.</translation>
     </message>
     <message>
         <source>Error Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsfehler</translation>
     </message>
     <message>
         <source>The identity of %1 has changed since you trusted it (now %2). Not connecting: someone may be impersonating the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Identität von %1 hat sich geändert, seit Sie ihr vertraut haben (jetzt %2). Es wird keine Verbindung hergestellt: Möglicherweise gibt sich jemand als dieser Server aus.</translation>
     </message>
     <message>
         <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Website nicht gefunden. Prüfen Sie, ob Sie mit dem Internet verbunden sind und der Hostname richtig geschrieben ist.</translation>
     </message>
     <message>
         <source>Login Error: The Username and/or Password supplied are incorrect.
 <byte value="xd"/>Please check your server settings and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldefehler: Der angegebene Benutzername und/oder das Passwort sind falsch.
+<byte value="xd"/>Bitte überprüfen Sie Ihre Servereinstellungen und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Remote Path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernter Pfad: %1</translation>
     </message>
     <message>
         <source>%1 of %2, %3/s</source>
         <extracomment>Upload progress: bytes sent of all bytes, speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2, %3/s</translation>
     </message>
     <message>
         <source>Uploading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird hochgeladen …</translation>
     </message>
     <message>
         <source>UPLOADING: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HOCHLADEN: %1</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig.</translation>
     </message>
     <message>
         <source>Waiting for the connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf die Verbindung …</translation>
     </message>
     <message>
         <source>Upload cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung abgebrochen.</translation>
     </message>
     <message>
         <source>Upload failed: %1; nothing was uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung fehlgeschlagen: %1; es wurde nichts hochgeladen.</translation>
     </message>
     <message>
         <source>Upload failed: %1 file(s) did not arrive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung fehlgeschlagen: %1 Datei(en) nicht angekommen.</translation>
     </message>
     <message>
         <source>Upload failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung fehlgeschlagen: %1.</translation>
     </message>
     <message>
         <source>An upload is still running. Stop it and close the window? The part already sent is removed from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Übertragung läuft noch. Abbrechen und das Fenster schließen? Der bereits gesendete Teil wird vom Server entfernt.</translation>
     </message>
 </context>
 <context>
     <name>TwProxy</name>
     <message>
         <source>Proxy Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Server</translation>
     </message>
     <message>
         <source>Proxy Hostname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Hostname:</translation>
     </message>
     <message>
         <source>Proxy Login:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Benutzername:</translation>
     </message>
     <message>
         <source>Proxy Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Passwort:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TwTips</name>
     <message>
         <source>Quick Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurztipps</translation>
     </message>
     <message>
         <source>Tip of the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp des Tages</translation>
     </message>
     <message>
         <source>Show Tips on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps beim Start anzeigen</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>TwinAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Phone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefon %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>TwinTransparancy</name>
     <message>
         <source>Image Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildtransparenz</translation>
     </message>
     <message>
         <source>Click the Image to Select the Transparent Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie in das Bild, um die transparente Farbe zu wählen</translation>
     </message>
     <message>
         <source>Note: Transparancy will make your files larger!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Transparenz macht Ihre Dateien größer!</translation>
     </message>
     <message>
         <source>Transparent Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparente Farbe:</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>No Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Transparenz</translation>
     </message>
 </context>
 <context>
     <name>UploadEngine</name>
     <message>
         <source>no movie file to send</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Filmdatei zum Senden</translation>
     </message>
     <message>
         <source>not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht verbunden</translation>
     </message>
     <message>
         <source>host not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Host nicht gefunden</translation>
     </message>
     <message>
         <source>connection refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung abgelehnt</translation>
     </message>
     <message>
         <source>login incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung fehlgeschlagen</translation>
     </message>
     <message>
         <source>not trusted</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht vertrauenswürdig</translation>
     </message>
     <message>
         <source>not trusted: the server&apos;s identity has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht vertrauenswürdig: Die Identität des Servers hat sich geändert</translation>
     </message>
     <message>
         <source>folder not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner nicht gefunden</translation>
     </message>
     <message>
         <source>transfer failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiübertragung fehlgeschlagen</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlgeschlagen</translation>
     </message>
     <message>
         <source>not trusted: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht vertrauenswürdig: %1 %2</translation>
     </message>
     <message>
         <source>host key</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostschlüssel</translation>
     </message>
     <message>
         <source>certificate SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat SHA-256</translation>
     </message>
     <message>
         <source>not trusted: the server&apos;s identity has changed, now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht vertrauenswürdig: Die Identität des Servers hat sich geändert, jetzt %1</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; is not on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ ist nicht auf dem Server</translation>
     </message>
     <message>
         <source>Trusted by the user: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Benutzer als vertrauenswürdig bestätigt: %1</translation>
     </message>
     <message>
         <source>transfer failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiübertragung fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
     <name>UserChars</name>
     <message>
         <source>You cannot use the %1 character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können das Zeichen %1 nicht verwenden.</translation>
     </message>
     <message>
         <source>A link may not start with javascript:, vbscript: or data:, which would run in the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Link darf nicht mit javascript:, vbscript: oder data: beginnen, da er sonst in der Seite ausgeführt würde.</translation>
     </message>
 </context>
 <context>
     <name>UserImport</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
     </message>
     <message>
         <source>line %1: %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2%3</translation>
     </message>
     <message>
         <source> (a link that runs script)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ein Link, der ein Skript ausführt)</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>… und %1 weitere.</translation>
     </message>
 </context>
 <context>
     <name>UsersPage</name>
     <message>
         <source>Default Protected Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschützte Standardseite:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Applet link URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Link-URL des Applets</translation>
     </message>
     <message>
         <source>Ne&amp;w User</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne&amp;uer Benutzer</translation>
     </message>
     <message>
         <source>&amp;Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer &amp;löschen</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected users?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählten Benutzer wirklich löschen?</translation>
     </message>
     <message>
         <source>Text Files|*.txt|All Files|*.*</source>
         <extracomment>File dialog filter: names, each followed by &quot;|&quot; and its file pattern, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien|*.txt|Alle Dateien|*.*</translation>
     </message>
     <message>
         <source>These lines were not imported: a user name, password, link or frame with a space in it cannot be kept in the project file, and a link may not run script.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zeilen wurden nicht importiert: Ein Benutzername, Passwort, Link oder Frame mit Leerzeichen kann nicht in der Projektdatei gespeichert werden, und ein Link darf kein Skript ausführen.
+
+</translation>
     </message>
 </context>
 <context>
     <name>VideoFramePictureFamily</name>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
     </message>
     <message>
         <source>the FFmpeg support for AVI videos is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Die FFmpeg-Unterstützung für AVI-Videos fehlt</translation>
     </message>
     <message>
         <source>it is damaged or is not an AVI video (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist beschädigt oder kein AVI-Video (%1)</translation>
     </message>
     <message>
         <source>it is damaged (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist beschädigt (%1)</translation>
     </message>
     <message>
         <source>FFmpeg has no decoder for its video</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg hat keinen Decoder für das Video</translation>
     </message>
     <message>
         <source>it holds no video</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält kein Video</translation>
     </message>
     <message>
         <source>its video cannot be decoded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video kann nicht dekodiert werden (%1)</translation>
     </message>
     <message>
         <source>no frame of its video could be decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Einzelbild des Videos konnte dekodiert werden</translation>
     </message>
     <message>
         <source>its frames are in a pixel layout that cannot be converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einzelbilder haben ein Pixelformat, das nicht umgewandelt werden kann</translation>
     </message>
     <message>
         <source>its first frame could not be converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Das erste Einzelbild konnte nicht umgewandelt werden</translation>
     </message>
 </context>
 <context>
     <name>WidgetDialogs</name>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 existiert nicht.</translation>
     </message>
     <message>
         <source>%1
 This file does not exist.
 Create the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Diese Datei existiert nicht.
+Datei erstellen?</translation>
     </message>
 </context>
 </TS>
