@@ -20,7 +20,7 @@
     <name>AppearancePage</name>
     <message>
         <source>Background Color:</source>
-        <translation>Hintergrundfarbe:</translation>
+        <translation>Hintergrund­farbe:</translation>
     </message>
     <message>
         <source>Transparent:</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Caption Fonts:</source>
-        <translation>Schrift:</translation>
+        <translation>Beschriftungs­schrift:</translation>
     </message>
     <message>
         <source>Font</source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Submit Button Image:</source>
-        <translation>Schaltflächenbild:</translation>
+        <translation>Schaltflächen­bild:</translation>
     </message>
     <message>
         <source>Background Image for this button</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Maroon</source>
-        <translation>Kastanienbraun</translation>
+        <translation>Weinrot</translation>
     </message>
     <message>
         <source>Green</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Navy</source>
-        <translation>Marineblau</translation>
+        <translation>Marine</translation>
     </message>
     <message>
         <source>Purple</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Teal</source>
-        <translation>Blaugrün</translation>
+        <translation>Petrol</translation>
     </message>
     <message>
         <source>Gray</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>Custom...</source>
-        <translation>Benutzerdefiniert …</translation>
+        <translation>Eigene …</translation>
     </message>
 </context>
 <context>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>its header gives no picture size</source>
-        <translation>Der Dateikopf nennt keine Bildgröße</translation>
+        <translation>Der Dateikopf enthält keine Bildgröße</translation>
     </message>
     <message>
         <source>it is damaged or truncated</source>
@@ -265,11 +265,11 @@
     </message>
     <message>
         <source>The server&apos;s identity is not trusted.</source>
-        <translation>Der Identität des Servers wird nicht vertraut.</translation>
+        <translation>Die Identität des Servers ist nicht vertrauenswürdig.</translation>
     </message>
     <message>
         <source>The server&apos;s identity has changed since it was trusted; not connecting.</source>
-        <translation>Die Identität des Servers hat sich geändert, seit ihr vertraut wurde; es wird keine Verbindung hergestellt.</translation>
+        <translation>Die Identität des Servers hat sich seit ihrer Bestätigung geändert; es wird keine Verbindung hergestellt.</translation>
     </message>
     <message>
         <source>Transfer cancelled.</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>The server would not rename onto the existing %1; deleting the old file, then renaming the new one.</source>
-        <translation>Der Server benennt nicht auf die vorhandene Datei %1 um; die alte Datei wird gelöscht und danach die neue umbenannt.</translation>
+        <translation>Der Server überschreibt beim Umbenennen die vorhandene Datei %1 nicht; die alte Datei wird gelöscht und danach die neue umbenannt.</translation>
     </message>
     <message>
         <source>A file or folder name holds control characters; it is not sent to the server.</source>
@@ -1157,7 +1157,7 @@
     </message>
     <message>
         <source>You can use the default link for this user or enter a different URL below.</source>
-        <translation>Sie können für diesen Benutzer den Standardlink verwenden oder unten eine andere URL eingeben.</translation>
+        <translation>Verwenden Sie den Standardlink oder geben Sie unten eine andere URL ein.</translation>
     </message>
     <message>
         <source>Use Default Link</source>
@@ -1520,11 +1520,11 @@ Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Ser
     </message>
     <message>
         <source>Click the Image to Select the Transparent Color</source>
-        <translation>Klicken Sie in das Bild, um die transparente Farbe zu wählen</translation>
+        <translation>Klicken Sie im Bild auf die transparente Farbe</translation>
     </message>
     <message>
         <source>Note: Transparancy will make your files larger!</source>
-        <translation>Hinweis: Transparenz macht Ihre Dateien größer!</translation>
+        <translation>Hinweis: Transparenz vergrößert Ihre Dateien!</translation>
     </message>
     <message>
         <source>Transparent Color:</source>
@@ -1664,11 +1664,11 @@ Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Ser
     </message>
     <message>
         <source>Ne&amp;w User</source>
-        <translation>Ne&amp;uer Benutzer</translation>
+        <translation>Ne&amp;u</translation>
     </message>
     <message>
         <source>&amp;Delete User</source>
-        <translation>Benutzer &amp;löschen</translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Import</source>
@@ -1724,7 +1724,7 @@ Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Ser
     </message>
     <message>
         <source>no frame of its video could be decoded</source>
-        <translation>Kein Einzelbild des Videos konnte dekodiert werden</translation>
+        <translation>Keines der Einzelbilder des Videos konnte dekodiert werden</translation>
     </message>
     <message>
         <source>its frames are in a pixel layout that cannot be converted</source>
