@@ -875,7 +875,7 @@
     </message>
     <message>
         <source>Default folder on host: (optional)</source>
-        <translation>Standardordner auf dem Host: (optional)</translation>
+        <translation>Standardordner auf dem Server: (optional)</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
