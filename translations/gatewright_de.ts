@@ -162,7 +162,7 @@
     <message>
         <source>System</source>
         <comment>the desktop&apos;s language</comment>
-        <translation type="unfinished"></translation>
+        <translation>Systemsprache</translation>
     </message>
 </context>
 <context>
@@ -349,19 +349,19 @@
     <name>LanguageMenu</name>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>Could not save the setting &quot;Language&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellung „Sprache“ konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>From its next start the editor follows the desktop&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem nächsten Start verwendet der Editor die Sprache der Arbeitsumgebung.</translation>
     </message>
     <message>
         <source>From its next start the editor speaks %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem nächsten Start verwendet der Editor die Sprache %1.</translation>
     </message>
 </context>
 <context>
