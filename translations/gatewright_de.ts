@@ -224,6 +224,10 @@
         <source>The file &quot;%1&quot; is not %2. Replace it?</source>
         <translation>Die Datei „%1“ ist %2. Ersetzen?</translation>
     </message>
+    <message>
+        <source>a PNG picture</source>
+        <translation>kein PNG-Bild</translation>
+    </message>
 </context>
 <context>
     <name>FtpSession</name>
@@ -302,6 +306,13 @@
     <message>
         <source>A file or folder name holds control characters; it is not sent to the server.</source>
         <translation>Ein Datei- oder Ordnername enthält Steuerzeichen; er wird nicht an den Server gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>Html5PageExporter</name>
+    <message>
+        <source>The page script %1 is missing from the program.</source>
+        <translation>Das Seitenskript %1 fehlt im Programm.</translation>
     </message>
 </context>
 <context>
@@ -936,6 +947,10 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Here is the HTML that shows the login page inside another page. Copy and paste it where the login should appear. The login page and its button picture must be on your web site beside that page: Upload puts them there.</source>
+        <translation>Hier ist der HTML-Code, der die Anmeldeseite in einer anderen Seite anzeigt. Kopieren Sie ihn an die Stelle, an der die Anmeldung erscheinen soll. Die Anmeldeseite und ihr Schaltflächenbild müssen auf Ihrer Website neben dieser Seite liegen: „Hochladen“ legt sie dort ab.</translation>
+    </message>
 </context>
 <context>
     <name>TmainWindow</name>
@@ -1131,6 +1146,34 @@
     <message>
         <source>(none)</source>
         <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Save as HTML5 Page…</source>
+        <translation>Als HTML5-Seite speichern …</translation>
+    </message>
+    <message>
+        <source>Preview and Upload &amp;As</source>
+        <translation>Vorschau und Hochladen &amp;als</translation>
+    </message>
+    <message>
+        <source>Flash &amp;Movie</source>
+        <translation>Flash-&amp;Film</translation>
+    </message>
+    <message>
+        <source>&amp;HTML5 Page (No Player)</source>
+        <translation>&amp;HTML5-Seite (ohne Player)</translation>
+    </message>
+    <message>
+        <source>Save HTML5 Page</source>
+        <translation>HTML5-Seite speichern</translation>
+    </message>
+    <message>
+        <source>HTML Page|*.html</source>
+        <translation>HTML-Seite|*.html</translation>
+    </message>
+    <message>
+        <source>Could not save the choice of what Preview and Upload publish.</source>
+        <translation>Die Auswahl, was Vorschau und Hochladen veröffentlichen, konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
