@@ -5,156 +5,156 @@
     <name>ActionAssembler</name>
     <message>
         <source>An action is too large for the movie format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une action est trop volumineuse pour le format de l&apos;animation.</translation>
     </message>
     <message>
         <source>A function is too large for the movie format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fonction est trop volumineuse pour le format de l&apos;animation.</translation>
     </message>
     <message>
         <source>A branch is too far for the movie format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un saut est trop lointain pour le format de l&apos;animation.</translation>
     </message>
 </context>
 <context>
     <name>AppearancePage</name>
     <message>
         <source>Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur d&apos;arrière-plan&#xa0;:</translation>
     </message>
     <message>
         <source>Transparent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent&#xa0;:</translation>
     </message>
     <message>
         <source>Caption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellé&#xa0;:</translation>
     </message>
     <message>
         <source>Button text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du bouton</translation>
     </message>
     <message>
         <source>Caption Fonts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Police des libellés&#xa0;:</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>Button font</source>
-        <translation type="unfinished"></translation>
+        <translation>Police du bouton</translation>
     </message>
     <message>
         <source>Submit Button Image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Image du bouton&#xa0;:</translation>
     </message>
     <message>
         <source>Background Image for this button</source>
-        <translation type="unfinished"></translation>
+        <translation>Image d&apos;arrière-plan de ce bouton</translation>
     </message>
     <message>
         <source>Browse for background image</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une image d&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Image Transparancy</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparence de l&apos;image</translation>
     </message>
     <message>
         <source>Alignment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignement&#xa0;:</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Change Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>la modification de l&apos;alignement</translation>
     </message>
 </context>
 <context>
     <name>ColorPicker</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Marron</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Olive</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu marine</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarcelle</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Argent</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert citron</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuchsia</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <source>Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisée...</translation>
     </message>
 </context>
 <context>
     <name>DesignSurface</name>
     <message>
         <source>Resize Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>le redimensionnement de l&apos;animation</translation>
     </message>
 </context>
 <context>
@@ -169,180 +169,180 @@
     <name>EditorStart</name>
     <message>
         <source>I/O error: cannot create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;entrée/sortie&#xa0;: impossible de créer le dossier %1.</translation>
     </message>
 </context>
 <context>
     <name>EmfPictureFamily</name>
     <message>
         <source>the file is too large for a button picture</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est trop volumineux pour une image de bouton</translation>
     </message>
     <message>
         <source>it is not an enhanced metafile</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un métafichier Windows amélioré</translation>
     </message>
     <message>
         <source>its header gives no picture size</source>
-        <translation type="unfinished"></translation>
+        <translation>son en-tête n&apos;indique pas la taille de l&apos;image</translation>
     </message>
     <message>
         <source>it is damaged or truncated</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est endommagé ou tronqué</translation>
     </message>
     <message>
         <source>it is damaged (its records cannot be drawn)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est endommagé (ses enregistrements ne peuvent pas être dessinés)</translation>
     </message>
     <message>
         <source>it is damaged (its drawing cannot be rendered)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est endommagé (son dessin ne peut pas être rendu)</translation>
     </message>
 </context>
 <context>
     <name>FileNames</name>
     <message>
         <source>The file name &quot;%1&quot; may not hold a folder, &quot;..&quot; or control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de fichier «&#xa0;%1&#xa0;» ne doit contenir ni dossier, ni «&#xa0;..&#xa0;», ni caractères de contrôle.</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; may not hold control characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» ne doit pas contenir de caractères de contrôle.</translation>
     </message>
 </context>
 <context>
     <name>ForeignFile</name>
     <message>
         <source>a Flash movie</source>
-        <translation type="unfinished"></translation>
+        <translation>une animation Flash</translation>
     </message>
     <message>
         <source>a web page</source>
-        <translation type="unfinished"></translation>
+        <translation>une page web</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not %2. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas %2. Le remplacer&#x202f;?</translation>
     </message>
 </context>
 <context>
     <name>FtpSession</name>
     <message>
         <source>Host not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte introuvable.</translation>
     </message>
     <message>
         <source>Proxy host not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte du proxy introuvable.</translation>
     </message>
     <message>
         <source>Connection refused or host unreachable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion refusée ou hôte injoignable.</translation>
     </message>
     <message>
         <source>Login incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants incorrects.</translation>
     </message>
     <message>
         <source>The server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n&apos;a pas répondu à temps.</translation>
     </message>
     <message>
         <source>The connection to the server was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion au serveur a été perdue.</translation>
     </message>
     <message>
         <source>The server refused the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a refusé le fichier.</translation>
     </message>
     <message>
         <source>The server refused access to the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a refusé l&apos;accès au dossier.</translation>
     </message>
     <message>
         <source>The secure connection could not be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion sécurisée n&apos;a pas pu être établie.</translation>
     </message>
     <message>
         <source>The server&apos;s identity is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;identité du serveur n&apos;est pas approuvée.</translation>
     </message>
     <message>
         <source>The server&apos;s identity has changed since it was trusted; not connecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;identité du serveur a changé depuis son approbation&#x202f;; connexion abandonnée.</translation>
     </message>
     <message>
         <source>Transfer cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi annulé.</translation>
     </message>
     <message>
         <source>Relay proxies are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les proxys de type «&#xa0;Relais&#xa0;» ne sont pas pris en charge.</translation>
     </message>
     <message>
         <source>Not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connecté.</translation>
     </message>
     <message>
         <source>The local file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier local n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>The server sent a folder listing of more than %1 MB; giving up on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a envoyé une liste de dossier de plus de %1 Mo&#x202f;; elle est abandonnée.</translation>
     </message>
     <message>
         <source>Using passive mode: active data connections would not be encrypted by this version of the transfer library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation du mode passif&#xa0;: cette version de la bibliothèque de transfert ne chiffrerait pas les connexions de données actives.</translation>
     </message>
     <message>
         <source>The server would not rename onto the existing %1; deleting the old file, then renaming the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur refuse de renommer le fichier en remplaçant le fichier existant %1&#x202f;; suppression de l&apos;ancien fichier, puis renommage du nouveau.</translation>
     </message>
     <message>
         <source>A file or folder name holds control characters; it is not sent to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de fichier ou de dossier contient des caractères de contrôle&#x202f;; il n&apos;est pas envoyé au serveur.</translation>
     </message>
 </context>
 <context>
     <name>JpegImageData</name>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>It is not a JPEG picture (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas une image JPEG (%1).</translation>
     </message>
     <message>
         <source>The picture is %1 x %2 pixels, not %3 x %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image fait %1 × %2 pixels, et non %3 × %4.</translation>
     </message>
     <message>
         <source>The transparency mask has %1 bytes for %2 x %3 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le masque de transparence compte %1 octets pour %2 × %3 pixels.</translation>
     </message>
     <message>
         <source>Cannot encode the picture &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;encoder l&apos;image «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot compress the transparency mask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de compresser le masque de transparence.</translation>
     </message>
 </context>
 <context>
     <name>JpegWriter</name>
     <message>
         <source>The picture is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image est vide.</translation>
     </message>
 </context>
 <context>
     <name>Keyring</name>
     <message>
         <source>No keyring: the password is stored scrambled, not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun trousseau de clés&#xa0;: le mot de passe est enregistré brouillé, et non chiffré</translation>
     </message>
 </context>
 <context>
@@ -368,966 +368,966 @@
     <name>MagickPictureFamily</name>
     <message>
         <source>it is not a picture of a kind ImageMagick is asked to read</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un type d&apos;image qu&apos;ImageMagick est chargé de lire</translation>
     </message>
     <message>
         <source>the file is too large for a button picture</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est trop volumineux pour une image de bouton</translation>
     </message>
     <message>
         <source>the ImageMagick support for %1 pictures is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>la prise en charge des images %1 par ImageMagick est absente</translation>
     </message>
     <message>
         <source>it is damaged (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est endommagé (%1)</translation>
     </message>
     <message>
         <source>the ImageMagick support for %1 pictures is missing (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>la prise en charge des images %1 par ImageMagick est absente (%2)</translation>
     </message>
     <message>
         <source>it is too large: it needs more memory or time than a button picture may (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est trop lourd&#xa0;: il demande plus de mémoire ou de temps qu&apos;une image de bouton n&apos;en a droit (%1)</translation>
     </message>
     <message>
         <source>the picture is too large for a Flash movie (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image est trop grande pour une animation Flash (%1)</translation>
     </message>
     <message>
         <source>it is damaged or is not a %1 picture (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est endommagé ou n&apos;est pas une image %1 (%2)</translation>
     </message>
     <message>
         <source>it holds no picture</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne contient aucune image</translation>
     </message>
     <message>
         <source>it could not be converted (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;a pas pu être converti (%1)</translation>
     </message>
 </context>
 <context>
     <name>MovieEdits</name>
     <message>
         <source>Change Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>la modification de la couleur d&apos;arrière-plan</translation>
     </message>
     <message>
         <source>Change Transparent Background</source>
-        <translation type="unfinished"></translation>
+        <translation>la modification de l&apos;arrière-plan transparent</translation>
     </message>
     <message>
         <source>Edit Password Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>la modification du libellé du mot de passe</translation>
     </message>
     <message>
         <source>Edit Username Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>la modification du libellé du nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Change Caption Color</source>
-        <translation type="unfinished"></translation>
+        <translation>la modification de la couleur des libellés</translation>
     </message>
     <message>
         <source>Change Caption Font</source>
-        <translation type="unfinished"></translation>
+        <translation>la modification de la police des libellés</translation>
     </message>
     <message>
         <source>Change Transparent Color</source>
-        <translation type="unfinished"></translation>
+        <translation>la modification de la couleur transparente</translation>
     </message>
     <message>
         <source>Edit Default Link</source>
-        <translation type="unfinished"></translation>
+        <translation>la modification du lien par défaut</translation>
     </message>
     <message>
         <source>Edit Default Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>la modification du cadre par défaut</translation>
     </message>
     <message>
         <source>Change Button Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>la modification de l&apos;image du bouton</translation>
     </message>
     <message>
         <source>New User</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;ajout d&apos;un utilisateur</translation>
     </message>
     <message>
         <source>Edit User</source>
-        <translation type="unfinished"></translation>
+        <translation>la modification d&apos;un utilisateur</translation>
     </message>
     <message>
         <source>Delete 1 User</source>
-        <translation type="unfinished"></translation>
+        <translation>la suppression d&apos;un utilisateur</translation>
     </message>
     <message>
         <source>Delete %1 Users</source>
-        <translation type="unfinished"></translation>
+        <translation>la suppression de %1 utilisateurs</translation>
     </message>
     <message>
         <source>Import 1 User</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;importation d&apos;un utilisateur</translation>
     </message>
     <message>
         <source>Import %1 Users</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;importation de %1 utilisateurs</translation>
     </message>
 </context>
 <context>
     <name>PictureLimits</name>
     <message>
         <source>it holds no pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image ne contient aucun pixel</translation>
     </message>
     <message>
         <source>the picture is %1 x %2 pixels, too large for a Flash movie (at most %3 pixels wide and high and %4 pixels in all)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image fait %1 × %2 pixels, ce qui est trop grand pour une animation Flash (au plus %3 pixels de large et de haut, et %4 pixels au total)</translation>
     </message>
 </context>
 <context>
     <name>PictureLoader</name>
     <message>
         <source>TIFF Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Image TIFF</translation>
     </message>
     <message>
         <source>CompuServe Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Image CompuServe</translation>
     </message>
     <message>
         <source>JPEG Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Image JPEG</translation>
     </message>
     <message>
         <source>PaintBrush</source>
-        <translation type="unfinished"></translation>
+        <translation>PaintBrush</translation>
     </message>
     <message>
         <source>Windows Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Image bitmap Windows</translation>
     </message>
     <message>
         <source>Windows Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône Windows</translation>
     </message>
     <message>
         <source>Windows Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur Windows</translation>
     </message>
     <message>
         <source>Portable Network Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Network Graphics</translation>
     </message>
     <message>
         <source>Windows Metafile</source>
-        <translation type="unfinished"></translation>
+        <translation>Métafichier Windows</translation>
     </message>
     <message>
         <source>Enhanced Windows Metafile</source>
-        <translation type="unfinished"></translation>
+        <translation>Métafichier Windows amélioré</translation>
     </message>
     <message>
         <source>Targa Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Image Targa</translation>
     </message>
     <message>
         <source>Portable Pixmap, GreyMap, BitMap</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Pixmap, GreyMap, BitMap</translation>
     </message>
     <message>
         <source>Wireless Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Wireless Bitmap</translation>
     </message>
     <message>
         <source>JPEG 2000</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 2000</translation>
     </message>
     <message>
         <source>Multipage PCX Bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PCX multipage</translation>
     </message>
     <message>
         <source>Camera RAW</source>
-        <translation type="unfinished"></translation>
+        <translation>Image RAW d&apos;appareil photo</translation>
     </message>
     <message>
         <source>Video for Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Video for Windows</translation>
     </message>
     <message>
         <source>Cannot read the picture &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;image «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est vide</translation>
     </message>
     <message>
         <source>it holds no picture</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne contient aucune image</translation>
     </message>
     <message>
         <source>it is not a picture of a kind this program reads without its picture codecs module (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un type d&apos;image que ce programme sait lire sans son module de codecs d&apos;image (%1)</translation>
     </message>
     <message>
         <source>it is not a picture of a kind this program reads</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un type d&apos;image que ce programme sait lire</translation>
     </message>
     <message>
         <source>All graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les images</translation>
     </message>
 </context>
 <context>
     <name>PreviewServer</name>
     <message>
         <source>Cannot start the local web server for the preview. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer le serveur web local pour l&apos;aperçu. %1</translation>
     </message>
     <message>
         <source>Cannot find the folder &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver le dossier «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>ProfileStore</name>
     <message>
         <source>&quot;%1&quot; is not a valid integer value (%2 of the site profile &quot;%3&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide (%2 du profil de site «&#xa0;%3&#xa0;»).</translation>
     </message>
     <message>
         <source>Error 1: Could not save the server profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur 1&#xa0;: impossible d&apos;enregistrer les profils de serveur.</translation>
     </message>
 </context>
 <context>
     <name>ProjectFile</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a %2 from 0 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une %2 comprise entre 0 et %3</translation>
     </message>
     <message>
         <source>movie size</source>
-        <translation type="unfinished"></translation>
+        <translation>taille d&apos;animation</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot find the button picture &quot;%1&quot;; the built-in picture is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver l&apos;image de bouton «&#xa0;%1&#xa0;»&#x202f;; l&apos;image intégrée est utilisée.</translation>
     </message>
     <message>
         <source>The built-in picture is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image intégrée est utilisée.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a Gatewright project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier de projet Gatewright.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is cut short: its last line is not END.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est tronqué&#xa0;: sa dernière ligne n&apos;est pas END.</translation>
     </message>
     <message>
         <source>font size</source>
-        <translation type="unfinished"></translation>
+        <translation>taille de police</translation>
     </message>
     <message>
         <source>Cannot open this file version... sorry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir cette version de fichier... désolé&#x202f;!</translation>
     </message>
 </context>
 <context>
     <name>ProxySettings</name>
     <message>
         <source>Error 4: Could not open the proxy data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur 4&#xa0;: impossible d&apos;ouvrir les données du proxy.</translation>
     </message>
     <message>
         <source>Error 2: Could not save the proxy data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur 2&#xa0;: impossible d&apos;enregistrer les données du proxy.</translation>
     </message>
     <message>
         <source>Socks4</source>
-        <translation type="unfinished"></translation>
+        <translation>Socks4</translation>
     </message>
     <message>
         <source>Socks5</source>
-        <translation type="unfinished"></translation>
+        <translation>Socks5</translation>
     </message>
     <message>
         <source>Web Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Web standard</translation>
     </message>
     <message>
         <source>Relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relais</translation>
     </message>
     <message>
         <source>Socks4a</source>
-        <translation type="unfinished"></translation>
+        <translation>Socks4a</translation>
     </message>
 </context>
 <context>
     <name>PublishingModule</name>
     <message>
         <source>The publishing part of the program could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module de publication du programme n&apos;a pas pu être chargé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The publishing part of the program belongs to another version of it. Please install the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module de publication appartient à une autre version du programme. Veuillez réinstaller le programme.</translation>
     </message>
 </context>
 <context>
     <name>QtPictureFamily</name>
     <message>
         <source>it is not a picture of a kind Qt reads</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un type d&apos;image que Qt sait lire</translation>
     </message>
     <message>
         <source>the Qt image plugin for %1 pictures is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>le greffon Qt pour les images %1 est absent</translation>
     </message>
     <message>
         <source>it is damaged or is not a %1 picture (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est endommagé ou n&apos;est pas une image %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>RawPictureFamily</name>
     <message>
         <source>it is not a camera raw file LibRaw knows</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier RAW d&apos;appareil photo connu de LibRaw</translation>
     </message>
     <message>
         <source>LibRaw cannot open it (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>LibRaw ne peut pas l&apos;ouvrir (%1)</translation>
     </message>
     <message>
         <source>it is damaged (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est endommagé (%1)</translation>
     </message>
     <message>
         <source>it cannot be developed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne peut pas être développé (%1)</translation>
     </message>
     <message>
         <source>LibRaw developed it into an unexpected layout</source>
-        <translation type="unfinished"></translation>
+        <translation>LibRaw l&apos;a développé dans une disposition de pixels inattendue</translation>
     </message>
 </context>
 <context>
     <name>RuffleBundle</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>The player for browsers without Flash is missing from &quot;%1&quot;. Reinstall the program, or turn off &quot;Play in Browsers Without Flash (Ruffle)&quot; in the Flash menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lecteur pour les navigateurs sans Flash est absent de «&#xa0;%1&#xa0;». Réinstallez le programme ou désactivez «&#xa0;Lire dans les navigateurs sans Flash (Ruffle)&#xa0;» dans le menu Flash.</translation>
     </message>
     <message>
         <source>Cannot create the folder &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>SafeFile</name>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
 </context>
 <context>
     <name>ServerData</name>
     <message>
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
         <source>SFTP</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP</translation>
     </message>
     <message>
         <source>FTP + SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP + SSL</translation>
     </message>
     <message>
         <source>FTP + SSL + Data</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP + SSL + données</translation>
     </message>
     <message>
         <source>FTP + SSL Implicit</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP + SSL implicite</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>Cannot write the settings store &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans le stockage des paramètres «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>A settings value needs a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une valeur de paramètre doit avoir un nom.</translation>
     </message>
 </context>
 <context>
     <name>SwfMovieLibrary</name>
     <message>
         <source>The movie has too many objects for the movie format.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;animation contient trop d&apos;objets pour le format de l&apos;animation.</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. The transparency mask has %2 bytes for %3 x %4 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». Le masque de transparence compte %2 octets pour %3 × %4 pixels.</translation>
     </message>
 </context>
 <context>
     <name>SwfTagWriter</name>
     <message>
         <source>A button action is too large for the movie format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une action de bouton est trop volumineuse pour le format de l&apos;animation.</translation>
     </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
         <source>A site with that name already exists, please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un site portant ce nom existe déjà, veuillez en choisir un autre.</translation>
     </message>
     <message>
         <source>A site name cannot contain a backslash (\), please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom de site ne peut pas contenir de barre oblique inverse (\), veuillez en choisir un autre.</translation>
     </message>
     <message>
         <source>Server Profile Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de profil de serveur</translation>
     </message>
     <message>
         <source>Server Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du profil de serveur</translation>
     </message>
     <message>
         <source>What would you like to name this server profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel nom souhaitez-vous donner à ce profil de serveur&#x202f;?</translation>
     </message>
     <message>
         <source>Profile Name: (example: My Home Site)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du profil&#xa0;: (exemple&#xa0;: Mon site perso)</translation>
     </message>
     <message>
         <source>Username and Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur et mot de passe</translation>
     </message>
     <message>
         <source>What is your username and password used to connect to this server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quels nom d&apos;utilisateur et mot de passe utilisez-vous pour vous connecter à ce serveur&#x202f;?</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Anonymous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonyme</translation>
     </message>
     <message>
         <source>Save Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le mot de passe</translation>
     </message>
     <message>
         <source>Hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;hôte</translation>
     </message>
     <message>
         <source>What is the default Hostname for this server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel est le nom d&apos;hôte par défaut de ce serveur&#x202f;?</translation>
     </message>
     <message>
         <source>Hostname: (example: ftp.example.com)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;hôte&#xa0;: (exemple&#xa0;: ftp.example.com)</translation>
     </message>
     <message>
         <source>Default folder on host: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier par défaut sur l&apos;hôte&#xa0;: (facultatif)</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres avancés</translation>
     </message>
     <message>
         <source>Do you use a proxy or socks server to access the internet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez-vous un serveur proxy ou SOCKS pour accéder à Internet&#x202f;?</translation>
     </message>
     <message>
         <source>No, I don&apos;t even  know what that is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non, je ne sais même pas ce que c&apos;est.</translation>
     </message>
     <message>
         <source>Yes, I use a proxy or socks server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui, j&apos;utilise un serveur proxy ou SOCKS.</translation>
     </message>
     <message>
         <source>Congratulations, you have sucessfully completed the server setup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Félicitations, vous avez terminé la configuration du serveur.</translation>
     </message>
     <message>
         <source>Server Profile Wizard (Step %1 of 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de profil de serveur (étape %1 sur 5)</translation>
     </message>
     <message>
         <source>&lt;&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Précédent</translation>
     </message>
     <message>
         <source>Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant &gt;&gt;</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
 </context>
 <context>
     <name>ThtmlWindow</name>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>Here is the HTML required for this movie. Copy and paste it in the HTML page which you want the movie to appear. You also need to upload the .swf  file for it appear on your web site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici le code HTML nécessaire pour cette animation. Copiez-le et collez-le dans la page HTML où l&apos;animation doit apparaître. Vous devez aussi mettre en ligne le fichier .swf pour qu&apos;elle apparaisse sur votre site web.</translation>
     </message>
     <message>
         <source>Copy HTM&amp;L to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le code HTM&amp;L dans le presse-papiers</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>TmainWindow</name>
     <message>
         <source>Drop one file at a time: a picture on the movie or on the button picture field to use it as the submit button, or a project file (.gtw) anywhere on the window to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez un seul fichier à la fois&#xa0;: une image sur l&apos;animation ou sur le champ de l&apos;image du bouton pour en faire le bouton de validation, ou un fichier de projet (.gtw) n&apos;importe où dans la fenêtre pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>&amp;New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau projet</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;perçu</translation>
     </message>
     <message>
         <source>Play Flash in Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire l&apos;animation Flash dans le navigateur</translation>
     </message>
     <message>
         <source>&amp;Get Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir le &amp;code</translation>
     </message>
     <message>
         <source>View HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le code HTML</translation>
     </message>
     <message>
         <source>&amp;Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mettre en ligne</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en ligne</translation>
     </message>
     <message>
         <source>Save...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer...</translation>
     </message>
     <message>
         <source>Save As Macromedia Flash (.swf)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer au format Macromedia Flash (.swf)...</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un projet &amp;récent</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>closes the project</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Flash</source>
         <extracomment>Menu title: the commands that make the Flash movie.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu</translation>
     </message>
     <message>
         <source>Play in Browsers Without Flash (Ruffle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire dans les navigateurs sans Flash (Ruffle)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide en ligne</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous contacter</translation>
     </message>
     <message>
         <source>Show Tips on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les astuces au démarrage</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos...</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet</translation>
     </message>
     <message>
         <source>Gatewright Project|*.gtw</source>
         <extracomment>File dialog filter: a name, then &quot;|&quot; and the file pattern, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Projet Gatewright|*.gtw</translation>
     </message>
     <message>
         <source>your project</source>
-        <translation type="unfinished"></translation>
+        <translation>votre projet</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications apportées à %1&#x202f;?</translation>
     </message>
     <message>
         <source>Gatewright File|*.gtw</source>
         <extracomment>File dialog filter: a name, then &quot;|&quot; and the file pattern, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier Gatewright|*.gtw</translation>
     </message>
     <message>
         <source>Cannot find the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver le fichier %1</translation>
     </message>
     <message>
         <source>Save Flash File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier Flash</translation>
     </message>
     <message>
         <source>SWF File|*.swf</source>
         <extracomment>File dialog filter: a name, then &quot;|&quot; and the file pattern, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier SWF|*.swf</translation>
     </message>
     <message>
         <source>Protecting the logins...</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection des identifiants...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Protecting the logins: %1 of %2 users...</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection des identifiants&#xa0;: %1 sur %2 utilisateurs...</translation>
     </message>
     <message>
         <source>Save changes to current file before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications du fichier actuel avant de fermer&#x202f;?</translation>
     </message>
     <message>
         <source>Could not save the setting &quot;Play in Browsers Without Flash (Ruffle)&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le paramètre «&#xa0;Lire dans les navigateurs sans Flash (Ruffle)&#xa0;».</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
 </context>
 <context>
     <name>TpropertiesWindow</name>
     <message>
         <source>User Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs</translation>
     </message>
     <message>
         <source>Enter the username and password for this user here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ici le nom d&apos;utilisateur et le mot de passe de cet utilisateur.</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>You can use the default link for this user or enter a different URL below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez utiliser le lien par défaut pour cet utilisateur ou saisir une autre URL ci-dessous.</translation>
     </message>
     <message>
         <source>Use Default Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le lien par défaut</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Applet link URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL du lien de l&apos;applet</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>A user with that name already exists. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un utilisateur portant ce nom existe déjà. Veuillez en choisir un autre.</translation>
     </message>
 </context>
 <context>
     <name>TserversWindow</name>
     <message>
         <source>My Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes sites</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Host Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;hôte</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Anonymous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonyme</translation>
     </message>
     <message>
         <source>Passive Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode passif</translation>
     </message>
     <message>
         <source>Save Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le mot de passe</translation>
     </message>
     <message>
         <source>Stay Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester connecté</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Timeout (secs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;attente (s)</translation>
     </message>
     <message>
         <source>Connection Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de connexion&#xa0;:</translation>
     </message>
     <message>
         <source>Initial Host Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier initial sur l&apos;hôte</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir</translation>
     </message>
     <message>
         <source>Initial Local Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier local initial</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the site profile %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le profil de site %1&#x202f;?</translation>
     </message>
 </context>
 <context>
     <name>TwFTP</name>
     <message>
         <source>Remote Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur distant</translation>
     </message>
     <message>
         <source>Remote Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin distant&#xa0;:</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Server Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier du serveur</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>État&#xa0;:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Upload Files Here</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en ligne ici</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté</translation>
     </message>
     <message>
         <source>Connecting to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à %1</translation>
     </message>
     <message>
         <source>The certificate of %1 is not signed by an authority this computer trusts.
@@ -1336,7 +1336,12 @@ Subject: %2
 SHA-256 fingerprint: %3
 
 Connect only if you know this is your server&apos;s certificate. Trust it and connect?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat de %1 n&apos;est pas signé par une autorité reconnue par cet ordinateur.
+
+Sujet&#xa0;: %2
+Empreinte SHA-256&#xa0;: %3
+
+Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien du certificat de votre serveur. Faire confiance à ce certificat et se connecter&#x202f;?</translation>
     </message>
     <message>
         <source>The host key of %1 is not known yet.
@@ -1344,396 +1349,405 @@ Connect only if you know this is your server&apos;s certificate. Trust it and co
 Fingerprint: %2
 
 Connect only if you know this is your server&apos;s key. Trust it and connect?</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé d&apos;hôte de %1 n&apos;est pas encore connue.
+
+Empreinte&#xa0;: %2
+
+Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de votre serveur. Faire confiance à cette clé et se connecter&#x202f;?</translation>
     </message>
     <message>
         <source>Remote Server - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur distant - %1</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <source>Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté.</translation>
     </message>
     <message>
         <source>Error Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de connexion</translation>
     </message>
     <message>
         <source>The identity of %1 has changed since you trusted it (now %2). Not connecting: someone may be impersonating the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;identité de %1 a changé depuis que vous l&apos;avez approuvée (désormais %2). Connexion abandonnée&#xa0;: quelqu&apos;un se fait peut-être passer pour ce serveur.</translation>
     </message>
     <message>
         <source>Site not found. Make sure you are connected to the internet and your hostname is spelled correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Site introuvable. Vérifiez que vous êtes connecté à Internet et que le nom d&apos;hôte est correctement orthographié.</translation>
     </message>
     <message>
         <source>Login Error: The Username and/or Password supplied are incorrect.
 <byte value="xd"/>Please check your server settings and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;identification&#xa0;: le nom d&apos;utilisateur ou le mot de passe fourni est incorrect.
+<byte value="xd"/>Veuillez vérifier les paramètres de votre serveur et réessayer.</translation>
     </message>
     <message>
         <source>Remote Path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin distant&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 of %2, %3/s</source>
         <extracomment>Upload progress: bytes sent of all bytes, speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2, %3/s</translation>
     </message>
     <message>
         <source>Uploading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de %1...</translation>
     </message>
     <message>
         <source>UPLOADING: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ENVOI&#xa0;: %1</translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé.</translation>
     </message>
     <message>
         <source>Waiting for the connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de la connexion...</translation>
     </message>
     <message>
         <source>Upload cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi annulé.</translation>
     </message>
     <message>
         <source>Upload failed: %1; nothing was uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;envoi&#xa0;: %1&#x202f;; rien n&apos;a été envoyé.</translation>
     </message>
     <message>
         <source>Upload failed: %1 file(s) did not arrive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;envoi&#xa0;: %1 fichier(s) non transféré(s).</translation>
     </message>
     <message>
         <source>Upload failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;envoi&#xa0;: %1.</translation>
     </message>
     <message>
         <source>An upload is still running. Stop it and close the window? The part already sent is removed from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un envoi est encore en cours. L&apos;arrêter et fermer la fenêtre&#x202f;? La partie déjà envoyée sera supprimée du serveur.</translation>
     </message>
 </context>
 <context>
     <name>TwProxy</name>
     <message>
         <source>Proxy Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur proxy</translation>
     </message>
     <message>
         <source>Proxy Hostname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;hôte du proxy&#xa0;:</translation>
     </message>
     <message>
         <source>Proxy Login:</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant du proxy&#xa0;:</translation>
     </message>
     <message>
         <source>Proxy Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du proxy&#xa0;:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TwTips</name>
     <message>
         <source>Quick Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuces</translation>
     </message>
     <message>
         <source>Tip of the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce du jour</translation>
     </message>
     <message>
         <source>Show Tips on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher au démarrage</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédente</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivante</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>TwinAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Phone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone %1</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>TwinTransparancy</name>
     <message>
         <source>Image Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparence de l&apos;image</translation>
     </message>
     <message>
         <source>Click the Image to Select the Transparent Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur l&apos;image pour choisir la couleur transparente</translation>
     </message>
     <message>
         <source>Note: Transparancy will make your files larger!</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque&#xa0;: la transparence augmente la taille de vos fichiers&#x202f;!</translation>
     </message>
     <message>
         <source>Transparent Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur transparente&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>No Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune transparence</translation>
     </message>
 </context>
 <context>
     <name>UploadEngine</name>
     <message>
         <source>no movie file to send</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier d&apos;animation à envoyer</translation>
     </message>
     <message>
         <source>not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>non connecté</translation>
     </message>
     <message>
         <source>host not found</source>
-        <translation type="unfinished"></translation>
+        <translation>hôte introuvable</translation>
     </message>
     <message>
         <source>connection refused</source>
-        <translation type="unfinished"></translation>
+        <translation>connexion refusée</translation>
     </message>
     <message>
         <source>login incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>identifiants incorrects</translation>
     </message>
     <message>
         <source>not trusted</source>
-        <translation type="unfinished"></translation>
+        <translation>serveur non approuvé</translation>
     </message>
     <message>
         <source>not trusted: the server&apos;s identity has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>serveur non approuvé&#xa0;: l&apos;identité du serveur a changé</translation>
     </message>
     <message>
         <source>folder not found</source>
-        <translation type="unfinished"></translation>
+        <translation>dossier introuvable</translation>
     </message>
     <message>
         <source>transfer failed</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;envoi a échoué</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>annulé</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec</translation>
     </message>
     <message>
         <source>not trusted: %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>serveur non approuvé&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>host key</source>
-        <translation type="unfinished"></translation>
+        <translation>clé d&apos;hôte</translation>
     </message>
     <message>
         <source>certificate SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>certificat SHA-256</translation>
     </message>
     <message>
         <source>not trusted: the server&apos;s identity has changed, now %1</source>
-        <translation type="unfinished"></translation>
+        <translation>serveur non approuvé&#xa0;: l&apos;identité du serveur a changé, désormais %1</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; is not on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier «&#xa0;%1&#xa0;» n&apos;existe pas sur le serveur</translation>
     </message>
     <message>
         <source>Trusted by the user: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Approuvé par l&apos;utilisateur&#xa0;: %1</translation>
     </message>
     <message>
         <source>transfer failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;envoi a échoué&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>UserChars</name>
     <message>
         <source>You cannot use the %1 character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas utiliser le caractère %1.</translation>
     </message>
     <message>
         <source>A link may not start with javascript:, vbscript: or data:, which would run in the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lien ne doit pas commencer par javascript:, vbscript: ou data:, qui s&apos;exécuteraient dans la page.</translation>
     </message>
 </context>
 <context>
     <name>UserImport</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>line %1: %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1&#xa0;: %2%3</translation>
     </message>
     <message>
         <source> (a link that runs script)</source>
-        <translation type="unfinished"></translation>
+        <translation> (un lien qui exécute un script)</translation>
     </message>
     <message>
         <source>... and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>... et %1 de plus.</translation>
     </message>
 </context>
 <context>
     <name>UsersPage</name>
     <message>
         <source>Default Protected Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Page protégée par défaut&#xa0;:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL&#xa0;:</translation>
     </message>
     <message>
         <source>Applet link URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL du lien de l&apos;applet</translation>
     </message>
     <message>
         <source>Ne&amp;w User</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter</translation>
     </message>
     <message>
         <source>&amp;Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected users?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer les utilisateurs sélectionnés&#x202f;?</translation>
     </message>
     <message>
         <source>Text Files|*.txt|All Files|*.*</source>
         <extracomment>File dialog filter: names, each followed by &quot;|&quot; and its file pattern, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte|*.txt|Tous les fichiers|*.*</translation>
     </message>
     <message>
         <source>These lines were not imported: a user name, password, link or frame with a space in it cannot be kept in the project file, and a link may not run script.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ces lignes n&apos;ont pas été importées&#xa0;: un nom d&apos;utilisateur, un mot de passe, un lien ou un cadre contenant un espace ne peut pas être conservé dans le fichier de projet, et un lien ne doit pas exécuter de script.
+
+</translation>
     </message>
 </context>
 <context>
     <name>VideoFramePictureFamily</name>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>mémoire insuffisante</translation>
     </message>
     <message>
         <source>the FFmpeg support for AVI videos is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>la prise en charge des vidéos AVI par FFmpeg est absente</translation>
     </message>
     <message>
         <source>it is damaged or is not an AVI video (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est endommagé ou n&apos;est pas une vidéo AVI (%1)</translation>
     </message>
     <message>
         <source>it is damaged (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est endommagé (%1)</translation>
     </message>
     <message>
         <source>FFmpeg has no decoder for its video</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg n&apos;a pas de décodeur pour sa vidéo</translation>
     </message>
     <message>
         <source>it holds no video</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne contient aucune vidéo</translation>
     </message>
     <message>
         <source>its video cannot be decoded (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sa vidéo ne peut pas être décodée (%1)</translation>
     </message>
     <message>
         <source>no frame of its video could be decoded</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune image de sa vidéo n&apos;a pu être décodée</translation>
     </message>
     <message>
         <source>its frames are in a pixel layout that cannot be converted</source>
-        <translation type="unfinished"></translation>
+        <translation>ses images utilisent une disposition de pixels qui ne peut pas être convertie</translation>
     </message>
     <message>
         <source>its first frame could not be converted</source>
-        <translation type="unfinished"></translation>
+        <translation>sa première image n&apos;a pas pu être convertie</translation>
     </message>
 </context>
 <context>
     <name>WidgetDialogs</name>
     <message>
         <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>%1
 This file does not exist.
 Create the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Ce fichier n&apos;existe pas.
+Créer le fichier&#x202f;?</translation>
     </message>
 </context>
 </TS>
