@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>The server sent a folder listing of more than %1 MB; giving up on it.</source>
-        <translation>Le serveur a envoyé une liste de dossier de plus de %1 Mo&#x202f;; elle est abandonnée.</translation>
+        <translation>Le serveur a envoyé une liste de dossier de plus de %1 Mo&#x202f;; elle est ignorée.</translation>
     </message>
     <message>
         <source>Using passive mode: active data connections would not be encrypted by this version of the transfer library.</source>
@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>it is too large: it needs more memory or time than a button picture may (%1)</source>
-        <translation>le fichier est trop lourd&#xa0;: il demande plus de mémoire ou de temps qu&apos;une image de bouton n&apos;en a droit (%1)</translation>
+        <translation>le fichier est trop volumineux&#xa0;: il demande plus de mémoire ou de temps que ce qui est permis pour une image de bouton (%1)</translation>
     </message>
     <message>
         <source>the picture is too large for a Flash movie (%1)</source>
@@ -797,7 +797,7 @@
     <name>SwfMovieLibrary</name>
     <message>
         <source>The movie has too many objects for the movie format.</source>
-        <translation>L&apos;animation contient trop d&apos;objets pour le format de l&apos;animation.</translation>
+        <translation>L&apos;animation contient plus d&apos;objets que son format ne le permet.</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. The transparency mask has %2 bytes for %3 x %4 pixels.</source>
@@ -843,7 +843,7 @@
     </message>
     <message>
         <source>What is your username and password used to connect to this server?</source>
-        <translation>Quels nom d&apos;utilisateur et mot de passe utilisez-vous pour vous connecter à ce serveur&#x202f;?</translation>
+        <translation>Quels sont le nom d&apos;utilisateur et le mot de passe qui vous permettent de vous connecter à ce serveur&#x202f;?</translation>
     </message>
     <message>
         <source>Username:</source>
