@@ -162,7 +162,7 @@
     <message>
         <source>System</source>
         <comment>the desktop&apos;s language</comment>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
 </context>
 <context>
@@ -349,19 +349,19 @@
     <name>LanguageMenu</name>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>Could not save the setting &quot;Language&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le paramètre «&#xa0;Langue&#xa0;».</translation>
     </message>
     <message>
         <source>From its next start the editor follows the desktop&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au prochain démarrage, l&apos;éditeur suivra la langue du bureau.</translation>
     </message>
     <message>
         <source>From its next start the editor speaks %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au prochain démarrage, l&apos;éditeur utilisera la langue suivante&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
