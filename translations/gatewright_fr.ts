@@ -224,6 +224,10 @@
         <source>The file &quot;%1&quot; is not %2. Replace it?</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas %2. Le remplacer&#x202f;?</translation>
     </message>
+    <message>
+        <source>a PNG picture</source>
+        <translation>une image PNG</translation>
+    </message>
 </context>
 <context>
     <name>FtpSession</name>
@@ -302,6 +306,13 @@
     <message>
         <source>A file or folder name holds control characters; it is not sent to the server.</source>
         <translation>Un nom de fichier ou de dossier contient des caractères de contrôle&#x202f;; il n&apos;est pas envoyé au serveur.</translation>
+    </message>
+</context>
+<context>
+    <name>Html5PageExporter</name>
+    <message>
+        <source>The page script %1 is missing from the program.</source>
+        <translation>Le script de page %1 est absent du programme.</translation>
     </message>
 </context>
 <context>
@@ -936,6 +947,10 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Here is the HTML that shows the login page inside another page. Copy and paste it where the login should appear. The login page and its button picture must be on your web site beside that page: Upload puts them there.</source>
+        <translation>Voici le code HTML qui affiche la page de connexion à l&apos;intérieur d&apos;une autre page. Copiez-le et collez-le là où la connexion doit apparaître. La page de connexion et l&apos;image de son bouton doivent se trouver sur votre site web à côté de cette page&#xa0;: la commande Mettre en ligne les y place.</translation>
+    </message>
 </context>
 <context>
     <name>TmainWindow</name>
@@ -1131,6 +1146,34 @@
     <message>
         <source>(none)</source>
         <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>Save as HTML5 Page…</source>
+        <translation>Enregistrer comme page HTML5…</translation>
+    </message>
+    <message>
+        <source>Preview and Upload &amp;As</source>
+        <translation>&amp;Format de l&apos;aperçu et de la mise en ligne</translation>
+    </message>
+    <message>
+        <source>Flash &amp;Movie</source>
+        <translation>&amp;Animation Flash</translation>
+    </message>
+    <message>
+        <source>&amp;HTML5 Page (No Player)</source>
+        <translation>Page &amp;HTML5 (sans lecteur)</translation>
+    </message>
+    <message>
+        <source>Save HTML5 Page</source>
+        <translation>Enregistrer la page HTML5</translation>
+    </message>
+    <message>
+        <source>HTML Page|*.html</source>
+        <translation>Page HTML|*.html</translation>
+    </message>
+    <message>
+        <source>Could not save the choice of what Preview and Upload publish.</source>
+        <translation>Impossible d&apos;enregistrer le format choisi pour l&apos;aperçu et la mise en ligne.</translation>
     </message>
 </context>
 <context>
