@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>A branch is too far for the movie format.</source>
-        <translation>Un salto es demasiado lejano para el formato de película.</translation>
+        <translation>Un salto es demasiado largo para el formato de película.</translation>
     </message>
 </context>
 <context>
