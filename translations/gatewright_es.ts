@@ -162,7 +162,7 @@
     <message>
         <source>System</source>
         <comment>the desktop&apos;s language</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
 </context>
 <context>
@@ -349,19 +349,19 @@
     <name>LanguageMenu</name>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>Could not save the setting &quot;Language&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la opción «Idioma».</translation>
     </message>
     <message>
         <source>From its next start the editor follows the desktop&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partir del próximo inicio, el editor usará el idioma del escritorio.</translation>
     </message>
     <message>
         <source>From its next start the editor speaks %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partir del próximo inicio, el editor usará el idioma %1.</translation>
     </message>
 </context>
 <context>
