@@ -224,6 +224,10 @@
         <source>The file &quot;%1&quot; is not %2. Replace it?</source>
         <translation>El archivo «%1» no es %2. ¿Desea reemplazarlo?</translation>
     </message>
+    <message>
+        <source>a PNG picture</source>
+        <translation>una imagen PNG</translation>
+    </message>
 </context>
 <context>
     <name>FtpSession</name>
@@ -302,6 +306,13 @@
     <message>
         <source>A file or folder name holds control characters; it is not sent to the server.</source>
         <translation>Un nombre de archivo o de carpeta contiene caracteres de control; no se envía al servidor.</translation>
+    </message>
+</context>
+<context>
+    <name>Html5PageExporter</name>
+    <message>
+        <source>The page script %1 is missing from the program.</source>
+        <translation>Falta en el programa el script de la página %1.</translation>
     </message>
 </context>
 <context>
@@ -936,6 +947,10 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Here is the HTML that shows the login page inside another page. Copy and paste it where the login should appear. The login page and its button picture must be on your web site beside that page: Upload puts them there.</source>
+        <translation>Este es el código HTML que muestra la página de inicio de sesión dentro de otra página. Cópielo y péguelo donde deba aparecer el inicio de sesión. La página de inicio de sesión y la imagen de su botón deben estar en su sitio web junto a esa página: «Subir» las coloca allí.</translation>
+    </message>
 </context>
 <context>
     <name>TmainWindow</name>
@@ -1131,6 +1146,34 @@
     <message>
         <source>(none)</source>
         <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>Save as HTML5 Page…</source>
+        <translation>Guardar como página HTML5…</translation>
+    </message>
+    <message>
+        <source>Preview and Upload &amp;As</source>
+        <translation>&amp;Formato de vista previa y transferencia</translation>
+    </message>
+    <message>
+        <source>Flash &amp;Movie</source>
+        <translation>&amp;Película Flash</translation>
+    </message>
+    <message>
+        <source>&amp;HTML5 Page (No Player)</source>
+        <translation>Página &amp;HTML5 (sin reproductor)</translation>
+    </message>
+    <message>
+        <source>Save HTML5 Page</source>
+        <translation>Guardar página HTML5</translation>
+    </message>
+    <message>
+        <source>HTML Page|*.html</source>
+        <translation>Página HTML|*.html</translation>
+    </message>
+    <message>
+        <source>Could not save the choice of what Preview and Upload publish.</source>
+        <translation>No se ha podido guardar qué publican «Vista previa» y «Subir».</translation>
     </message>
 </context>
 <context>
