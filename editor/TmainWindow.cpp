@@ -209,6 +209,14 @@ void TmainWindow::buildMenus()
     undoAction = undoGroup->createUndoAction(this, tr("&Undo"));
     undoAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
     redoAction = undoGroup->createRedoAction(this, tr("&Redo"));
+    // The step's name goes where the language wants it ("Undo %1" in English,
+    // "Rückgängig: %1" in German), not always after the prefix.
+    connect(undoGroup, &QUndoGroup::undoTextChanged, undoAction, [this](const QString &step) {
+        undoAction->setText(step.isEmpty() ? tr("&Undo") : tr("&Undo %1", "the step undone").arg(step));
+    });
+    connect(undoGroup, &QUndoGroup::redoTextChanged, redoAction, [this](const QString &step) {
+        redoAction->setText(step.isEmpty() ? tr("&Redo") : tr("&Redo %1", "the step redone").arg(step));
+    });
     redoAction->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     editMenu->addAction(undoAction);
     editMenu->addAction(redoAction);

@@ -1175,6 +1175,16 @@
         <source>Could not save the choice of what Preview and Upload publish.</source>
         <translation>Die Auswahl, was Vorschau und Hochladen veröffentlichen, konnte nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <comment>the step undone</comment>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <comment>the step redone</comment>
+        <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
 </context>
 <context>
     <name>TpropertiesWindow</name>

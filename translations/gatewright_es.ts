@@ -1175,6 +1175,16 @@
         <source>Could not save the choice of what Preview and Upload publish.</source>
         <translation>No se ha podido guardar qué publican «Vista previa» y «Subir».</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <comment>the step undone</comment>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <comment>the step redone</comment>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
 </context>
 <context>
     <name>TpropertiesWindow</name>

@@ -1175,6 +1175,16 @@
         <source>Could not save the choice of what Preview and Upload publish.</source>
         <translation>Impossible d&apos;enregistrer le format choisi pour l&apos;aperçu et la mise en ligne.</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <comment>the step undone</comment>
+        <translation>&amp;Annuler %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <comment>the step redone</comment>
+        <translation>&amp;Rétablir %1</translation>
+    </message>
 </context>
 <context>
     <name>TpropertiesWindow</name>
