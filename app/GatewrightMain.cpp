@@ -47,7 +47,9 @@ double msSinceStart()
 
 // For measurements and the README's screenshot: reacts to the main window's
 // first paint (GW_STARTUP_REPORT prints time and memory; GW_SCREENSHOT saves
-// the window to a file), then ends the program.
+// the window to a file), then ends the program. The paint event of the window
+// itself comes first; the frame is whole once its children have painted too,
+// when the event loop next turns.
 class FirstPaintProbe : public QObject
 {
 public:
@@ -67,8 +69,9 @@ protected:
 private:
     void finish(double ms)
     {
+        const double frameMs = msSinceStart();
         if (qEnvironmentVariableIsSet("GW_STARTUP_REPORT"))
-            std::printf("first_paint_ms=%.1f rss_kb=%ld\n", ms, ProcessMemory::residentKb());
+            std::printf("first_paint_ms=%.1f frame_ms=%.1f rss_kb=%ld\n", ms, frameMs, ProcessMemory::residentKb());
         const QString shot = qEnvironmentVariable("GW_SCREENSHOT");
         if (!shot.isEmpty())
             m_window->grab().save(shot);
@@ -91,6 +94,7 @@ int main(int argc, char **argv)
     // application connects to the display; Qt's own FcInit then finds it done.
     std::thread fontConfig([] { FcInit(); });
     GatewrightApplication app(argc, argv);
+    const double atApp = report ? msSinceStart() : 0;
     fontConfig.join();
     app.setStyle(new DeferredIconStyle);
     DesignFonts::installSubstitutes();
@@ -107,7 +111,7 @@ int main(int argc, char **argv)
         return 1;
     dialogs.setParent(window.get());
     if (report)
-        std::printf("main_ms=%.1f windows_ms=%.1f\n", atMain, msSinceStart());
+        std::printf("main_ms=%.1f app_ms=%.1f windows_ms=%.1f\n", atMain, atApp, msSinceStart());
     std::unique_ptr<FirstPaintProbe> probe;
     if (qEnvironmentVariableIsSet("GW_STARTUP_REPORT") || qEnvironmentVariableIsSet("GW_SCREENSHOT"))
         probe = std::make_unique<FirstPaintProbe>(window.get());

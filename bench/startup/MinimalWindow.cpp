@@ -30,7 +30,7 @@ protected:
             m_done = true;
             const double ms = msSinceLaunch();
             QTimer::singleShot(0, this, [ms] {
-                std::printf("first_paint_ms=%.1f rss_kb=%ld\n", ms, ProcessMemory::residentKb());
+                std::printf("first_paint_ms=%.1f frame_ms=%.1f rss_kb=%ld\n", ms, msSinceLaunch(), ProcessMemory::residentKb());
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
@@ -46,7 +46,9 @@ private:
 
 int main(int argc, char **argv)
 {
+    const double atMain = msSinceLaunch();
     QApplication app(argc, argv);
+    std::printf("main_ms=%.1f app_ms=%.1f\n", atMain, msSinceLaunch());
     Window window;
     window.resize(693, 510);
     window.show();

@@ -2,9 +2,11 @@
 # Time from process start to the main window's first paint, and resident
 # memory then, for the editor and for a minimal Qt window, in one run on one
 # machine. Each program runs RUNS times, alternating; medians are reported.
+# "First paint" is the paint event of the window itself; "whole frame" is when
+# its children have painted too (the minimal window has none).
 set -euo pipefail
 bin=$(cd "$(dirname "$0")" && pwd)
-runs=${RUNS:-9}
+runs=${RUNS:-21}
 
 if [ -z "${GW_STARTUP_INNER:-}" ]; then
   if [ -n "${DISPLAY:-}" ]; then
@@ -24,10 +26,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$bin/gatewright" "$bin/startup_minimal" "$work/"
 
-measure() { # program -> "ms kb"
+measure() { # program -> "paint_ms kb frame_ms"
   local line
   line=$(GW_LAUNCH_NS=$(date +%s%N) GW_STARTUP_REPORT=1 "$work/$1" 2>/dev/null | grep first_paint_ms)
-  echo "$line" | sed -E 's/first_paint_ms=([0-9.]+) rss_kb=([0-9]+)/\1 \2/'
+  echo "$line" | sed -E 's/first_paint_ms=([0-9.]+) frame_ms=([0-9.]+) rss_kb=([0-9]+)/\1 \3 \2/'
 }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
@@ -41,11 +43,14 @@ ed_ms=$(cut -d' ' -f1 "$work/editor" | median)
 min_ms=$(cut -d' ' -f1 "$work/minimal" | median)
 ed_kb=$(cut -d' ' -f2 "$work/editor" | median)
 min_kb=$(cut -d' ' -f2 "$work/minimal" | median)
-ratio=$(awk -v a="$ed_ms" -v b="$min_ms" 'BEGIN {printf "%.2f", a / b}')
+ed_frame=$(cut -d' ' -f3 "$work/editor" | median)
+min_frame=$(cut -d' ' -f3 "$work/minimal" | median)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 echo "platform: $QT_QPA_PLATFORM, $runs runs each, medians"
-echo "minimal Qt window: first paint ${min_ms} ms, resident $((min_kb / 1024)) MB"
-echo "editor:            first paint ${ed_ms} ms, resident $((ed_kb / 1024)) MB"
-echo "editor / minimal:  ${ratio} (target <= 1.2); editor resident target < 40 MB"
+echo "minimal Qt window: first paint ${min_ms} ms, whole frame ${min_frame} ms, resident $((min_kb / 1024)) MB"
+echo "editor:            first paint ${ed_ms} ms, whole frame ${ed_frame} ms, resident $((ed_kb / 1024)) MB"
+echo "editor / minimal:  first paint $(ratio "$ed_ms" "$min_ms") (target <= 1.2), whole frame $(ratio "$ed_frame" "$min_frame")"
+echo "editor resident:   $((ed_kb / 1024)) MB (target < 40 MB)"
 
 # What the editor links beyond the minimal window: the network stack
 # (libcurl, Qt Network, the keyring) comes later, with the publishing module.
