@@ -28,6 +28,9 @@ cp "$bin/gatewright" "$bin/startup_minimal" "$work/"
 
 measure() { # program -> "paint_ms kb frame_ms"
   local line
+  # Each start on a quiet machine: the last program's exit (its memory
+  # handed back, the X server dropping its windows) would slow this one.
+  sleep 0.3
   line=$(GW_LAUNCH_NS=$(date +%s%N) GW_STARTUP_REPORT=1 "$work/$1" 2>/dev/null | grep first_paint_ms)
   echo "$line" | sed -E 's/first_paint_ms=([0-9.]+) frame_ms=([0-9.]+) rss_kb=([0-9]+)/\1 \3 \2/'
 }
