@@ -1,9 +1,12 @@
 // The yardstick for the editor's start: a Qt Widgets program that shows one
 // empty window of the editor's size and reports its first paint the same way.
+// With --text the window shows one line of text, so the figure includes what
+// any text costs a start (the font configuration, one font loaded).
 #include "platform/ProcessMemory.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -51,6 +54,8 @@ int main(int argc, char **argv)
     std::printf("main_ms=%.1f app_ms=%.1f\n", atMain, msSinceLaunch());
     Window window;
     window.resize(693, 510);
+    if (app.arguments().contains(QStringLiteral("--text")))
+        (new QLabel(QStringLiteral("Vellumark Flash Gatewright"), &window))->move(10, 10);
     window.show();
     return app.exec();
 }

@@ -26,20 +26,21 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$bin/gatewright" "$bin/startup_minimal" "$work/"
 
-measure() { # program -> "paint_ms kb frame_ms"
+measure() { # program [argument] -> "paint_ms kb frame_ms"
   local line
   # Each start on a quiet machine: the last program's exit (its memory
   # handed back, the X server dropping its windows) would slow this one.
   sleep 0.3
-  line=$(GW_LAUNCH_NS=$(date +%s%N) GW_STARTUP_REPORT=1 "$work/$1" 2>/dev/null | grep first_paint_ms)
+  line=$(GW_LAUNCH_NS=$(date +%s%N) GW_STARTUP_REPORT=1 "$work/$1" ${2:-} 2>/dev/null | grep first_paint_ms)
   echo "$line" | sed -E 's/first_paint_ms=([0-9.]+) frame_ms=([0-9.]+) rss_kb=([0-9]+)/\1 \3 \2/'
 }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-: >"$work/editor" ; : >"$work/minimal"
+: >"$work/editor" ; : >"$work/minimal" ; : >"$work/text"
 for _ in $(seq "$runs"); do
   measure startup_minimal >>"$work/minimal"
   measure gatewright >>"$work/editor"
+  measure startup_minimal --text >>"$work/text"
 done
 
 ed_ms=$(cut -d' ' -f1 "$work/editor" | median)
@@ -48,12 +49,14 @@ ed_kb=$(cut -d' ' -f2 "$work/editor" | median)
 min_kb=$(cut -d' ' -f2 "$work/minimal" | median)
 ed_frame=$(cut -d' ' -f3 "$work/editor" | median)
 min_frame=$(cut -d' ' -f3 "$work/minimal" | median)
+text_ms=$(cut -d' ' -f1 "$work/text" | median)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 echo "platform: $QT_QPA_PLATFORM, $runs runs each, medians"
 echo "minimal Qt window: first paint ${min_ms} ms, whole frame ${min_frame} ms, resident $((min_kb / 1024)) MB"
 echo "editor:            first paint ${ed_ms} ms, whole frame ${ed_frame} ms, resident $((ed_kb / 1024)) MB"
 echo "editor / minimal:  first paint $(ratio "$ed_ms" "$min_ms") (target <= 1.2), whole frame $(ratio "$ed_frame" "$min_frame")"
 echo "editor resident:   $((ed_kb / 1024)) MB (target < 40 MB)"
+echo "for scale: the minimal window with one line of text paints at ${text_ms} ms; editor / that: $(ratio "$ed_ms" "$text_ms")"
 
 # What the editor links beyond the minimal window: the network stack
 # (libcurl, Qt Network, the keyring) comes later, with the publishing module.
