@@ -3,6 +3,7 @@
 #include "FittedSize.h"
 #include "NoKeyringLabel.h"
 #include "platform/UserDialogs.h"
+#include "publish/FtpSession.h"
 #include "publish/ProfileStore.h"
 
 #include <QCheckBox>
@@ -230,6 +231,10 @@ void TForm4::goNext()
         showPage(2);
         break;
     case 2:
+        if (!FtpSession::credentialAllowed(eUser->text()) || !FtpSession::credentialAllowed(ePass->text())) {
+            m_dialogs.information(FtpSession::errorText(FtpSession::BadCredentials));
+            return;
+        }
         showPage(3);
         break;
     case 3:

@@ -6,6 +6,7 @@
 #include "NoKeyringLabel.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
+#include "publish/FtpSession.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -405,8 +406,21 @@ void TserversWindow::profileRenamed(QTreeWidgetItem *item)
     profiles.SaveProfiles(m_dialogs);
 }
 
+bool TserversWindow::loginRefused()
+{
+    if (selectedIndex < 0 || selectedIndex >= profiles.size())
+        return false;
+    const ServerData &record = profiles[selectedIndex];
+    if (record.Anonymous || (FtpSession::credentialAllowed(record.Username) && FtpSession::credentialAllowed(record.Password)))
+        return false;
+    m_dialogs.information(FtpSession::errorText(FtpSession::BadCredentials));
+    return true;
+}
+
 void TserversWindow::connectToSelected()
 {
+    if (loginRefused())
+        return;
     close();
     if (selectedIndex < 0 || selectedIndex >= profiles.size())
         return;
@@ -417,6 +431,9 @@ void TserversWindow::connectToSelected()
 
 void TserversWindow::connectAndSave()
 {
+    // The window stays open for the login to be mended.
+    if (loginRefused())
+        return;
     connectToSelected();
     profiles.SaveProfiles(m_dialogs);
     close();

@@ -76,7 +76,8 @@ public:
     void deleteProfile();
     // The node's text was edited in place.
     void profileRenamed(QTreeWidgetItem *item);
-    // Closes and hands the selected profile to the upload window.
+    // Closes and hands the selected profile to the upload window; a login
+    // holding control characters is refused with a message instead.
     void connectToSelected();
     // "Connect": connects, then keeps the profiles.
     void connectAndSave();
@@ -99,6 +100,8 @@ protected:
 private:
     QWidget *buildGeneralPage();
     ServerData *selectedRecord();
+    // The selected profile's login cannot be sent; says so.
+    bool loginRefused();
     void enableFields(bool enabled);
     void restorePosition();
 

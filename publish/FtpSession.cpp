@@ -121,7 +121,7 @@ bool FtpSession::isHostNotFound(int code)
     return code == CURLE_COULDNT_RESOLVE_HOST;
 }
 
-QString FtpSession::errorText(int code) const
+QString FtpSession::errorText(int code)
 {
     switch (code) {
     case NoError:
@@ -164,9 +164,16 @@ QString FtpSession::errorText(int code) const
             .arg(kMaxListingBytes / (1024 * 1024));
     case BadRemoteName:
         return tr("A file or folder name holds control characters; it is not sent to the server.");
+    case BadCredentials:
+        return tr("The user name or password holds control characters; it is not sent to the server.");
     default:
         return QString::fromUtf8(curl_easy_strerror(static_cast<CURLcode>(code)));
     }
+}
+
+bool FtpSession::credentialAllowed(const QString &text)
+{
+    return !RemotePath::hasControlCharacters(text);
 }
 
 QString FtpSession::absoluteFolder(const QString &folder) const
@@ -439,6 +446,10 @@ void FtpSession::startNext()
 
     switch (op->kind) {
     case Operation::Connect: {
+        if (!credentialAllowed(c.user) || !credentialAllowed(c.password)) {
+            finish(op, BadCredentials);
+            return;
+        }
         newEasy(op, m_connection.protocol == FtpConnection::Sftp ? QStringLiteral("/~/") : QStringLiteral("/"));
         curl_easy_setopt(op->easy, CURLOPT_NOBODY, 1L);
         break;

@@ -51,6 +51,7 @@ public:
         LocalFileError = 1006,
         ListingTooLarge = 1007,  // a listing beyond kMaxListingBytes
         BadRemoteName = 1008,    // control characters in a remote name
+        BadCredentials = 1009,   // control characters in the user name or password
     };
 
     // Each operation may carry its own completion, called once with its
@@ -93,7 +94,10 @@ public:
     const FtpConnection &connection() const { return m_connection; }
     bool isBusy() const { return m_running != nullptr || !m_queue.empty(); }
 
-    QString errorText(int code) const;
+    static QString errorText(int code);
+    // A user name or password that can be sent: a line break in one would
+    // end the login command and start another, so such logins are refused.
+    static bool credentialAllowed(const QString &text);
     // The code of a host name that does not resolve.
     static bool isHostNotFound(int code);
 

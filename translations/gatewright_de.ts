@@ -307,6 +307,10 @@
         <source>A file or folder name holds control characters; it is not sent to the server.</source>
         <translation>Ein Datei- oder Ordnername enthält Steuerzeichen; er wird nicht an den Server gesendet.</translation>
     </message>
+    <message>
+        <source>The user name or password holds control characters; it is not sent to the server.</source>
+        <translation>Der Benutzername oder das Kennwort enthält Steuerzeichen; die Anmeldung wird nicht an den Server gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>Html5PageExporter</name>

@@ -307,6 +307,10 @@
         <source>A file or folder name holds control characters; it is not sent to the server.</source>
         <translation>Un nombre de archivo o de carpeta contiene caracteres de control; no se envía al servidor.</translation>
     </message>
+    <message>
+        <source>The user name or password holds control characters; it is not sent to the server.</source>
+        <translation>El nombre de usuario o la contraseña contiene caracteres de control; no se envía al servidor.</translation>
+    </message>
 </context>
 <context>
     <name>Html5PageExporter</name>

@@ -307,6 +307,10 @@
         <source>A file or folder name holds control characters; it is not sent to the server.</source>
         <translation>Un nom de fichier ou de dossier contient des caractères de contrôle&#x202f;; il n&apos;est pas envoyé au serveur.</translation>
     </message>
+    <message>
+        <source>The user name or password holds control characters; it is not sent to the server.</source>
+        <translation>Le nom d&apos;utilisateur ou le mot de passe contient des caractères de contrôle&#x202f;; il n&apos;est pas envoyé au serveur.</translation>
+    </message>
 </context>
 <context>
     <name>Html5PageExporter</name>

@@ -112,6 +112,7 @@ TEST_F(CliUploadTest, FailuresAndBadUsage)
     FtpTestServer server(FtpTestServer::Mode::Plain);
     ASSERT_TRUE(server.isRunning());
     const QString port = QString::number(server.port());
+    const QString kLoginRefused = QStringLiteral("gatewright-cli: 127.0.0.1: The user name or password holds control characters; it is not sent to the server.");
     struct Case
     {
         const char *name;
@@ -128,6 +129,11 @@ TEST_F(CliUploadTest, FailuresAndBadUsage)
          QStringLiteral("wrong"), 1, QStringLiteral("gatewright-cli: 127.0.0.1: login incorrect")},
         {"missing folder", {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), port, QStringLiteral("--user"), server.user(), QStringLiteral("--folder"), QStringLiteral("nowhere")},
          server.password(), 1, QStringLiteral("gatewright-cli: 127.0.0.1: the folder \"nowhere\" is not on the server")},
+        // A line break would send the rest as a command of its own.
+        {"line break in the password", {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), port, QStringLiteral("--user"), server.user()},
+         server.password() + QStringLiteral("\r\nMKD /injected"), 1, kLoginRefused},
+        {"line break in the user name", {QStringLiteral("--host"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), port, QStringLiteral("--user"), server.user() + QStringLiteral("\nMKD /injected")},
+         server.password(), 1, kLoginRefused},
         {"password as an argument", {QStringLiteral("--host"), QStringLiteral("h"), QStringLiteral("--password"), QStringLiteral("pw")}, QString(), 2, QString()},
         {"no password", {QStringLiteral("--host"), QStringLiteral("h"), QStringLiteral("--user"), QStringLiteral("x")}, QString(), 2, QString()},
         {"unknown protocol", {QStringLiteral("--host"), QStringLiteral("h"), QStringLiteral("--protocol"), QStringLiteral("scp")}, QString(), 2, QString()},
@@ -142,6 +148,7 @@ TEST_F(CliUploadTest, FailuresAndBadUsage)
         }
     }
     EXPECT_EQ(QDir(server.root()).entryList(QDir::Files), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(server.root() + QStringLiteral("/injected")));
 }
 
 // A site kept in the editor deploys from a script: the profile gives the

@@ -1,5 +1,6 @@
 #include "SitesFixture.h"
 #include "editor/TForm4.h"
+#include "publish/FtpSession.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -7,6 +8,7 @@
 #include <QStackedWidget>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -113,6 +115,29 @@ TEST_F(ProfileWizardTest, NamesClashingWithAStoredOneStayOnPageOne)
             EXPECT_EQ(dialogs.last().text, c.refusal) << c.name;
         }
     }
+}
+
+// A line break in a login would reach the server as a command of its own.
+TEST_F(ProfileWizardTest, LoginsWithControlCharactersStayOnPageTwo)
+{
+    type(wizard->eNickname, QStringLiteral("Work"));
+    wizard->goNext();
+    ASSERT_EQ(wizard->currentPage(), 2);
+    const std::pair<QString, QString> refused[] = {{QStringLiteral("me"), QStringLiteral("pw\r\nDELE /index.html")},
+                                                   {QStringLiteral("me\nDELE /index.html"), QStringLiteral("pw")}};
+    for (const auto &[user, password] : refused) {
+        wizard->eUser->setText(user);
+        wizard->ePass->setText(password);
+        dialogs.expectInformation();
+        wizard->goNext();
+        dialogs.verifyDone();
+        EXPECT_EQ(dialogs.last().text, FtpSession::errorText(FtpSession::BadCredentials));
+        EXPECT_EQ(wizard->currentPage(), 2);
+    }
+    wizard->ePass->setText(QStringLiteral("pw with blanks"));
+    wizard->eUser->setText(QStringLiteral("me"));
+    wizard->goNext();
+    EXPECT_EQ(wizard->currentPage(), 3);
 }
 
 TEST_F(ProfileWizardTest, AnonymousTickFillsTheLoginAndUntickEmptiesIt)

@@ -2,6 +2,7 @@
 #include "editor/TForm4.h"
 #include "editor/TserversWindow.h"
 #include "editor/TwFTP.h"
+#include "publish/FtpSession.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -362,6 +363,33 @@ TEST_F(SitesWindowTest, ConnectHandsOverTheProfileAndOnlyTheButtonsSave)
             EXPECT_EQ(stored, QStringLiteral("edited %1").arg(int(way)));
         sites.reset();
     }
+}
+
+// A stored login with a line break would send the rest as an FTP command:
+// the window refuses to connect with it and stays open to mend it.
+TEST_F(SitesWindowTest, LoginWithControlCharactersIsNotHandedOver)
+{
+    ServerData injected = site(QStringLiteral("Work"));
+    injected.Password = QStringLiteral("pw\r\nDELE /index.html");
+    storeProfiles({site(QStringLiteral("Home")), injected});
+    open();
+    select(1);
+    QSignalSpy handed(sites.get(), &TserversWindow::connectRequested);
+    dialogs.expectInformation();
+    sites->btnOk->click();
+    dialogs.verifyDone();
+    EXPECT_EQ(dialogs.last().text, FtpSession::errorText(FtpSession::BadCredentials));
+    dialogs.expectInformation();
+    emit sites->tvServers->itemDoubleClicked(sites->tvServers->topLevelItem(1), 0);
+    dialogs.verifyDone();
+    EXPECT_TRUE(handed.isEmpty());
+    EXPECT_TRUE(sites->isVisible());
+
+    // Mended in the window, it goes.
+    sites->txtPassword->setText(QStringLiteral("pw"));
+    sites->btnOk->click();
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_EQ(handed.at(0).at(0).value<ServerData>().Password, QStringLiteral("pw"));
 }
 
 TEST_F(SitesWindowTest, RightClickSelectsAndThePositionIsKept)

@@ -323,6 +323,40 @@ TEST(FtpSessionFailures, NamesWithControlCharactersNeverReachTheServer)
     EXPECT_TRUE(server.log().filter(QStringLiteral("DELE")).isEmpty()) << server.log().join('\n').toStdString();
 }
 
+// The same for the login: a line break in the user name or password would
+// send the rest as a command of its own, so nothing of such a login goes out.
+TEST(FtpSessionFailures, LoginsWithControlCharactersNeverReachTheServer)
+{
+    QTemporaryDir local;
+    FtpTestServer server(FtpTestServer::Mode::Plain);
+    ASSERT_TRUE(server.isRunning());
+    QFile::copy(writeLocalFile(local, QStringLiteral("keep.swf"), "keep"), server.root() + QStringLiteral("/keep.swf"));
+    const QString injected = QStringLiteral("\r\nDELE /keep.swf");
+    const struct
+    {
+        QString user;
+        QString password;
+    } logins[] = {
+        {server.user(), server.password() + injected},
+        {server.user() + injected, server.password()},
+        {server.user(), server.password() + QStringLiteral("\nDELE /keep.swf")},
+        {server.user(), QStringLiteral("pw\x1b")},
+    };
+    for (const auto &login : logins) {
+        FtpSession session;
+        SessionRecorder rec(session);
+        FtpConnection c = connectionTo(server, FtpConnection::Ftp);
+        c.user = login.user;
+        c.password = login.password;
+        session.connectToServer(c);
+        ASSERT_TRUE(rec.waitConnected()) << rec.all().toStdString();
+        EXPECT_EQ(rec.connectCode, int(FtpSession::BadCredentials)) << rec.all().toStdString();
+        EXPECT_FALSE(session.isConnected());
+    }
+    EXPECT_TRUE(QFile::exists(server.root() + QStringLiteral("/keep.swf")));
+    EXPECT_FALSE(serverSawLogin(server)) << server.log().join('\n').toStdString();
+}
+
 // A server whose listing never ends gets a clear error once the listing
 // passes its cap, not the memory of the machine.
 TEST(FtpSessionFailures, EndlessListingEndsWithAnError)
