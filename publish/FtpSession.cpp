@@ -385,7 +385,7 @@ void *FtpSession::newEasy(Operation *op, const QString &urlPath)
             // requiring session reuse refuse the next data connection (522)
             // or the upload itself (426); the curl program does the same.
             if (c.encryptsData())
-                curl_easy_setopt(easy, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2 | CURL_SSLVERSION_MAX_TLSv1_2));
+                curl_easy_setopt(easy, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2) | long(CURL_SSLVERSION_MAX_TLSv1_2));
         }
     }
     m_trust.watch(easy, &op->peer);

@@ -10,6 +10,8 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <crypt.h>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace {
@@ -71,6 +73,18 @@ bool acceptsConnections(const QProcess &process, int port)
         QThread::msleep(50);
     }
     return false;
+}
+
+// nss_wrapper, which gives a program accounts from files of its own.
+QString nssWrapperLibrary()
+{
+    const QDir lib(QStringLiteral("/usr/lib"));
+    for (const QString &dir : lib.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString candidate = lib.filePath(dir + QStringLiteral("/libnss_wrapper.so"));
+        if (QFile::exists(candidate))
+            return candidate;
+    }
+    return QString();
 }
 
 // Ends a server the test started: politely, then for good.
@@ -170,31 +184,55 @@ QStringList ProxyTestServer::log() const
 
 SftpTestServer::SftpTestServer(const QString &hostKeyType)
 {
-    if (geteuid() != 0) {
-        m_reason = QStringLiteral("sshd with password login needs root to create the test user");
-        return;
-    }
     if (!QFile::exists(QStringLiteral("/usr/sbin/sshd"))) {
-        m_reason = QStringLiteral("/usr/sbin/sshd is not installed");
+        m_reason = QStringLiteral("/usr/sbin/sshd is not installed (scripts/setup.sh test installs it)");
         return;
     }
-    QByteArray out;
-    if (!run(QStringLiteral("id"), {user()}, {}, &out)
-        && !run(QStringLiteral("useradd"), {QStringLiteral("--create-home"), QStringLiteral("--shell"), QStringLiteral("/bin/sh"), user()})) {
-        m_reason = QStringLiteral("could not create the test user");
+    // sshd takes its accounts from a passwd file of its own (nss_wrapper), so
+    // the test user exists for this server only: it runs as whoever runs the
+    // test, needs no root and leaves no account on the machine.
+    const QString wrapper = nssWrapperLibrary();
+    if (wrapper.isEmpty()) {
+        m_reason = QStringLiteral("libnss_wrapper.so is not installed (scripts/setup.sh test installs it)");
         return;
     }
-    // A new random password each run: the account is never usable beyond it.
+    // A new random password each run.
     m_password = QString::fromLatin1(QByteArray::number(quint64(QRandomGenerator::global()->generate64()), 36));
-    if (!run(QStringLiteral("chpasswd"), {}, (user() + QLatin1Char(':') + m_password + QLatin1Char('\n')).toUtf8())) {
-        m_reason = QStringLiteral("could not set the test user's password");
+    QByteArray salt = "$6$";
+    for (int i = 0; i < 16; ++i)
+        salt += "./0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"[QRandomGenerator::global()->bounded(64)];
+    crypt_data cryptData{};
+    const char *hash = crypt_r(m_password.toLatin1().constData(), salt.constData(), &cryptData);
+    if (!hash || hash[0] != '$') {
+        m_reason = QStringLiteral("could not hash the test user's password");
         return;
     }
-    run(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("getent passwd %1 | cut -d: -f6").arg(user())}, {}, &out);
-    m_home = QString::fromLocal8Bit(out).trimmed();
-    QDir().mkpath(QStringLiteral("/run/sshd"));
+    m_home = m_work.filePath(QStringLiteral("home"));
+    QDir().mkpath(m_home);
+    QByteArray entries = user().toLatin1() + ':' + hash + ':' + QByteArray::number(getuid()) + ':'
+        + QByteArray::number(getgid()) + ":gatewright test:" + QFile::encodeName(m_home) + ":/bin/sh\n";
+    // Run as root, sshd also looks up its privilege separation account.
+    if (geteuid() == 0) {
+        if (const passwd *separation = getpwnam("sshd")) {
+            entries += QByteArray(separation->pw_name) + ":x:" + QByteArray::number(separation->pw_uid) + ':'
+                + QByteArray::number(separation->pw_gid) + "::" + separation->pw_dir + ':' + separation->pw_shell + '\n';
+        }
+        QDir().mkpath(QStringLiteral("/run/sshd"));
+    }
+    const QString passwdFile = m_work.filePath(QStringLiteral("passwd"));
+    const QString groupFile = m_work.filePath(QStringLiteral("group"));
+    QFile pf(passwdFile);
+    QFile gf(groupFile);
+    if (!pf.open(QIODevice::WriteOnly) || pf.write(entries) != entries.size() || !gf.open(QIODevice::WriteOnly)
+        || gf.write(user().toLatin1() + ":x:" + QByteArray::number(getgid()) + ":\n") <= 0) {
+        m_reason = QStringLiteral("could not write the server's account files");
+        return;
+    }
+    pf.close();
+    gf.close();
 
     const QString key = m_work.filePath(QStringLiteral("host_key"));
+    QByteArray out;
     if (!run(QStringLiteral("ssh-keygen"), {QStringLiteral("-q"), QStringLiteral("-t"), hostKeyType, QStringLiteral("-N"), QString(), QStringLiteral("-f"), key})) {
         m_reason = QStringLiteral("ssh-keygen failed");
         return;
@@ -202,6 +240,8 @@ SftpTestServer::SftpTestServer(const QString &hostKeyType)
     run(QStringLiteral("ssh-keygen"), {QStringLiteral("-l"), QStringLiteral("-E"), QStringLiteral("sha256"), QStringLiteral("-f"), key + QStringLiteral(".pub")}, {}, &out);
     m_fingerprint = QString::fromLatin1(out).section(QLatin1Char(' '), 1, 1);
 
+    // Password login without PAM checks the hash in the passwd file above.
+    // Root logins are allowed because a test run as root logs in as root.
     const int port = freeLocalPort();
     const QString config = m_work.filePath(QStringLiteral("sshd_config"));
     QFile f(config);
@@ -209,11 +249,16 @@ SftpTestServer::SftpTestServer(const QString &hostKeyType)
     f.write(QStringLiteral(
         "Port %1\nListenAddress 127.0.0.1\nHostKey %2\nPidFile %3\n"
         "UsePAM no\nPasswordAuthentication yes\nKbdInteractiveAuthentication no\n"
-        "PubkeyAuthentication no\nAuthorizedKeysFile none\nPermitRootLogin no\n"
+        "PubkeyAuthentication no\nAuthorizedKeysFile none\nPermitRootLogin yes\n"
         "StrictModes no\nAllowUsers %4\nSubsystem sftp internal-sftp\nLogLevel VERBOSE\n")
                 .arg(port).arg(key, m_work.filePath(QStringLiteral("sshd.pid")), user())
                 .toUtf8());
     f.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_PRELOAD"), wrapper);
+    env.insert(QStringLiteral("NSS_WRAPPER_PASSWD"), passwdFile);
+    env.insert(QStringLiteral("NSS_WRAPPER_GROUP"), groupFile);
+    m_process.setProcessEnvironment(env);
     m_process.setStandardOutputFile(m_work.filePath(QStringLiteral("sshd.log")));
     m_process.setStandardErrorFile(m_work.filePath(QStringLiteral("sshd.log")));
     m_process.start(QStringLiteral("/usr/sbin/sshd"), {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"), config});
@@ -246,7 +291,6 @@ QString SftpTestServer::makeFolder(const QString &name) const
     const QString path = m_home + QLatin1Char('/') + name;
     QDir(path).removeRecursively();
     QDir().mkpath(path);
-    run(QStringLiteral("chown"), {user() + QLatin1Char(':') + user(), path});
     return path;
 }
 

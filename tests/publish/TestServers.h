@@ -39,9 +39,10 @@ private:
     int m_port = 0;
 };
 
-// OpenSSH's sshd with a throw-away host key, password login for a test user
-// that the fixture creates (root only; otherwise the server is unavailable
-// and reason() says why).
+// OpenSSH's sshd with a throw-away host key and password login for a test
+// user that exists for this server only, run as whoever runs the test; the
+// user's files are theirs. Unavailable (and reason() says why) when sshd or
+// nss_wrapper is not installed.
 class SftpTestServer
 {
 public:
@@ -52,7 +53,7 @@ public:
     bool isRunning() const { return m_port > 0; }
     QString reason() const { return m_reason; }
     int port() const { return m_port; }
-    QString user() const { return QStringLiteral("gwsftp"); }
+    QString user() const { return QStringLiteral("gwtester"); }
     QString password() const { return m_password; }
     QString home() const { return m_home; }
     // A fresh empty folder in the user's home, owned by the user.
