@@ -10,7 +10,7 @@ log="$build/Testing/Temporary/LastTest.log"
 awk '
   / Skipped$/ && !reason { reason = "?"; next }
   reason == "?" && !/^\[  SKIPPED \]/ { reason = $0; next }
-  /^\[  SKIPPED \] [^ ]+ \(/ { print "  " $4 ": " (reason ? reason : "(no reason given)"); reason = ""; next }
+  /^\[  SKIPPED \] [^ ]+ \(/ { print "  " $4 ": " (reason && reason != "?" ? reason : "(no reason given)"); reason = ""; next }
   /^ok [0-9]+ - .* # SKIP/ { sub(/^ok [0-9]+ - /, ""); print "  " $0 }
 ' "$log" > "$build/skipped-cases.txt"
 if [ -s "$build/skipped-cases.txt" ]; then

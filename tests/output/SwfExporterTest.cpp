@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <ostream>
 #include <functional>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 extern "C" {
@@ -405,10 +407,43 @@ TEST_F(ExportTest, PictureThatCannotBeWrittenStopsTheExport)
     EXPECT_FALSE(QFile::exists(movie.swfFolder + movie.swfName));
 }
 
+namespace {
+
+// Root passes folder permissions by its capabilities; for a while this
+// thread (capabilities are per thread) goes without them, so a locked folder
+// stops root as it stops anyone. They stay permitted and come back at the end.
+class FolderPermissionsApply
+{
+public:
+    FolderPermissionsApply()
+    {
+        if (::geteuid() != 0)
+            return;
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        m_lowered = syscall(SYS_capset, &m_header, lowered) == 0;
+    }
+    ~FolderPermissionsApply()
+    {
+        if (m_lowered)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+    bool ok() const { return ::geteuid() != 0 || m_lowered; }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_lowered = false;
+};
+
+} // namespace
+
 TEST_F(ExportTest, ReadOnlyProgramFolderStopsTheExport)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "running as root: folder permissions do not stop writes";
+    FolderPermissionsApply permissions;
+    ASSERT_TRUE(permissions.ok()) << "could not set aside root's capabilities";
     QDir(app).mkdir("locked");
     QFile::setPermissions(app + "locked", QFile::ReadOwner | QFile::ExeOwner);
     AppPaths::setAppFolder(app + "locked");

@@ -312,7 +312,9 @@ VsftpdTestServer::VsftpdTestServer(Mode mode, const QString &certFile)
     const QString config = m_work.filePath(QStringLiteral("vsftpd.conf"));
     QFile f(config);
     f.open(QIODevice::WriteOnly);
-    // require_ssl_reuse is left at its default (YES), as hosts leave it.
+    // require_ssl_reuse is left at its default (YES), as hosts leave it. Both
+    // logs go to the work folder: vsftpd refuses every login (500 OOPS) when
+    // it cannot open one, as in /var/log for a user who is not root.
     f.write(QStringLiteral(
         "listen=YES\nlisten_address=127.0.0.1\nlisten_port=%1\nbackground=NO\n"
         "run_as_launching_user=YES\nseccomp_sandbox=NO\n"
@@ -321,10 +323,10 @@ VsftpdTestServer::VsftpdTestServer(Mode mode, const QString &certFile)
         "anon_other_write_enable=YES\nanon_world_readable_only=NO\nanon_umask=022\n"
         "ssl_enable=YES\nallow_anon_ssl=YES\nforce_anon_logins_ssl=YES\nforce_anon_data_ssl=YES\n"
         "implicit_ssl=%3\nrsa_cert_file=%4\nrsa_private_key_file=%4\nssl_ciphers=HIGH\n"
-        "log_ftp_protocol=YES\nvsftpd_log_file=%5\nxferlog_enable=YES\ndual_log_enable=YES\n")
+        "log_ftp_protocol=YES\nvsftpd_log_file=%5\nxferlog_enable=YES\ndual_log_enable=YES\nxferlog_file=%6\n")
                 .arg(port)
                 .arg(m_root.path(), mode == Mode::Implicit ? QStringLiteral("YES") : QStringLiteral("NO"), cert,
-                     m_work.filePath(QStringLiteral("vsftpd.log")))
+                     m_work.filePath(QStringLiteral("vsftpd.log")), m_work.filePath(QStringLiteral("xferlog")))
                 .toUtf8());
     f.close();
     m_process.setStandardOutputFile(m_work.filePath(QStringLiteral("stderr")));

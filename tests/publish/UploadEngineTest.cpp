@@ -22,6 +22,13 @@ struct EngineRecorder
             folderOpened = true;
             folderOutcome = outcome;
         });
+        // A refused connection ends there: no folder follows.
+        QObject::connect(&engine, &UploadEngine::connected, [this](UploadEngine::Outcome outcome, const QString &text) {
+            if (outcome != UploadEngine::Outcome::Ok) {
+                connectFailed = true;
+                reason = text;
+            }
+        });
         QObject::connect(&engine, &UploadEngine::uploadFinished, [this](UploadEngine::Outcome outcome, const QString &text) {
             ++finished;
             uploadOutcome = outcome;
@@ -29,9 +36,10 @@ struct EngineRecorder
         });
         QObject::connect(&engine.session(), &FtpSession::FTPReply, [this](const QString &, int, const QString &text) { log << text; });
     }
-    bool waitFolder() { return QTest::qWaitFor([this] { return folderOpened; }, 20000); }
+    bool waitFolder() { return QTest::qWaitFor([this] { return folderOpened || connectFailed; }, 20000); }
     bool waitFinished(int count = 1) { return QTest::qWaitFor([this, count] { return finished >= count; }, 20000); }
 
+    bool connectFailed = false;
     bool folderOpened = false;
     UploadEngine::Outcome folderOutcome = UploadEngine::Outcome::Failed;
     int finished = 0;
@@ -89,6 +97,7 @@ TEST(UploadEngineTls, ServerRequiringTlsSessionReuseListsAndTakesTheUpload)
         EngineRecorder rec(engine);
         engine.connectToSite(connection, QStringLiteral("site"));
         ASSERT_TRUE(rec.waitFolder());
+        ASSERT_FALSE(rec.connectFailed) << rec.reason.toStdString() << '\n' << rec.log.join('\n').toStdString();
         EXPECT_EQ(rec.folderOutcome, UploadEngine::Outcome::Ok) << rec.log.join('\n').toStdString() << server.log().toStdString();
 
         const QByteArray first(200 * 1024, 'a');
