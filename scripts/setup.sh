@@ -52,8 +52,6 @@ test_packages=(
   # install tree checks
   desktop-file-utils shared-mime-info dpkg-dev file
 )
-# Services that come with the packages above and that nothing here uses.
-unwanted_services=(ssh.service ssh.socket vsftpd.service)
 
 case "$target" in
   run) packages=("${run_packages[@]}"); node_major=0; npm_dirs=(data/ruffle) ;;
@@ -78,9 +76,15 @@ sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 
 if [ ${#missing[@]} -gt 0 ]; then
+  # Services that come with the packages about to be installed and that
+  # nothing here uses: the tests start servers of their own.
   new_services=()
-  installed openssh-server || new_services+=(ssh.service ssh.socket)
-  installed vsftpd || new_services+=(vsftpd.service)
+  for p in "${missing[@]}"; do
+    case "$p" in
+      openssh-server) new_services+=(ssh.service ssh.socket) ;;
+      vsftpd) new_services+=(vsftpd.service) ;;
+    esac
+  done
   say "installing ${missing[*]}"
   # Debian starts a package's service while installing it unless policy-rc.d
   # says no; one already in place (as in containers) is left as it is.
@@ -101,10 +105,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
   # Services of packages installed just now are disabled (and stopped, should
   # one have started anyway); those the machine had before stay as they were.
-  disable=()
-  for s in "${new_services[@]}"; do
-    for u in "${unwanted_services[@]}"; do [ "$s" = "$u" ] && disable+=("$s"); done
-  done
+  disable=("${new_services[@]}")
   if [ ${#disable[@]} -gt 0 ]; then
     if [ -d /run/systemd/system ] && command -v systemctl >/dev/null 2>&1; then
       "${sudo_cmd[@]}" systemctl disable --now "${disable[@]}" 2>/dev/null || true
@@ -113,8 +114,9 @@ if [ ${#missing[@]} -gt 0 ]; then
         "${sudo_cmd[@]}" deb-systemd-helper disable "$s" 2>/dev/null || true
       done
     fi
-    for s in ssh vsftpd; do
-      [ -e "/etc/init.d/$s" ] && "${sudo_cmd[@]}" update-rc.d "$s" disable >/dev/null 2>&1 || true
+    for s in "${disable[@]}"; do
+      s=${s%.service}
+      [ ! -e "/etc/init.d/$s" ] || "${sudo_cmd[@]}" update-rc.d "$s" disable >/dev/null 2>&1 || true
     done
     say "disabled the system services ${disable[*]} that came with the test servers"
   fi
