@@ -204,7 +204,7 @@ for rel in "${npm_dirs[@]}"; do
   dir="$root/$rel"
   stamp="$dir/node_modules/.lock-stamp"
   if [ ! -f "$stamp" ] || ! cmp -s "$dir/package-lock.json" "$stamp"; then
-    (cd "$dir" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error) || {
+    (cd "$dir" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm_config_update_notifier=false npm ci --no-audit --no-fund --loglevel=error) || {
       say "npm ci in $rel failed"
       exit 1
     }
