@@ -6,6 +6,7 @@
 #include "TwinTransparancy.h"
 #include "passObjects/Bmovie.h"
 #include "passObjects/MovieEdits.h"
+#include "passObjects/TextContrast.h"
 #include "pictures/PictureLoader.h"
 #include "platform/AppPaths.h"
 
@@ -14,10 +15,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace {
 
@@ -138,9 +142,28 @@ void AppearancePage::buildControls()
     verticalOption->setChecked(true);
     grid->addWidget(horizontalOption, 4, 1);
     grid->addWidget(verticalOption, 4, 2);
+    // Warns, without stopping anything: the page shows the author's colours.
+    contrastWarning = new QLabel(this);
+    contrastWarning->setObjectName(QStringLiteral("contrastWarning"));
+    contrastWarning->setWordWrap(true);
+    contrastWarning->setToolTip(tr("The captions and the failure message have less contrast with the background "
+                                   "than WCAG 2 AA asks for. The published login shows your colours all the same."));
+    contrastWarning->hide();
+    grid->addWidget(contrastWarning, 5, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(5, 1);
+    grid->setRowStretch(6, 1);
+}
+
+void AppearancePage::showContrast()
+{
+    const Bmovie *movie = m_window.currentMovie;
+    const double contrast = movie ? TextContrast::ofCaptions(*movie) : TextContrast::kMinimum;
+    contrastWarning->setVisible(contrast < TextContrast::kMinimum);
+    if (contrast < TextContrast::kMinimum)
+        contrastWarning->setText(tr("Hard to read: contrast %1:1, below %2:1.")
+                                     .arg(QLocale().toString(std::floor(contrast * 10) / 10, 'f', 1),
+                                          QLocale().toString(TextContrast::kMinimum, 'f', 1)));
 }
 
 Bmovie *AppearancePage::editableMovie() const
@@ -160,12 +183,14 @@ void AppearancePage::fillControls()
     imageNameEdit->setText(fileNamePart(movie->submitButton.imagePath));
     (movie->vertical ? verticalOption : horizontalOption)->setChecked(true);
     transCheck->setChecked(movie->transparent);
+    showContrast();
 }
 
 void AppearancePage::backgroundColorChanged(MovieColor::Value colour)
 {
     if (Bmovie *movie = editableMovie())
         MovieEdits::SetBackColor(*movie, colour);
+    showContrast();
 }
 
 void AppearancePage::transparentToggled(bool checked)
@@ -173,6 +198,7 @@ void AppearancePage::transparentToggled(bool checked)
     // The flag is saved with the project: a change is an edit like any other.
     if (Bmovie *movie = editableMovie())
         MovieEdits::SetTransparent(*movie, checked);
+    showContrast();
 }
 
 void AppearancePage::userCaptionEdited(const QString &text)
@@ -191,6 +217,7 @@ void AppearancePage::captionColorChanged(MovieColor::Value colour)
 {
     if (Bmovie *movie = editableMovie())
         MovieEdits::SetCaptionColor(*movie, colour);
+    showContrast();
 }
 
 void AppearancePage::chooseCaptionFont()

@@ -8,6 +8,7 @@
 class Bmovie;
 class ColorPicker;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QToolButton;
@@ -35,6 +36,9 @@ public:
     QToolButton *transparencyButton = nullptr;
     QRadioButton *horizontalOption = nullptr;
     QRadioButton *verticalOption = nullptr;
+    // One line under the controls while the captions' colour reads poorly
+    // on the background (WCAG 2 AA).
+    QLabel *contrastWarning = nullptr;
 
     // Copies the current document into the controls; runs inside the main
     // window's RefreshControls, so the handlers take nothing back.
@@ -63,6 +67,7 @@ private:
     // document or while the controls are being filled.
     Bmovie *editableMovie() const;
     void buildControls();
+    void showContrast();
 
     TmainWindow &m_window;
     CaptionFont m_fontDialogFont;

@@ -279,7 +279,16 @@ Html5PageExporter::Page Html5PageExporter::MakePage(const Bmovie &movie, const Q
 
     QString css = QStringLiteral(
         "html,body{margin:0;padding:0;background:transparent}"
-        "#gw-s{position:relative;overflow:hidden}"
+        // Centred as the movie's page centres the movie.
+        "#gw-s{display:block;position:relative;overflow:hidden;margin:0 auto}"
+        // Read by screen readers, never seen.
+        ".gw-v{position:absolute;width:1px;height:1px;margin:-1px;padding:0;border:0;overflow:hidden;"
+        "clip:rect(0 0 0 0);white-space:nowrap}"
+        // A focus ring that shows on any background: white inside black.
+        ":focus-visible{outline:2px solid #fff;outline-offset:0;box-shadow:0 0 0 4px #000}"
+        "@media(prefers-reduced-motion:reduce){*{animation:none!important;transition:none!important}}"
+        // High contrast keeps the fields' borders; the buttons get one too.
+        "@media(forced-colors:active){button{border:1px solid ButtonText}}"
         "form,#gw-f2{margin:0}"
         "[hidden]{display:none!important}"
         "i{position:absolute;font-style:inherit;white-space:pre}"
@@ -289,7 +298,9 @@ Html5PageExporter::Page Html5PageExporter::MakePage(const Bmovie &movie, const Q
         "output{display:flex;align-items:center;overflow:hidden;white-space:pre}"
         "button{position:absolute;margin:0;padding:0;border:0;background:none;cursor:pointer;line-height:0}"
         "button img{display:block}");
-    css += QStringLiteral("#gw-s{width:%1;height:%2%3}")
+    // Centred on whole pixels, so borders and text stay as sharp as the
+    // movie's (the page's script centres a login it scales).
+    css += QStringLiteral("#gw-s{width:%1;height:%2;margin-left:max(0px,round(down,(100% - %1)/2,1px))%3}")
                .arg(px(movie.width), px(movie.height),
                     movie.transparent ? QString() : QStringLiteral(";background:") + colourCss(movie.backColor));
 
@@ -302,15 +313,19 @@ Html5PageExporter::Page Html5PageExporter::MakePage(const Bmovie &movie, const Q
         const CaptionFont &font = b.box.captionFont;
         const GlyphFont glyphs = glyphFont(font.family, font.bold, font.italic, font.underline, caption.percent);
         css += QStringLiteral("#%1{%2;color:%3}").arg(QLatin1String(b.id), glyphs.css, colourCss(b.box.captionColor));
-        body += QStringLiteral("<label for=\"%1\" id=\"%2\" aria-hidden=\"true\">%3</label>")
-                    .arg(QLatin1String(b.field), QLatin1String(b.id),
+        // The caption drawn glyph by glyph is hidden from screen readers,
+        // which read it whole from the hidden text.
+        body += QStringLiteral("<label for=\"%1\" id=\"%2\"><span class=\"gw-v\">%3</span><span aria-hidden=\"true\">%4"
+                               "</span></label>")
+                    .arg(QLatin1String(b.field), QLatin1String(b.id), HtmlText::escape(caption.text),
                          glyphSpans(QLatin1String(b.id), caption, glyphs.shift, css));
         const LoginLayout::Field field = LoginLayout::field(b.box);
         css += QStringLiteral("#%1{%2;font-size:%3}")
                    .arg(QLatin1String(b.field), rectCss(fieldBox(field.rect)), px(field.textPixels));
-        body += QStringLiteral("<input id=\"%1\" type=\"%2\" autocomplete=\"%3\" aria-label=\"%4\"%5>")
+        // A phone's Enter key: on to the password, then log in.
+        body += QStringLiteral("<input id=\"%1\" type=\"%2\" autocomplete=\"%3\" enterkeyhint=\"%4\"%5>")
                     .arg(QLatin1String(b.field), QLatin1String(b.type), QLatin1String(b.hint),
-                         HtmlText::escape(caption.text),
+                         QLatin1String(b.box.isPassword ? "go" : "next"),
                          QString::fromLatin1(b.box.isPassword ? "" : " autocapitalize=\"off\" spellcheck=\"false\""));
     }
     const QPoint button = LoginLayout::button(movie);
@@ -333,9 +348,11 @@ Html5PageExporter::Page Html5PageExporter::MakePage(const Bmovie &movie, const Q
     const QRect back = LoginLayout::backButton(movie);
     css += QStringLiteral("#gw-k{%1}").arg(rectCss(back));
     const QString second =
-        QStringLiteral("<div id=\"gw-f2\" hidden><div id=\"gw-e\" class=\"gw-t\" role=\"alert\" aria-label=\"%1\">%2</div>"
+        QStringLiteral("<div id=\"gw-f2\" hidden><div id=\"gw-e\" class=\"gw-t\" aria-hidden=\"true\" data-text=\"%1\">%2</div>"
                        "<button id=\"gw-k\" type=\"button\"><img src=\"data:image/png;base64,%3\" width=\"%4\" "
-                       "height=\"%5\" alt=\"Back\"></button></div>")
+                       "height=\"%5\" alt=\"Back\"></button></div>"
+                       // The failure is announced here, once, as one sentence.
+                       "<p id=\"gw-a\" class=\"gw-v\" role=\"alert\"></p>")
             .arg(HtmlText::escape(message.text), glyphSpans(QStringLiteral("gw-e"), message, messageFont.shift, css),
                  QString::fromLatin1(png(BuiltinPictures::backPicture()).toBase64()))
             .arg(back.width())
@@ -350,9 +367,10 @@ Html5PageExporter::Page Html5PageExporter::MakePage(const Bmovie &movie, const Q
     html += "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n";
     html += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + policy.toUtf8() + "\">\n";
     html += "<meta name=\"referrer\" content=\"no-referrer\">\n";
-    html += "<title>" + asciiHtml(HtmlText::escape(FileNames::withoutExtension(pageName))) + "</title>\n";
-    html += "<style>" + style + "</style>\n</head><body>\n<div id=\"gw-s\">";
-    html += asciiHtml(first + second) + "</div>\n";
+    html += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+    html += "<title>Login</title>\n";
+    html += "<style>" + style + "</style>\n</head><body>\n<main id=\"gw-s\"><h1 class=\"gw-v\">Login</h1>";
+    html += asciiHtml(first + second) + "</main>\n";
     html += "<script type=\"application/json\" id=\"gw-data\">" + loginData(movie, pagePath, m_progress)
             + "</script>\n";
     html += "<script>" + script + "</script>\n</body></html>\n";

@@ -67,22 +67,45 @@ QString HtmlGenerator::MakeEmbedCode(const Bmovie *movie, bool withRuffle)
     return (withRuffle ? ruffleScriptLine + kEol : QString()) + objectLines(*movie, QString(), withRuffle);
 }
 
+// The page with the player is also made for phones and screen readers: a
+// viewport, so a phone lays it out at its own width, where the player grows
+// evenly to most of the width (at least the movie's size, no more than fits
+// without scrolling; the player draws at its size, so the movie stays sharp);
+// a language, a main landmark and a heading. Desktops see it as before.
+QString HtmlGenerator::playerPageHead(const Bmovie &movie)
+{
+    const QString w = QString::number(movie.width), h = QString::number(movie.height);
+    return QStringLiteral("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">") + kEol
+           + QStringLiteral("    <style>.gw-v{position:absolute;width:1px;height:1px;margin:-1px;overflow:hidden;"
+                            "clip:rect(0 0 0 0);white-space:nowrap}"
+                            "@media (pointer:coarse) and (max-width:767px){ruffle-object,ruffle-embed{")
+           + QStringLiteral("width:max(%1px,min(92vw,calc((100vh - 16px) * %1 / %2)));height:auto;aspect-ratio:%1/%2}}"
+                            "</style>")
+                 .arg(w, h);
+}
+
 QString HtmlGenerator::MakeHtmlPage(const Bmovie *movie, bool withRuffle)
 {
     if (!movie)
         return QString();
     QString text;
-    text += QStringLiteral("<HTML>") + kEol;
+    text += (withRuffle ? QStringLiteral("<HTML lang=\"en\">") : QStringLiteral("<HTML>")) + kEol;
     text += QStringLiteral("  <HEAD>") + kEol;
     text += QStringLiteral("    <TITLE>") + HtmlText::escape(movie->swfName) + QStringLiteral("</TITLE>") + kEol;
-    if (withRuffle)
+    if (withRuffle) {
+        text += QStringLiteral("    ") + playerPageHead(*movie) + kEol;
         text += QStringLiteral("    ") + ruffleScriptLine + kEol;
+    }
     text += QStringLiteral("  </HEAD>") + kEol;
     text += QStringLiteral("  <BODY bgcolor=\"#FFFFFF\" link=\"#0000FF\" vlink=\"#FFFF00\">") + kEol;
     text += QStringLiteral("  <!-- Created with Vellumark Tallowick ") + kMakerAddress + QStringLiteral(" -->") + kEol;
+    if (withRuffle)
+        text += QStringLiteral("  <main><h1 class=\"gw-v\">Login</h1>") + kEol;
     text += QStringLiteral("  <div align=\"center\">") + kEol;
     text += objectLines(*movie, QStringLiteral("  "), withRuffle);
     text += QStringLiteral("  </DIV>") + kEol;
+    if (withRuffle)
+        text += QStringLiteral("  </main>") + kEol;
     text += QStringLiteral("  </BODY>") + kEol;
     text += QStringLiteral("</HTML>") + kEol;
     return text;

@@ -12,13 +12,18 @@ class Bmovie;
 // play the movie, and the login script beside it that derives the movie's
 // login keys: the first line of the embed code, and in the page the line
 // after the title. The movie may then call the page's script (same site
-// only: allowScriptAccess). Without it the texts are the classic ones, byte
+// only: allowScriptAccess). The page with the player is also made for phones
+// and screen readers (viewport, a style line, a language, a main landmark
+// and a heading). Without the player the texts are the classic ones, byte
 // for byte.
 class HtmlGenerator
 {
 public:
     // The added line, without indentation or line break.
     static const QString ruffleScriptLine;
+    // The page's lines before it with the player: viewport and style (two
+    // lines, the second indented, without the last line break).
+    static QString playerPageHead(const Bmovie &movie);
 
     // Empty text without a document.
     static QString MakeEmbedCode(const Bmovie *movie, bool withRuffle = false);

@@ -51,6 +51,8 @@ test_packages=(
   gnome-keyring dbus dbus-bin libsecret-tools
   # install tree checks
   desktop-file-utils shared-mime-info dpkg-dev file
+  # the browser tests' other engines, and Java for the W3C HTML checker
+  firefox-esr webkit2gtk-driver default-jre-headless
 )
 
 case "$target" in
@@ -198,13 +200,14 @@ fi
 
 # Node packages exactly as their lockfiles pin them: the Flash player the
 # program ships (data/ruffle, which the browser tests use too) and the
-# browser tests' driver. The browser is Debian's chromium: no tool may
-# download one of its own.
+# browser tests' drivers, audit and HTML checker. The browsers are Debian's
+# chromium, firefox-esr and WebKitGTK, the checker runs on Debian's Java: no
+# package may download a browser or a Java of its own (no install scripts).
 for rel in "${npm_dirs[@]}"; do
   dir="$root/$rel"
   stamp="$dir/node_modules/.lock-stamp"
   if [ ! -f "$stamp" ] || ! cmp -s "$dir/package-lock.json" "$stamp"; then
-    (cd "$dir" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm_config_update_notifier=false npm ci --no-audit --no-fund --loglevel=error) || {
+    (cd "$dir" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm_config_update_notifier=false npm ci --ignore-scripts --no-audit --no-fund --loglevel=error) || {
       say "npm ci in $rel failed"
       exit 1
     }

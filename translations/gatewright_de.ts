@@ -78,6 +78,14 @@
         <source>Change Alignment</source>
         <translation>Ausrichtung ändern</translation>
     </message>
+    <message>
+        <source>The captions and the failure message have less contrast with the background than WCAG 2 AA asks for. The published login shows your colours all the same.</source>
+        <translation>Beschriftungen und Fehlermeldung haben weniger Kontrast zum Hintergrund, als WCAG 2 AA verlangt. Die veröffentlichte Anmeldung zeigt Ihre Farben trotzdem.</translation>
+    </message>
+    <message>
+        <source>Hard to read: contrast %1:1, below %2:1.</source>
+        <translation>Schwer lesbar: Kontrast %1:1, unter %2:1.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>

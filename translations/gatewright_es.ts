@@ -78,6 +78,14 @@
         <source>Change Alignment</source>
         <translation>cambio de alineación</translation>
     </message>
+    <message>
+        <source>The captions and the failure message have less contrast with the background than WCAG 2 AA asks for. The published login shows your colours all the same.</source>
+        <translation>Los títulos y el mensaje de error tienen menos contraste con el fondo del que exige WCAG 2 AA. El inicio de sesión publicado muestra sus colores de todos modos.</translation>
+    </message>
+    <message>
+        <source>Hard to read: contrast %1:1, below %2:1.</source>
+        <translation>Difícil de leer: contraste %1:1, por debajo de %2:1.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>

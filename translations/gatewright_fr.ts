@@ -78,6 +78,14 @@
         <source>Change Alignment</source>
         <translation>la modification de l&apos;alignement</translation>
     </message>
+    <message>
+        <source>The captions and the failure message have less contrast with the background than WCAG 2 AA asks for. The published login shows your colours all the same.</source>
+        <translation>Les légendes et le message d’échec contrastent moins avec l’arrière-plan que ne le demande WCAG 2 AA. La connexion publiée affiche néanmoins vos couleurs.</translation>
+    </message>
+    <message>
+        <source>Hard to read: contrast %1:1, below %2:1.</source>
+        <translation>Peu lisible&#xa0;: contraste de %1:1, sous %2:1.</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>

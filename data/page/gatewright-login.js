@@ -201,6 +201,9 @@
 
   window.gatewrightDerive = function (saltHex, iterations, text) {
     var ticket = nextTicket++;
+    hold(isPlayer(document.activeElement) ? document.activeElement : null);
+    held.login = true;
+    held.until = Date.now() + 60000;
     jobs[ticket] = { result: 0 };
     if (typeof saltHex !== 'string' || !/^([0-9a-f]{2}){1,64}$/.test(saltHex)
         || typeof iterations !== 'number' || iterations !== Math.floor(iterations)
@@ -220,11 +223,131 @@
     if (!job) return '';
     if (job.result === 0) return 0;
     delete jobs[ticket];
+    // The movie asks for its window in the same frame as it gets the key.
+    if (held) held.until = Date.now() + AFTER_KEY_MS;
     return job.result;
   };
 
   window.gatewrightHmac = function (key, message) {
     return wordsToBytes(hmac(hmacKey(key), message));
+  };
+
+  // ---- the windows a login opens -------------------------------------------
+  // A login may open its page in a new or named window once the key is
+  // derived. WebKit lets a page open a window only during the visitor's click
+  // or in a timer set during it, within a second of the click; Chromium and
+  // Firefox allow a few seconds. The player opens its windows from its own
+  // frame loop, which never counts as the click. So a click or key on a
+  // player (and the start of a login) sets timers for the next second that
+  // keep the click's permission, and the windows asked for while a login is
+  // checked are opened from them. Where a browser refuses all the same, the
+  // visitor gets a line with a link to the page instead of an unchanged
+  // screen.
+  var BLOCKED = 'Window blocked:';
+  var OPEN = 'open the page';
+  var HOLD_MS = 1000, TICK_MS = 10, AFTER_KEY_MS = 500;
+  var nativeOpen = window.open;
+  var held = null;
+
+  function isPlayer(node) {
+    return !!node && /^(RUFFLE-|OBJECT$|EMBED$)/.test(node.nodeName || '');
+  }
+
+  // The opened window gets no way back to the login page.
+  function cutOpener(win) {
+    if (win === window.self || win === window.parent || win === window.top) return;
+    try { win.opener = null; } catch (e) { /* another site's window */ }
+  }
+
+  // Only links a visitor may follow: the web, mail and relative links.
+  function safeLink(url) {
+    var scheme = /^([a-z][a-z0-9+.-]*):/i.exec(url.replace(/[\u0000-\u0020]/g, ''));
+    return !scheme || /^(https?|mailto)$/i.test(scheme[1]);
+  }
+
+  // The line that stands in for a refused window: in `line` when given (it
+  // is emptied first), else after `near` or at the end of the page.
+  function showBlocked(url, target, line, near) {
+    if (!line) {
+      line = document.createElement('p');
+      line.className = 'gatewright-blocked';
+      line.setAttribute('role', 'alert');
+      if (near && near.parentNode) near.parentNode.insertBefore(line, near.nextSibling);
+      else document.body.appendChild(line);
+    }
+    while (line.firstChild) line.removeChild(line.firstChild);
+    line.appendChild(document.createTextNode(BLOCKED + ' '));
+    var link = document.createElement('a');
+    link.href = url;
+    link.target = target || '_blank';
+    link.rel = 'noopener';
+    link.textContent = OPEN;
+    line.appendChild(link);
+    line.hidden = false;
+    link.focus();
+    return link;
+  }
+
+  // Opens url in target now; false (and the line) when the browser refused.
+  function openWindow(url, target, line, near) {
+    if (!safeLink(url)) return true;
+    var win = nativeOpen.call(window, url, target || '_self');
+    if (win) {
+      cutOpener(win);
+      return true;
+    }
+    showBlocked(url, target, line, near);
+    return false;
+  }
+
+  // Keeps the click's permission while a login runs. WebKit hands the click
+  // on only to timers set during it, not to the timers those set, so each
+  // click sets one for every tick of the next second; a chain of its own
+  // serves the rest of a long login (Chromium and Firefox still allow it).
+  function flush() {
+    while (held && held.queue.length) {
+      var job = held.queue.shift();
+      openWindow(job[0], job[1], job[2], held.player);
+    }
+  }
+
+  function hold(player) {
+    var now = Date.now();
+    if (!held) {
+      held = { until: now + HOLD_MS, player: null, queue: [], login: false, ticks: 0 };
+      (function tick() {
+        flush();
+        if (Date.now() < held.until) setTimeout(tick, TICK_MS);
+        else held = null;
+      })();
+    }
+    held.until = Math.max(held.until, now + HOLD_MS);
+    if (player) held.player = player;
+    if (now - held.ticks < TICK_MS) return;
+    held.ticks = now;
+    for (var t = TICK_MS; t <= HOLD_MS; t += TICK_MS) setTimeout(flush, t);
+  }
+
+  function onGesture(event) {
+    var path = event.composedPath ? event.composedPath() : [event.target];
+    for (var i = 0; i < path.length; i++) if (isPlayer(path[i])) return hold(path[i]);
+  }
+  ['pointerup', 'mouseup', 'touchend', 'keydown'].forEach(function (type) {
+    document.addEventListener(type, onGesture, true);
+  });
+
+  // While a movie's login is checked, its windows wait for the chain.
+  window.open = function (url, target) {
+    if (!held || !held.login) return nativeOpen.apply(window, arguments);
+    held.queue.push([String(url), target === undefined ? '_blank' : String(target), null]);
+    return null;
+  };
+
+  // The HTML5 page's way to open its destination; a refused window leaves
+  // the link in `line`.
+  window.gatewrightOpen = function (url, target, line) {
+    if (held) held.queue.push([url, target, line]);
+    else openWindow(url, target, line);
   };
 
   // For tests: the script implementation alone.

@@ -17,9 +17,35 @@
 
   var byId = function (id) { return document.getElementById(id); };
   var data = JSON.parse(byId('gw-data').textContent);
-  var first = byId('gw-f1'), second = byId('gw-f2');
-  var user = byId('gw-u'), pass = byId('gw-p'), line = byId('gw-m');
+  var stage = byId('gw-s'), first = byId('gw-f1'), second = byId('gw-f2');
+  var user = byId('gw-u'), pass = byId('gw-p'), line = byId('gw-m'), news = byId('gw-a');
   var busy = false;
+
+  // On a phone's narrow touch screen the login grows evenly (layout, not
+  // pixels: the text stays sharp) to most of the width, as far as it fits
+  // without scrolling; elsewhere, and inside another page's frame, it keeps
+  // the design's size. Phones zoom into a field whose text is under 16 px
+  // when it gets the focus: the fields' text is at least that once scaled.
+  var PHONE_WIDTH = 768, SHARE = 0.92, FIELD_TEXT = 16;
+  var design = { width: stage.offsetWidth, height: stage.offsetHeight };
+  var fieldText = [user, pass].map(function (f) { return parseFloat(getComputedStyle(f).fontSize); });
+  var touch = window.matchMedia && matchMedia('(pointer: coarse)');
+  function fit() {
+    var zoom = 1;
+    var framed = window.self !== window.top;
+    if (touch && touch.matches && !framed) {
+      var room = document.documentElement.clientWidth;
+      if (room < PHONE_WIDTH)
+        zoom = Math.max(1, Math.min(room * SHARE / design.width, window.innerHeight / design.height));
+      [user, pass].forEach(function (f, i) {
+        f.style.fontSize = fieldText[i] * zoom < FIELD_TEXT ? FIELD_TEXT / zoom + 'px' : '';
+      });
+    }
+    stage.style.zoom = zoom === 1 ? '' : String(zoom);
+    stage.style.marginLeft = zoom === 1 ? '' : 'auto';
+  }
+  fit();
+  window.addEventListener('resize', fit);
 
   function ascii(text) {
     var out = new Uint8Array(text.length);
@@ -72,9 +98,12 @@
     line.hidden = !text;
   }
 
+  // The failure is said once, as one sentence, by the live region; the
+  // message drawn letter by letter is hidden from screen readers.
   function showFrame(two) {
     first.hidden = two;
     second.hidden = !two;
+    news.textContent = two ? byId('gw-e').getAttribute('data-text') : '';
     (two ? byId('gw-k') : user).focus();
   }
 
@@ -83,9 +112,8 @@
   function open(url, target) {
     // Browsers drop blanks and control characters in a scheme ("java\tscript:").
     if (/^(javascript|vbscript|data):/i.test(url.replace(/[\u0000-\u0020]/g, ''))) return showFrame(true);
-    target = target || '_self';
-    if (target === '_blank') window.open(url, '_blank', 'noopener');
-    else window.open(url, target);
+    // A refused window leaves a link in the message line.
+    window.gatewrightOpen(url, target || '_self', line);
   }
 
   function check(derivedHex) {
@@ -119,4 +147,13 @@
   });
 
   byId('gw-k').addEventListener('click', function () { showFrame(false); });
+
+  // A phone's Enter key reads "next" on the user name: it goes on to an
+  // empty password instead of sending half a login.
+  user.addEventListener('keydown', function (event) {
+    if (event.key === 'Enter' && !pass.value) {
+      event.preventDefault();
+      pass.focus();
+    }
+  });
 })();

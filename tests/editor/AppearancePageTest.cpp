@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -326,5 +327,40 @@ TEST_F(AppearancePageTest, ColourBoxesShowTheirWholeText)
                                                             QStyle::SC_ComboBoxEditField, picker);
         const int needed = picker->iconSize().width() + 4 + picker->fontMetrics().horizontalAdvance(picker->currentText());
         EXPECT_GE(field.width(), needed) << "the text is cut";
+    }
+}
+
+// Captions (and the failure message, in the same colour) that read poorly on
+// the background, or on the white page behind a transparent movie, get one
+// line of warning; the document keeps the author's colours.
+TEST_F(AppearancePageTest, PoorCaptionContrastWarnsInOneLineAndKeepsTheColours)
+{
+    using MovieColor::fromRgb;
+    const MovieColor::Value white = fromRgb(255, 255, 255);
+    struct Case { const char *name; MovieColor::Value caption, back; bool transparent; const char *warning; };
+    const Case cases[] = {
+        {"black on the default grey", fromRgb(0, 0, 0), MovieColor::kDefaultBack, false, nullptr},
+        {"#767676 on white, just enough", fromRgb(118, 118, 118), white, false, nullptr},
+        {"#777777 on white, just too little", fromRgb(119, 119, 119), white, false, "4.4:1"},
+        {"white on a dark background", white, fromRgb(0, 0, 128), false, nullptr},
+        {"white on a transparent movie's white page", white, fromRgb(0, 0, 128), true, "1.0:1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        newDocument();
+        window->RefreshControls();
+        page->backgroundColorChanged(c.back);
+        page->captionColorChanged(c.caption);
+        if (movie()->transparent != c.transparent)
+            page->transCheck->click();
+        for (int refreshed = 0; refreshed < 2; ++refreshed) {
+            EXPECT_EQ(page->contrastWarning->isVisibleTo(page), c.warning != nullptr);
+            if (c.warning)
+                EXPECT_TRUE(page->contrastWarning->text().contains(QLatin1String(c.warning)))
+                    << qPrintable(page->contrastWarning->text());
+            EXPECT_EQ(movie()->userBox.captionColor, c.caption);
+            EXPECT_EQ(movie()->backColor, c.back);
+            window->RefreshControls();
+        }
     }
 }

@@ -37,9 +37,10 @@ QStringList withoutGlyphs(QStringList tags)
 
 TEST(Html5PageExporter, HostileCaptionsFontsAndNamesStayText)
 {
-    const QStringList expectedTags = {"html", "head", "meta", "meta", "meta", "title", "style", "body", "div",
-                                      "form", "label", "input", "label", "input", "button", "img", "output",
-                                      "div", "div", "button", "img", "script", "script"};
+    const QStringList expectedTags = {"html", "head", "meta", "meta", "meta", "meta", "title", "style", "body",
+                                      "main", "h1", "form", "label", "span", "span", "input", "label", "span",
+                                      "span", "input", "button", "img", "output", "div", "div", "button", "img",
+                                      "p", "script", "script"};
     const QString hostile[] = {
         QStringLiteral("\"><script>alert(1)</script>"),
         QStringLiteral("</label></form><img src=x onerror=alert(1)>"),
@@ -65,10 +66,15 @@ TEST(Html5PageExporter, HostileCaptionsFontsAndNamesStayText)
         const QString html = QString::fromLatin1(bytes);
         const HtmlOutline outline = HtmlOutline::parse(html);
         EXPECT_EQ(withoutGlyphs(outline.tags()), expectedTags) << qPrintable(text) << "\n" << qPrintable(html);
-        EXPECT_EQ(outline.title, name);
-        // The caption as the movie can show it (Windows-1252).
-        EXPECT_EQ(outline.first(QStringLiteral("input")).attributes.value(QStringLiteral("aria-label")),
-                  Cp1252::decode(Cp1252::encode(text)));
+        EXPECT_EQ(outline.title, QStringLiteral("Login"));
+        // The caption as the movie can show it (Windows-1252), whole, for
+        // screen readers; the glyphs drawn one by one are hidden from them.
+        const HtmlOutline::Element spoken = outline.elements.at(outline.tags().indexOf(QStringLiteral("span")));
+        EXPECT_EQ(spoken.attributes.value(QStringLiteral("class")), QStringLiteral("gw-v"));
+        EXPECT_EQ(spoken.text, Cp1252::decode(Cp1252::encode(text)));
+        EXPECT_EQ(outline.elements.at(outline.tags().indexOf(QStringLiteral("span")) + 1)
+                      .attributes.value(QStringLiteral("aria-hidden")),
+                  QStringLiteral("true"));
         EXPECT_EQ(outline.first(QStringLiteral("img")).attributes.value(QStringLiteral("alt")), text);
         EXPECT_EQ(outline.first(QStringLiteral("img")).attributes.value(QStringLiteral("src")),
                   name + QStringLiteral("-button.png"));

@@ -117,8 +117,8 @@ TEST(HtmlGenerator, EmbedCodeAndPageByteForByte)
 
 // With the player for browsers without Flash, each text gains one line
 // loading the player and the login script relative to the page, and the
-// movie may call the page's script from the same site only; the rest stays
-// as it was.
+// movie may call the page's script from the same site only; the page also
+// gains its lines for phones and screen readers; the rest stays as it was.
 TEST(HtmlGenerator, RufflePlayerAddsOneLineLoadingThePlayerBesideThePage)
 {
     const QString script = QStringLiteral(
@@ -144,7 +144,14 @@ TEST(HtmlGenerator, RufflePlayerAddsOneLineLoadingThePlayerBesideThePage)
         embed.prepend(script);
         QStringList page = pageLines(d);
         allowScripts(page);
-        page.insert(3, QStringLiteral("    ") + script);
+        // The page is also made for phones and screen readers (the browser
+        // tests check what the head does there).
+        page[0] = QStringLiteral("<HTML lang=\"en\">");
+        page.insert(3, QStringLiteral("    ") + HtmlGenerator::playerPageHead(movie));
+        page.insert(4, QStringLiteral("    ") + script);
+        page.insert(page.indexOf(QStringLiteral("  <div align=\"center\">")),
+                    QStringLiteral("  <main><h1 class=\"gw-v\">Login</h1>"));
+        page.insert(page.indexOf(QStringLiteral("  </BODY>")), QStringLiteral("  </main>"));
         EXPECT_EQ(HtmlGenerator::MakeEmbedCode(&movie, true), joinCrLf(embed)) << d.swfName;
         EXPECT_EQ(HtmlGenerator::MakeHtmlPage(&movie, true), joinCrLf(page)) << d.swfName;
     }
@@ -226,8 +233,9 @@ TEST(HtmlGenerator, HostileNamesStayValuesOfTheirOwnAttributes)
         QStringLiteral("tab\there`.swf"),
         QStringLiteral(".swf"),
     };
-    const QStringList pageTags = {"html", "head", "title", "script", "script", "script", "body", "div",
-                                  "object", "param", "param", "param", "param", "param", "embed"};
+    const QStringList pageTags = {"html", "head", "title", "meta", "style", "script", "script", "script", "body",
+                                  "main", "h1", "div", "object", "param", "param", "param", "param", "param",
+                                  "embed"};
     for (const QString &name : names) {
         Bmovie movie;
         movie.SetSwfLocation(QStringLiteral("/x/"), name);
@@ -238,8 +246,8 @@ TEST(HtmlGenerator, HostileNamesStayValuesOfTheirOwnAttributes)
             // The embed code alone gets the parser's own html, head and body.
             QStringList expected = pageTags;
             if (!page) {
-                expected.removeOne(QStringLiteral("title"));
-                expected.removeOne(QStringLiteral("div"));
+                for (const char *tag : {"title", "meta", "style", "main", "h1", "div"})
+                    expected.removeOne(QLatin1String(tag));
             }
             EXPECT_EQ(outline.tags(), expected) << qPrintable(name) << "\n" << qPrintable(html);
             if (page)

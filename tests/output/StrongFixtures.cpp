@@ -1,5 +1,6 @@
 // The project the strong-login browser test publishes with gatewright-cli:
-// users with plain and accented logins, one on the default page, and the
+// users with plain and accented logins, one on the default page, one each
+// into a new and a named window, and the
 // movie's layout, written as strong.gtw and strong.json into FOLDER.
 #include "passObjects/Bmovie.h"
 #include "platform/AppPaths.h"
@@ -28,20 +29,26 @@ int main(int argc, char **argv)
     AppPaths::setAppFolder(folder);
     DesignFonts::installSubstitutes();
 
-    struct User { QString name, password, page; bool useDefault; };
+    struct User { QString name, password, page, target; bool useDefault; };
+    const QString self = QStringLiteral("_self");
     const User users[] = {
-        {QStringLiteral("alice"), QStringLiteral("pw1"), QStringLiteral("target-alice.html"), false},
-        {QStringLiteral("Zo\u00eb"), QStringLiteral("p\u00e4ss\u20ac"), QStringLiteral("target-zoe.html"), false},
-        {QStringLiteral("dave"), QStringLiteral("pw4"), QStringLiteral("not-this.html"), true},
+        {QStringLiteral("alice"), QStringLiteral("pw1"), QStringLiteral("target-alice.html"), self, false},
+        {QStringLiteral("Zo\u00eb"), QStringLiteral("p\u00e4ss\u20ac"), QStringLiteral("target-zoe.html"), self, false},
+        {QStringLiteral("dave"), QStringLiteral("pw4"), QStringLiteral("not-this.html"), self, true},
+        // Logins into a new and into a named window.
+        {QStringLiteral("bob"), QStringLiteral("pw2"), QStringLiteral("target-bob.html"), QStringLiteral("_blank"), false},
+        {QStringLiteral("carol"), QStringLiteral("pw3"), QStringLiteral("target-carol.html"), QStringLiteral("members"),
+         false},
     };
     Bmovie movie;
     movie.defaultUrl = QStringLiteral("target-default.html");
     movie.defaultFrame = QStringLiteral("_self");
     QJsonArray list;
     for (const User &u : users) {
-        movie.AddUser(u.name, u.password, u.page, QStringLiteral("_self"), u.useDefault);
+        movie.AddUser(u.name, u.password, u.page, u.target, u.useDefault);
         list.append(QJsonObject{{"name", u.name}, {"password", u.password},
-                                {"url", u.useDefault ? movie.defaultUrl : u.page}});
+                                {"url", u.useDefault ? movie.defaultUrl : u.page},
+                                {"target", u.useDefault ? movie.defaultFrame : u.target}});
     }
     movie.SetSwfLocation(folder, QStringLiteral("strong.swf"));
     try {

@@ -1,8 +1,8 @@
 // The HTML5 login pages in Debian's chromium, with no player anywhere: every
 // login case of the movies (each target kind, the default page, the same
 // joined key, a wrong password and Back), on a secure and a plain-http page;
-// what the page loads; nothing of the logins readable in it; and the page
-// screenshotted beside its movie in Ruffle.
+// the same on a phone; what the page loads; nothing of the logins readable
+// in it; and the page screenshotted beside its movie in Ruffle.
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync, mkdirSync } from 'node:fs';
@@ -66,13 +66,13 @@ async function openFramed(movie, host = '127.0.0.1') {
 
 // As a visitor does it: click the user field, type, Tab to the password,
 // type, and Enter (or a click on the button).
-async function logIn(frame, name, password, { click = false } = {}) {
+async function logIn(frame, name, password, { click = false } = {}, on = page) {
   await frame.click('#gw-u');
-  await page.keyboard.type(name);
-  await page.keyboard.press('Tab');
-  await page.keyboard.type(password);
+  await on.keyboard.type(name);
+  await on.keyboard.press('Tab');
+  await on.keyboard.type(password);
   if (click) await frame.click('#gw-go');
-  else await page.keyboard.press('Enter');
+  else await on.keyboard.press('Enter');
 }
 
 for (const movie of movies) {
@@ -104,6 +104,43 @@ for (const movie of movies) {
     });
   });
 }
+
+// The same logins on a phone (360 x 640, touch), the page on its own as a
+// visitor opens it there: scaled to the phone's width. A target frame that
+// is not there opens a window; _parent and _top are the page itself.
+describe('on a phone', () => {
+  let phone, phoneProfile;
+  before(async () => {
+    phoneProfile = mkdtempSync(join(tmpdir(), 'gw-html5-phone-'));
+    phone = await launchLocalBrowser(phoneProfile, { width: 360, height: 640 }, { phone: true });
+  });
+  after(async () => {
+    await phone?.context.close();
+    if (phoneProfile) rmSync(phoneProfile, { recursive: true, force: true });
+  });
+  const onPhone = { _self: '_top', _parent: '_top', _top: '_top', content: '_blank', _blank: '_blank' };
+  for (const movie of movies) {
+    test(`${movie.name}: every login case`, async () => {
+      const { page: p, context: c } = phone;
+      for (const user of movie.users) {
+        await p.goto(`${base('127.0.0.1')}/${movie.name}-page.html`);
+        await p.waitForSelector('#gw-u');
+        const scale = (await p.locator('#gw-s').boundingBox()).width / movie.width;
+        assert.ok(scale > 1.5, `${movie.name}: scaled ${scale} on the phone`);
+        const landing = waitForLanding(p, c, { targetOf: (f) => (f === p.mainFrame() ? '_top' : f.name()) });
+        await logIn(p.mainFrame(), user.name, user.password, { click: user.name === 'bob' }, p);
+        const { url, target } = await landing;
+        assert.equal(url, `${base('127.0.0.1')}/${user.urls[0]}`, `${user.name} on the phone`);
+        assert.equal(target, onPhone[user.target], `${user.name} on the phone`);
+      }
+      await p.goto(`${base('127.0.0.1')}/${movie.name}-page.html`);
+      await logIn(p.mainFrame(), movie.wrong.name, movie.wrong.password, {}, p);
+      await p.waitForSelector('#gw-k', { timeout: 15000 });
+      await p.tap('#gw-k');
+      await p.waitForSelector('#gw-u', { state: 'visible' });
+    });
+  }
+});
 
 test('a link that would run script is not followed: the login fails instead', async () => {
   const movie = movies[0];
@@ -198,12 +235,16 @@ function bounds(img, [x, y, w, h], pass) {
   return box;
 }
 
+// The login where the page shows it: the HTML5 page centres it, the movie's
+// test page puts it in the corner.
 async function shoot(movie, url, ready, file) {
   await page.goto(url);
   await ready();
   await page.mouse.move(790, 490);
   await page.waitForTimeout(300);
-  const png = await page.screenshot({ clip: { x: 0, y: 0, width: movie.width, height: movie.height } });
+  const { x, y } = await page.evaluate(() => document.getElementById('gw-s')?.getBoundingClientRect() || { x: 0, y: 0 });
+  assert.ok(Number.isInteger(x) && Number.isInteger(y), `${movie.name}: the login lies on whole pixels (${x}, ${y})`);
+  const png = await page.screenshot({ clip: { x, y, width: movie.width, height: movie.height } });
   writeFileSync(join(shots, file), png);
   return decodePng(png);
 }

@@ -7,57 +7,24 @@
 // entries from the salt found in the movie.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { createHmac, pbkdf2Sync } from 'node:crypto';
-import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { basename, extname, join, normalize } from 'node:path';
+import { join } from 'node:path';
 import { findLoginMovie, launchLocalBrowser, logIn } from '../support/browser/browser.mjs';
+import { publishSite, startSiteServer } from '../support/browser/site.mjs';
 
-const fixtures = process.env.GW_FIXTURES;
-const cli = process.env.GW_CLI;
-const player = process.env.GW_PLAYER;
-for (const [name, path] of [['GW_FIXTURES', fixtures], ['GW_CLI', cli], ['GW_PLAYER', player]])
-  if (!path || !existsSync(path)) throw new Error(`${name} must name an existing file or folder`);
-const layout = JSON.parse(readFileSync(join(fixtures, 'strong.json'), 'utf8'));
-const site = fixtures; // the project names strong.swf in this folder
 const kIterations = 600000;
 
-const types = {
-  '.js': 'text/javascript', '.wasm': 'application/wasm', '.swf': 'application/x-shockwave-flash',
-  '.html': 'text/html',
-};
-
-let server, port, context, page, profile;
+let server, port, context, page, profile, site, layout;
 
 before(async () => {
-  const env = { ...process.env, QT_QPA_PLATFORM: 'offscreen' };
-  execFileSync(cli, ['export', join(fixtures, 'strong.gtw'), '--ruffle'], { env });
-  execFileSync(cli, ['page', join(fixtures, 'strong.gtw'), '-o', join(site, 'strong.html'), '--ruffle'], { env });
-  cpSync(player, join(site, 'ruffle'), { recursive: true });
+  ({ site, layout } = publishSite({ html5: false }));
   // The same movie on a page that loads the player but not the login script.
   writeFileSync(join(site, 'bare.html'), readFileSync(join(site, 'strong.html'), 'latin1')
     .replace('<script src="ruffle/gatewright-login.js"></script>', ''), 'latin1');
-
-  server = createServer((req, res) => {
-    const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^\/+/, '');
-    const name = basename(path);
-    if (name.startsWith('target-')) {
-      res.writeHead(200, { 'Content-Type': 'text/html' });
-      return res.end(`<!doctype html><title>${name}</title>`);
-    }
-    try {
-      const body = readFileSync(join(site, path));
-      res.writeHead(200, { 'Content-Type': types[extname(name)] || 'application/octet-stream' });
-      res.end(body);
-    } catch {
-      res.writeHead(404);
-      res.end();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  port = server.address().port;
+  server = await startSiteServer(site);
+  port = server.port;
   profile = mkdtempSync(join(tmpdir(), 'gw-strong-profile-'));
   // "plain.test" reaches the same server without being a secure context.
   ({ context, page } = await launchLocalBrowser(profile, { width: 600, height: 400 }, { plainHost: 'plain.test' }));
@@ -65,7 +32,7 @@ before(async () => {
 
 after(async () => {
   await context?.close();
-  await new Promise((resolve) => (server ? server.close(resolve) : resolve()));
+  await server?.close();
   if (profile) rmSync(profile, { recursive: true, force: true });
 });
 
@@ -90,7 +57,7 @@ for (const [host, secure] of [['127.0.0.1', true], ['plain.test', false]]) {
   test(`on a ${secure ? 'secure' : 'plain-http'} page every user reaches their page and a wrong password fails`, async () => {
     await openLogin(host);
     assert.equal(await page.evaluate(() => window.isSecureContext), secure);
-    for (const user of layout.users) {
+    for (const user of layout.users.filter((u) => u.target === '_self')) {
       const found = await openLogin(host);
       await logIn(page, layout, found, user.name, user.password);
       await page.waitForURL(/target-/, { timeout: 20000 });

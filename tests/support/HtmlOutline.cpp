@@ -22,13 +22,13 @@ void collect(const GumboNode *node, HtmlOutline &outline)
         const auto *attribute = static_cast<const GumboAttribute *>(element.attributes.data[i]);
         out.attributes.insert(QString::fromUtf8(attribute->name), QString::fromUtf8(attribute->value));
     }
-    if (element.tag == GUMBO_TAG_TITLE) {
-        for (unsigned i = 0; i < element.children.length; ++i) {
-            const auto *child = static_cast<const GumboNode *>(element.children.data[i]);
-            if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_WHITESPACE)
-                outline.title += QString::fromUtf8(child->v.text.text);
-        }
+    for (unsigned i = 0; i < element.children.length; ++i) {
+        const auto *child = static_cast<const GumboNode *>(element.children.data[i]);
+        if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_WHITESPACE)
+            out.text += QString::fromUtf8(child->v.text.text);
     }
+    if (element.tag == GUMBO_TAG_TITLE)
+        outline.title = out.text;
     outline.elements.append(out);
     for (unsigned i = 0; i < element.children.length; ++i)
         collect(static_cast<const GumboNode *>(element.children.data[i]), outline);

@@ -12,6 +12,7 @@ struct HtmlOutline
     {
         QString tag; // lower case, "html" .. "embed"
         QMap<QString, QString> attributes; // names lower case, values decoded
+        QString text; // its own text, without its children's
     };
     QList<Element> elements;
     QString title;

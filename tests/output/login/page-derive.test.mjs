@@ -21,11 +21,16 @@ class PageChannel {
   }
 }
 
-// A page of its own: secure (Web Crypto) or not (our SHA-256).
+// A page's timers do not outlive it either.
+const pageTimeout = (fn, ms) => setTimeout(fn, ms).unref();
+
+// A page of its own: secure (Web Crypto) or not (our SHA-256); a document
+// with nothing in it.
 function loadPage(secure, extra = {}) {
   const page = {
-    TextEncoder, MessageChannel: PageChannel, setTimeout, Uint8Array, Int32Array, DataView, Promise, Math, Date,
-    crypto: globalThis.crypto, isSecureContext: secure, ...extra,
+    TextEncoder, MessageChannel: PageChannel, setTimeout: pageTimeout, Uint8Array, Int32Array, DataView, Promise,
+    Math, Date, crypto: globalThis.crypto, isSecureContext: secure,
+    document: { addEventListener() {}, activeElement: null }, open: () => null, ...extra,
   };
   page.window = page;
   vm.runInNewContext(source, page);

@@ -1,0 +1,102 @@
+// The login cases of both published pages (the HTML5 page and the page with
+// the player) in the two other browser engines, Firefox ESR and WebKitGTK
+// (the engine of Safari and of every browser on an iPhone), each with its
+// popup blocker on as shipped: a login into the page itself, into a new
+// window and into a named window, and a wrong password. Chromium plays the
+// same cases in the other browser tests.
+import { test, before, after, describe } from 'node:test';
+import assert from 'node:assert/strict';
+import { findLoginMovie, logIn as logInToMovie } from '../support/browser/browser.mjs';
+import { launchFirefox, launchWebKit } from '../support/browser/engines.mjs';
+import { publishSite, startSiteServer } from '../support/browser/site.mjs';
+
+let site, layout, server;
+
+before(async () => {
+  ({ site, layout } = publishSite());
+  server = await startSiteServer(site);
+});
+
+after(async () => {
+  await server?.close();
+});
+
+const url = (file) => `http://127.0.0.1:${server.port}/${file}`;
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function until(what, check, timeout = 20000) {
+  for (const end = Date.now() + timeout; ;) {
+    const value = await check();
+    if (value) return value;
+    assert.ok(Date.now() < end, `${what} did not happen`);
+    await sleep(150);
+  }
+}
+
+const centreOf = (browser, selector) => browser.evaluate((sel) => {
+  const r = document.querySelector(sel).getBoundingClientRect();
+  return [r.x + r.width / 2, r.y + r.height / 2];
+}, selector);
+
+// As a visitor: click the user field, type, Tab, type, Enter.
+async function logInToPage(browser, name, password) {
+  await browser.goto(url('login.html'));
+  await until('the login page', () => browser.evaluate(() => !!document.getElementById('gw-u')));
+  await browser.mouse.click(...(await centreOf(browser, '#gw-u')));
+  await browser.keyboard.type(name);
+  await browser.keyboard.press('Tab');
+  await browser.keyboard.type(password);
+  await browser.keyboard.press('Enter');
+}
+
+const pages = {
+  'login.html': {
+    logIn: logInToPage,
+    failed: (browser) => browser.evaluate(() => !document.getElementById('gw-f2').hidden),
+  },
+  'strong.html': {
+    logIn: async (browser, name, password) => {
+      await browser.goto(url('strong.html'));
+      browser.found = await findLoginMovie(browser, layout);
+      await logInToMovie(browser, layout, browser.found, name, password);
+    },
+    // Frame 2 removes the fields: the user field's centre stops being white.
+    failed: async (browser) => {
+      const [x, y, w, h] = layout.fields[0];
+      const p = (await browser.found.screen()).pixel(Math.round(x + w / 2), Math.round(y + h / 2));
+      return p.some((v) => v < 250);
+    },
+  },
+};
+
+const engines = { firefox: launchFirefox, webkit: launchWebKit };
+
+for (const [engine, launch] of Object.entries(engines)) {
+  describe(engine, () => {
+    let browser;
+    before(async () => { browser = await launch({ width: 800, height: 600 }); });
+    after(async () => { await browser?.close(); });
+
+    for (const [file, kind] of Object.entries(pages)) {
+      test(`${file}: into the page, a new window and a named window; a wrong password fails`, async () => {
+        for (const user of layout.users.filter((u) => ['alice', 'bob', 'carol'].includes(u.name))) {
+          await kind.logIn(browser, user.name, user.password);
+          if (user.target === '_self') {
+            await until(`${user.name}: ${user.url}`, async () => /target-/.test(await browser.url()));
+            assert.equal(await browser.url(), url(user.url));
+          } else {
+            const opened = await until(`${user.name}: ${user.url} in ${user.target}`,
+              async () => (await browser.otherWindows()).find((u) => /target-/.test(u)));
+            assert.equal(opened, url(user.url));
+            assert.equal(await browser.url(), url(file), 'the login stays');
+            await browser.closeOthers();
+          }
+        }
+        await kind.logIn(browser, layout.users[0].name, `${layout.users[0].password}x`);
+        await until('the failure', () => kind.failed(browser));
+        assert.equal(await browser.url(), url(file));
+        assert.deepEqual(await browser.otherWindows(), []);
+      });
+    }
+  });
+}

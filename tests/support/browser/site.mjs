@@ -1,0 +1,53 @@
+// A site as an author publishes it: gatewright-cli writes the movie with the
+// page that plays it in the program's player (strong.html) and the HTML5
+// page (login.html) from the fixture project strong.gtw, the player folder
+// goes beside them, and a static server on 127.0.0.1 sends the files as they
+// are. Any target-*.html is a page that names itself in its title.
+import { execFileSync } from 'node:child_process';
+import { cpSync, existsSync, readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { basename, extname, join, normalize } from 'node:path';
+
+const types = {
+  '.js': 'text/javascript', '.wasm': 'application/wasm', '.swf': 'application/x-shockwave-flash',
+  '.html': 'text/html', '.png': 'image/png',
+};
+
+// Reads GW_FIXTURES, GW_CLI and GW_PLAYER; returns { site, layout } where
+// layout is strong.json (the movie's controls and its users).
+export function publishSite({ html5 = true } = {}) {
+  const site = process.env.GW_FIXTURES;
+  const cli = process.env.GW_CLI;
+  const player = process.env.GW_PLAYER;
+  for (const [name, path] of [['GW_FIXTURES', site], ['GW_CLI', cli], ['GW_PLAYER', player]])
+    if (!path || !existsSync(path)) throw new Error(`${name} must name an existing file or folder`);
+  const project = join(site, 'strong.gtw');
+  const env = { ...process.env, QT_QPA_PLATFORM: 'offscreen' };
+  execFileSync(cli, ['export', project, '--ruffle'], { env });
+  execFileSync(cli, ['page', project, '-o', join(site, 'strong.html'), '--ruffle'], { env });
+  if (html5) execFileSync(cli, ['html5', project, '-o', join(site, 'login.html')], { env });
+  cpSync(player, join(site, 'ruffle'), { recursive: true });
+  return { site, layout: JSON.parse(readFileSync(join(site, 'strong.json'), 'utf8')) };
+}
+
+// Resolves to { port, close() }.
+export async function startSiteServer(site) {
+  const server = createServer((req, res) => {
+    const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^\/+/, '');
+    const name = basename(path);
+    if (name.startsWith('target-')) {
+      res.writeHead(200, { 'Content-Type': 'text/html' });
+      return res.end(`<!doctype html><title>${name}</title>`);
+    }
+    try {
+      const body = readFileSync(join(site, path));
+      res.writeHead(200, { 'Content-Type': types[extname(name)] || 'application/octet-stream' });
+      res.end(body);
+    } catch {
+      res.writeHead(404);
+      res.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { port: server.address().port, close: () => new Promise((resolve) => server.close(resolve)) };
+}
