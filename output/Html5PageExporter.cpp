@@ -286,9 +286,6 @@ Html5PageExporter::Page Html5PageExporter::MakePage(const Bmovie &movie, const Q
         "clip:rect(0 0 0 0);white-space:nowrap}"
         // A focus ring that shows on any background: white inside black.
         ":focus-visible{outline:2px solid #fff;outline-offset:0;box-shadow:0 0 0 4px #000}"
-        "@media(prefers-reduced-motion:reduce){*{animation:none!important;transition:none!important}}"
-        // High contrast keeps the fields' borders; the buttons get one too.
-        "@media(forced-colors:active){button{border:1px solid ButtonText}}"
         "form,#gw-f2{margin:0}"
         "[hidden]{display:none!important}"
         "i{position:absolute;font-style:inherit;white-space:pre}"
@@ -357,6 +354,11 @@ Html5PageExporter::Page Html5PageExporter::MakePage(const Bmovie &movie, const Q
                  QString::fromLatin1(png(BuiltinPictures::backPicture()).toBase64()))
             .arg(back.width())
             .arg(back.height());
+
+    // The visitor's settings last, over the rules above: no motion, and in
+    // high contrast the fields keep their borders and the buttons get one.
+    css += QStringLiteral("@media(prefers-reduced-motion:reduce){*{animation:none!important;transition:none!important}}"
+                          "@media(forced-colors:active){button{border:1px solid ButtonText}}");
 
     const QByteArray script = loginScript();
     const QByteArray style = css.toLatin1(); // ASCII: family names are escaped

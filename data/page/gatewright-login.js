@@ -240,12 +240,19 @@
   // frame loop, which never counts as the click. So a click or key on a
   // player (and the start of a login) sets timers for the next second that
   // keep the click's permission, and the windows asked for while a login is
-  // checked are opened from them. Where a browser refuses all the same, the
-  // visitor gets a line with a link to the page instead of an unchanged
-  // screen.
+  // checked are opened from them. A login that outlasts the click's
+  // permission (a slow device, a page without Web Crypto) opens an empty
+  // window while it still may: the destination goes there, and it closes
+  // again when the login fails or goes elsewhere. Where a browser refuses all
+  // the same, the visitor gets a line with a link to the page instead of an
+  // unchanged screen.
   var BLOCKED = 'Window blocked:';
   var OPEN = 'open the page';
   var HOLD_MS = 1000, TICK_MS = 10, AFTER_KEY_MS = 500;
+  // WebKit (Safari, every browser on an iPhone) counts a click for a second,
+  // the others for five.
+  var ua = navigator.userAgent || '';
+  var SPARE_AFTER_MS = /AppleWebKit/.test(ua) && !/(Chrome|Chromium|Edg|OPR)\//.test(ua) ? 800 : 4000;
   var nativeOpen = window.open;
   var held = null;
 
@@ -288,10 +295,36 @@
     return link;
   }
 
+  // The empty window kept for a slow login, if any: it is the caller's now.
+  function takeSpare() {
+    var spare = held && held.spare;
+    if (!spare || spare === 'refused') return null;
+    held.spare = 'used';
+    return spare.closed ? null : spare;
+  }
+
+  function dropSpare() {
+    var spare = takeSpare();
+    if (spare) spare.close();
+  }
+
   // Opens url in target now; false (and the line) when the browser refused.
   function openWindow(url, target, line, near) {
     if (!safeLink(url)) return true;
-    var win = nativeOpen.call(window, url, target || '_self');
+    target = target || '_self';
+    var spare = takeSpare();
+    // A frame or window of that name is found without the click; a new one
+    // is the spare window, if there is one.
+    var win = spare && target === '_blank' ? null : nativeOpen.call(window, url, target);
+    if (!win && spare) {
+      var link = document.createElement('a');
+      link.href = url;
+      if (target !== '_blank') spare.name = target;
+      cutOpener(spare);
+      spare.location.href = link.href;
+      return true;
+    }
+    if (spare) spare.close();
     if (win) {
       cutOpener(win);
       return true;
@@ -305,6 +338,8 @@
   // click sets one for every tick of the next second; a chain of its own
   // serves the rest of a long login (Chromium and Firefox still allow it).
   function flush() {
+    if (held && held.login && !held.spare && Date.now() - held.since >= SPARE_AFTER_MS)
+      held.spare = nativeOpen.call(window, '', '_blank') || 'refused';
     while (held && held.queue.length) {
       var job = held.queue.shift();
       openWindow(job[0], job[1], job[2], held.player);
@@ -314,11 +349,12 @@
   function hold(player) {
     var now = Date.now();
     if (!held) {
-      held = { until: now + HOLD_MS, player: null, queue: [], login: false, ticks: 0 };
+      held = { since: now, until: now + HOLD_MS, player: null, queue: [], login: false, ticks: 0, spare: null };
       (function tick() {
         flush();
-        if (Date.now() < held.until) setTimeout(tick, TICK_MS);
-        else held = null;
+        if (Date.now() < held.until) return setTimeout(tick, TICK_MS);
+        dropSpare();
+        held = null;
       })();
     }
     held.until = Math.max(held.until, now + HOLD_MS);
@@ -329,12 +365,14 @@
   }
 
   function onGesture(event) {
-    var path = event.composedPath ? event.composedPath() : [event.target];
-    for (var i = 0; i < path.length; i++) if (isPlayer(path[i])) return hold(path[i]);
+    var nodes = event.composedPath ? event.composedPath() : [event.target];
+    for (var i = 0; i < nodes.length; i++) if (isPlayer(nodes[i])) return hold(nodes[i]);
   }
   ['pointerup', 'mouseup', 'touchend', 'keydown'].forEach(function (type) {
     document.addEventListener(type, onGesture, true);
   });
+  // A login that leaves the page leaves no empty window behind.
+  window.addEventListener('pagehide', dropSpare);
 
   // While a movie's login is checked, its windows wait for the chain.
   window.open = function (url, target) {

@@ -125,8 +125,10 @@ describe('on a phone', () => {
       for (const user of movie.users) {
         await p.goto(`${base('127.0.0.1')}/${movie.name}-page.html`);
         await p.waitForSelector('#gw-u');
-        const scale = (await p.locator('#gw-s').boundingBox()).width / movie.width;
-        assert.ok(scale > 1.5, `${movie.name}: scaled ${scale} on the phone`);
+        // Grown where the design is narrower than the phone, never shrunk.
+        const { width } = await p.locator('#gw-s').boundingBox();
+        assert.ok(width >= movie.width && width <= 360, `${movie.name}: ${width} px wide on the phone`);
+        if (movie.width * 1.5 < 360) assert.ok(width > 1.5 * movie.width, `${movie.name}: ${width} px on the phone`);
         const landing = waitForLanding(p, c, { targetOf: (f) => (f === p.mainFrame() ? '_top' : f.name()) });
         await logIn(p.mainFrame(), user.name, user.password, { click: user.name === 'bob' }, p);
         const { url, target } = await landing;

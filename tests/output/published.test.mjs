@@ -45,11 +45,13 @@ async function audit(page, what) {
 
 const box = (page, selector) => page.locator(selector).first().boundingBox();
 
-// The focused element draws a ring at least 2 px wide.
+// The focused element draws a ring at least 2 px wide as shown.
 async function focusRing(page) {
   const ring = await page.evaluate(() => {
-    const s = getComputedStyle(document.activeElement);
-    return { id: document.activeElement.id, style: s.outlineStyle, width: parseFloat(s.outlineWidth) };
+    const e = document.activeElement;
+    const s = getComputedStyle(e);
+    const zoom = e.getBoundingClientRect().width / e.offsetWidth;
+    return { id: e.id, style: s.outlineStyle, width: parseFloat(s.outlineWidth) * zoom };
   });
   assert.notEqual(ring.style, 'none', `${ring.id} shows no focus ring`);
   assert.ok(ring.width >= 2, `${ring.id}: focus ring ${ring.width} px`);
@@ -212,7 +214,7 @@ describe('on a desktop with the visitor\'s settings', () => {
       }
       const link = refused.locator('a', { hasText: 'open the page' });
       await link.waitFor({ timeout: 20000 });
-      assert.equal(await link.getAttribute('href'), bob.url);
+      assert.equal(await link.evaluate((a) => a.href), url(bob.url));
       assert.match(await link.evaluate((a) => a.parentElement.textContent), /^Window blocked: open the page$/);
       assert.equal(await refused.evaluate(() => document.activeElement.textContent), 'open the page');
       const opened = context.waitForEvent('page');

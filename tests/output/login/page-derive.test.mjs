@@ -30,7 +30,8 @@ function loadPage(secure, extra = {}) {
   const page = {
     TextEncoder, MessageChannel: PageChannel, setTimeout: pageTimeout, Uint8Array, Int32Array, DataView, Promise,
     Math, Date, crypto: globalThis.crypto, isSecureContext: secure,
-    document: { addEventListener() {}, activeElement: null }, open: () => null, ...extra,
+    document: { addEventListener() {}, activeElement: null }, navigator: { userAgent: 'node' }, open: () => null,
+    addEventListener() {}, ...extra,
   };
   page.window = page;
   vm.runInNewContext(source, page);

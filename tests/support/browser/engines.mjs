@@ -35,7 +35,16 @@ export async function launchFirefox(viewport = { width: 800, height: 600 }) {
     goto: (url) => page.goto(url),
     url: () => page.url(),
     evaluate: (fn, arg) => page.evaluate(fn, arg),
-    mouse: { click: (x, y) => page.mouse.click(x, y) },
+    // The player reacts to a press only on something the pointer is over.
+    mouse: {
+      click: async (x, y) => {
+        await page.mouse.move(x, y);
+        await sleep(50);
+        await page.mouse.down();
+        await sleep(50);
+        await page.mouse.up();
+      },
+    },
     keyboard: {
       type: (text, options) => page.keyboard.type(text, options),
       press: (key) => page.keyboard.press(key),
@@ -125,12 +134,13 @@ export async function launchWebKit(viewport = { width: 800, height: 600 }) {
       press: (key) => typeKeys([keys[key] || key]),
     },
     grab: async (clip) => crop(Buffer.from(await call('GET', `${s}/screenshot`), 'base64'), clip),
+    // A window may close while it is looked at (a page closes an empty one).
     otherWindows: async () => {
       const urls = [];
       for (const handle of await call('GET', `${s}/window/handles`)) {
         if (handle === first) continue;
-        await call('POST', `${s}/window`, { handle });
-        urls.push(await call('GET', `${s}/url`));
+        const url = await call('POST', `${s}/window`, { handle }).then(() => call('GET', `${s}/url`), () => null);
+        if (url !== null) urls.push(url);
       }
       await call('POST', `${s}/window`, { handle: first });
       return urls;
@@ -138,8 +148,7 @@ export async function launchWebKit(viewport = { width: 800, height: 600 }) {
     closeOthers: async () => {
       for (const handle of await call('GET', `${s}/window/handles`)) {
         if (handle === first) continue;
-        await call('POST', `${s}/window`, { handle });
-        await call('DELETE', `${s}/window`);
+        await call('POST', `${s}/window`, { handle }).then(() => call('DELETE', `${s}/window`), () => {});
       }
       await call('POST', `${s}/window`, { handle: first });
     },

@@ -60,7 +60,7 @@ export async function findLoginMovie(page, movie) {
   const origin = { x: Math.round(box.x), y: Math.round(box.y) };
   const clip = { ...origin, width: movie.width, height: movie.height };
   const screen = async () => (page.grab ? page.grab(clip) : decodePng(await page.screenshot({ clip })));
-  const end = Date.now() + 30000;
+  const end = Date.now() + 60000; // a first start compiles the player: slow on a busy machine
   for (;;) {
     const img = await screen();
     if (movie.fields.every(([x, y, w, h]) => white(img.pixel(Math.round(x + w / 2), Math.round(y + h / 2))))) break;
