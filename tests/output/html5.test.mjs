@@ -127,7 +127,7 @@ describe('on a phone', () => {
         await p.waitForSelector('#gw-u');
         // Grown where the design is narrower than the phone, never shrunk.
         const { width } = await p.locator('#gw-s').boundingBox();
-        assert.ok(width >= movie.width && width <= 360, `${movie.name}: ${width} px wide on the phone`);
+        assert.ok(width >= movie.width && (width <= 360 || width === movie.width), `${movie.name}: ${width} px wide`);
         if (movie.width * 1.5 < 360) assert.ok(width > 1.5 * movie.width, `${movie.name}: ${width} px on the phone`);
         const landing = waitForLanding(p, c, { targetOf: (f) => (f === p.mainFrame() ? '_top' : f.name()) });
         await logIn(p.mainFrame(), user.name, user.password, { click: user.name === 'bob' }, p);

@@ -9,7 +9,7 @@
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { axeSource, findLoginMovie, launchLocalBrowser, logIn, vnuJar } from '../support/browser/browser.mjs';
@@ -19,6 +19,11 @@ let site, layout, server;
 
 before(async () => {
   ({ site, layout } = publishSite());
+  // The HTML5 page where an author puts the code Get Code shows.
+  writeFileSync(join(site, 'framed.html'), `<!doctype html><html lang="en"><title>Members</title>
+<meta name="viewport" content="width=device-width, initial-scale=1"><main><h1>Members</h1>
+<iframe name="login" src="login.html" width="${layout.width}" height="${layout.height}" title="Login" style="border:0">
+</iframe></main>`);
   server = await startSiteServer(site);
 });
 
@@ -148,6 +153,14 @@ for (const size of sizes) {
       await page.keyboard.press('Enter');
       await page.waitForSelector('#gw-u', { state: 'visible' });
       assert.equal(await page.evaluate(() => document.getElementById('gw-a').textContent), '');
+    });
+
+    test('inside another page\'s iframe (Get Code) the HTML5 login keeps the design\'s size', async () => {
+      await page.goto(url('framed.html'));
+      const frame = page.frame({ name: 'login' });
+      await frame.waitForSelector('#gw-u');
+      const stage = await frame.locator('#gw-s').boundingBox();
+      assert.deepEqual([stage.width, stage.height], [layout.width, layout.height]);
     });
 
     test('the page with the player fits and passes the audit outside the player', async () => {
