@@ -370,7 +370,7 @@ TEST_F(SitesWindowTest, ConnectHandsOverTheProfileAndOnlyTheButtonsSave)
 TEST_F(SitesWindowTest, LoginWithControlCharactersIsNotHandedOver)
 {
     ServerData injected = site(QStringLiteral("Work"));
-    injected.Password = QStringLiteral("pw\r\nDELE /index.html");
+    injected.Username = QStringLiteral("user\r\nDELE /index.html");
     storeProfiles({site(QStringLiteral("Home")), injected});
     open();
     select(1);
@@ -386,10 +386,10 @@ TEST_F(SitesWindowTest, LoginWithControlCharactersIsNotHandedOver)
     EXPECT_TRUE(sites->isVisible());
 
     // Mended in the window, it goes.
-    sites->txtPassword->setText(QStringLiteral("pw"));
+    sites->txtUsername->setText(QStringLiteral("user"));
     sites->btnOk->click();
     ASSERT_EQ(handed.size(), 1);
-    EXPECT_EQ(handed.at(0).at(0).value<ServerData>().Password, QStringLiteral("pw"));
+    EXPECT_EQ(handed.at(0).at(0).value<ServerData>().Username, QStringLiteral("user"));
 }
 
 TEST_F(SitesWindowTest, RightClickSelectsAndThePositionIsKept)
