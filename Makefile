@@ -2,7 +2,7 @@
 # make test - installs what the tests need, builds with sanitizers (and the
 #             benchmarks) and runs every test
 # make bench - builds optimised with the benchmarks and runs them
-# make package - builds the Debian package (build/package/gatewright_*.deb)
+# make package - builds the Debian packages (build/package/gatewright*.deb) and checks them
 # Each installs only what it needs (scripts/setup.sh TARGET).
 
 JOBS ?= $(shell nproc)
@@ -40,11 +40,13 @@ bench:
 	@cmake --build $(RELEASE_DIR) -j $(JOBS)
 	@bash scripts/bench.sh $(RELEASE_DIR)
 
+# Optimised as Debian builds (-O2 -g, then stripped), with the hardening flags.
 package:
 	@bash scripts/setup.sh package
-	@cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DGW_TESTS=OFF -DGW_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr --log-level=WARNING
+	@cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGW_TESTS=OFF -DGW_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr --log-level=WARNING
 	@cmake --build $(PACKAGE_DIR) -j $(JOBS)
 	@cd $(PACKAGE_DIR) && cpack -G DEB
+	@bash scripts/check-package.sh $(PACKAGE_DIR)
 
 clean:
 	rm -rf build

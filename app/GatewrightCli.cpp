@@ -4,6 +4,7 @@
 // Exit status: 0 success, 2 bad usage, 1 a file that could not be read or
 // written (one line on standard error naming the file and the reason).
 
+#include "CliHelp.h"
 #include "CliUpload.h"
 #include "output/ForeignFile.h"
 #include "output/Html5PageExporter.h"
@@ -28,53 +29,6 @@
 #include <optional>
 
 namespace {
-
-const char kUsage[] =
-    "Usage: gatewright-cli COMMAND [ARGUMENTS]\n"
-    "\n"
-    "Commands:\n"
-    "  export PROJECT.gtw [-o OUT.swf] [--ruffle] [--force]\n"
-    "                                   write the login movie (to the project's own\n"
-    "                                   SWF file without -o)\n"
-    "  export -o OUT.swf [--ruffle]     write the movie of a new default document\n"
-    "  page PROJECT.gtw [-o OUT.html] [--ruffle] [--force]\n"
-    "                                   write the preview page (standard output\n"
-    "                                   without -o)\n"
-    "  html5 PROJECT.gtw [-o OUT.html] [--force]\n"
-    "                                   write the login as an HTML5 page that needs\n"
-    "                                   no player, and its button picture beside it\n"
-    "                                   (to the project's own page without -o)\n"
-    "  code PROJECT.gtw [--ruffle]      print the HTML embed code\n"
-    "  convert IN.gtw OUT.gtw           save a project of either format in the\n"
-    "                                   current one\n"
-    "  import PROJECT.gtw USERS.txt     add the users of a text file (name,password,\n"
-    "                                   link,frame a line) and save the project\n"
-    "  --ruffle                         page and code load the Ruffle player from\n"
-    "                                   ruffle/ruffle.js, for browsers without Flash;\n"
-    "                                   export writes the movie for such a page, whose\n"
-    "                                   script checks logins with 600,000 iterations\n"
-    "  upload PROJECT.gtw --host HOST [--port N] [--user NAME]\n"
-    "         [--protocol ftp|sftp|ftp-ssl|ftp-ssl-data|ftps-implicit]\n"
-    "         [--folder PATH] [--active] [--trust FINGERPRINT] [--ruffle]\n"
-    "         [--no-proxy]\n"
-    "                                   write the project's SWF and put the movie's\n"
-    "                                   files into PATH on the server; the password\n"
-    "                                   comes from GATEWRIGHT_PASSWORD or a prompt;\n"
-    "                                   --ruffle also puts the Ruffle player into\n"
-    "                                   PATH/ruffle where missing or different;\n"
-    "                                   connections go through the editor's proxy\n"
-    "                                   unless --no-proxy is given\n"
-    "  upload PROJECT.gtw --site NAME [options as above]\n"
-    "                                   the same with the editor's site profile NAME\n"
-    "                                   (host, port, login, type, folder, passive\n"
-    "                                   mode); options given override it\n"
-    "  --force                          export, page and html5 replace an existing\n"
-    "                                   file that is no movie, page or picture\n"
-    "  --help                           show this text\n"
-    "  --version                        show the version\n"
-    "\n"
-    "Exit status: 0 success, 1 a file could not be read or written or an upload\n"
-    "failed, 2 bad usage.\n";
 
 struct UsageError
 {
@@ -295,7 +249,7 @@ int run(const QStringList &args)
         throw UsageError{QStringLiteral("no command given")};
     const QString &command = args.first();
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
-        std::fputs(kUsage, stdout);
+        std::fputs(CliHelp::usage().constData(), stdout);
         return 0;
     }
     if (command == QLatin1String("--version")) {

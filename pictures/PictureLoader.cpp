@@ -128,27 +128,36 @@ QImage PictureLoader::load(const QString &path)
     if (qt.recognises(head) && qt.suffixes().contains(suffix) && attempt(&qt, &image))
         return image;
 
-    const QList<const PictureFamily *> order = candidates(allFamilies(), head, suffix);
+    const QList<const PictureFamily *> families = allFamilies();
+    // Without the codecs module a kind only it reads is refused before Qt
+    // could show, say, the TIFF preview inside a camera raw file.
+    const bool moduleMissing = !PictureModule::loadError().isEmpty();
+    if (moduleMissing && PictureModule::suffixes().contains(suffix) && !qt.suffixes().contains(suffix))
+        fail(path, QCoreApplication::translate("PictureLoader", "pictures of this kind are read by the package %1, "
+                                  "which is not installed")
+                       .arg(PictureModule::packageName()));
+    const QList<const PictureFamily *> order = candidates(families, head, suffix);
     for (const PictureFamily *family : order) {
         if (!tried.contains(family) && attempt(family, &image))
             return image;
     }
     if (!firstReason.isEmpty())
         fail(path, firstReason);
-    if (!PictureModule::loadError().isEmpty() && !suffixes().contains(suffix))
-        fail(path, QCoreApplication::translate("PictureLoader", "it is not a picture of a kind this program reads without its picture "
-                                  "codecs module (%1)")
-                       .arg(PictureModule::loadError()));
+    if (moduleMissing && !qt.suffixes().contains(suffix))
+        fail(path, QCoreApplication::translate("PictureLoader", "it is not a picture of a kind this program reads without "
+                                  "the package %1")
+                       .arg(PictureModule::packageName()));
     fail(path, QCoreApplication::translate("PictureLoader", "it is not a picture of a kind this program reads"));
 }
 
 QStringList PictureLoader::suffixes()
 {
-    QStringList all;
-    for (const PictureFamily *family : allFamilies())
-        for (const QString &suffix : family->suffixes())
-            if (!all.contains(suffix))
-                all << suffix;
+    // The module's kinds are offered even when it is missing: choosing one
+    // then says which package reads it.
+    QStringList all = qtFamily().suffixes();
+    for (const QString &suffix : PictureModule::suffixes())
+        if (!all.contains(suffix))
+            all << suffix;
     return all;
 }
 

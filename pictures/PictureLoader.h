@@ -18,6 +18,7 @@ public:
     // "All graphics" first, then one entry per kind the loader reads.
     static QString dialogFilter();
 
-    // Every suffix (lower case, no dot) some available family reads.
+    // Every suffix (lower case, no dot) some family reads, the codecs
+    // module's too whether or not it is installed.
     static QStringList suffixes();
 };

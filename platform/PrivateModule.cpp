@@ -32,7 +32,7 @@ QLibrary *load(const QString &baseName, QString *error)
     const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     // Beside the program (the build tree), then where an install puts it.
     const QString candidates[] = {QDir(folder).filePath(baseName),
-                                  QDir(folder).filePath(QStringLiteral("../lib/gatewright/") + baseName)};
+                                  QDir(folder).filePath(QStringLiteral(GW_PRIVATE_LIBDIR_FROM_BINDIR "/") + baseName)};
     QString firstError;
     for (const QString &path : candidates) {
         auto library = std::make_unique<QLibrary>(path);

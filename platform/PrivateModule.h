@@ -5,7 +5,8 @@
 
 // A module of the program's own: a MODULE library that holds code too heavy
 // to load at every start (decoders, the network stack). It lies beside the
-// programs in the build tree and in <prefix>/lib/gatewright once installed.
+// programs in the build tree and in the library folder's gatewright folder
+// once installed (<prefix>/lib/gatewright, /usr/lib/<multiarch>/gatewright).
 // A module is opened on the first request and never unloaded, since objects
 // made by its code may live until the process ends.
 class PrivateModule

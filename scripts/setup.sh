@@ -34,7 +34,8 @@ run_packages=(
   # the player's npm package, and a Node.js for it where the system has none
   curl ca-certificates
 )
-package_packages=(dpkg-dev file)
+# the .deb, and Debian's own checkers of packages (scripts/check-package.sh)
+package_packages=(dpkg-dev file lintian devscripts)
 bench_packages=(
   libbenchmark-dev
   chromium xvfb xauth
@@ -50,7 +51,7 @@ test_packages=(
   python3 python3-pyftpdlib python3-openssl openssh-server openssh-client vsftpd libnss-wrapper
   gnome-keyring dbus dbus-bin libsecret-tools
   # install tree checks
-  desktop-file-utils shared-mime-info dpkg-dev file
+  desktop-file-utils shared-mime-info dpkg-dev file appstream groff-base
   # the browser tests' other engines, and Java for the W3C HTML checker
   firefox-esr webkit2gtk-driver default-jre-headless
 )

@@ -599,8 +599,12 @@
         <translation>Die Datei enthält kein Bild</translation>
     </message>
     <message>
-        <source>it is not a picture of a kind this program reads without its picture codecs module (%1)</source>
-        <translation>Die Datei ist kein Bild in einem Format, das dieses Programm ohne sein Bildcodec-Modul lesen kann (%1)</translation>
+        <source>pictures of this kind are read by the package %1, which is not installed</source>
+        <translation>Bilder dieser Art liest das Paket %1, das nicht installiert ist</translation>
+    </message>
+    <message>
+        <source>it is not a picture of a kind this program reads without the package %1</source>
+        <translation>Die Datei ist kein Bild in einem Format, das dieses Programm ohne das Paket %1 lesen kann</translation>
     </message>
     <message>
         <source>it is not a picture of a kind this program reads</source>

@@ -599,8 +599,12 @@
         <translation>no contiene ninguna imagen</translation>
     </message>
     <message>
-        <source>it is not a picture of a kind this program reads without its picture codecs module (%1)</source>
-        <translation>no es una imagen de un tipo que este programa pueda leer sin su módulo de códecs de imagen (%1)</translation>
+        <source>pictures of this kind are read by the package %1, which is not installed</source>
+        <translation>las imágenes de este tipo las lee el paquete %1, que no está instalado</translation>
+    </message>
+    <message>
+        <source>it is not a picture of a kind this program reads without the package %1</source>
+        <translation>no es una imagen de un tipo que este programa pueda leer sin el paquete %1</translation>
     </message>
     <message>
         <source>it is not a picture of a kind this program reads</source>

@@ -599,8 +599,12 @@
         <translation>le fichier ne contient aucune image</translation>
     </message>
     <message>
-        <source>it is not a picture of a kind this program reads without its picture codecs module (%1)</source>
-        <translation>ce n&apos;est pas un type d&apos;image que ce programme sait lire sans son module de codecs d&apos;image (%1)</translation>
+        <source>pictures of this kind are read by the package %1, which is not installed</source>
+        <translation>les images de ce type sont lues par le paquet %1, qui n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>it is not a picture of a kind this program reads without the package %1</source>
+        <translation>ce n&apos;est pas un type d&apos;image que ce programme sait lire sans le paquet %1</translation>
     </message>
     <message>
         <source>it is not a picture of a kind this program reads</source>

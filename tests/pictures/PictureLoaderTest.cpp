@@ -1,6 +1,8 @@
 #include "PictureFixtures.h"
 #include "passObjects/Bmovie.h"
+#include "pictures/PictureFamily.h"
 #include "pictures/PictureLoader.h"
+#include "pictures/PictureModule.h"
 #include "platform/GatewrightError.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +184,20 @@ TEST_F(PictureLoaderTest, FilterListsAllGraphicsFirstAndOnlyReadableKinds)
     offered.sort();
     readable.sort();
     EXPECT_EQ(offered, readable);
+}
+
+// A program without the codecs module refuses those kinds by the module's
+// suffixes, which must be the ones its families really read.
+TEST(PictureModuleTest, DeclaredSuffixesAreTheModulesOwn)
+{
+    ASSERT_TRUE(PictureModule::loadError().isEmpty()) << PictureModule::loadError().toStdString();
+    QStringList read;
+    for (const PictureFamily *family : PictureModule::families())
+        read += family->suffixes();
+    QStringList declared = PictureModule::suffixes();
+    read.sort();
+    declared.sort();
+    EXPECT_EQ(read, declared);
 }
 
 } // namespace
