@@ -48,10 +48,11 @@ browser and uploads it by FTP, FTPS or SFTP.
 The package holds the editor, gatewright, and the command-line tool
 gatewright-cli. Button pictures of the less common kinds (camera raw, PCX,
 JPEG 2000, Windows metafiles, video frames) need gatewright-pictures.")
-# The editor draws the design fonts with Liberation and DejaVu Sans, needs
-# Qt's platform plugins for a window; Qt's extra image readers, its own
-# translations, the keyring daemon and xdg-open are used when present.
-set(CPACK_DEBIAN_GATEWRIGHT_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation, qt6-qpa-plugins")
+# The editor draws the design fonts with Liberation and DejaVu Sans (Qt's
+# xcb and offscreen platforms come with libqt6gui6, which the programs link).
+# Qt's extra image readers, its own translations, the keyring daemon and
+# xdg-open are used when present.
+set(CPACK_DEBIAN_GATEWRIGHT_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation")
 set(CPACK_DEBIAN_GATEWRIGHT_PACKAGE_RECOMMENDS
     "${GW_PICTURES_PACKAGE}, gnome-keyring, qt6-image-formats-plugins, qt6-translations-l10n, xdg-utils")
 set(CPACK_DEBIAN_GATEWRIGHT_PACKAGE_SUGGESTS "chromium | firefox-esr | www-browser")
