@@ -10,7 +10,11 @@
 // salt, keeps nothing once the movie has the key, and sends nothing anywhere.
 // The HTML5 login page, which has no movie, checks the key with
 //   gatewrightHmac(keyBytes, messageBytes) -> 32-byte HMAC-SHA256
-// (Uint8Arrays), synchronous: a few short messages per login.
+// (Uint8Arrays), synchronous: a few short messages per login, and opens its
+// destination with
+//   gatewrightOpen(url, target, lineElement)
+// as the movie's window.open calls are opened (see the windows a login
+// opens, below).
 // The browser's Web Crypto derives where the page has it (https, localhost);
 // elsewhere our own SHA-256 does, in slices that keep the page responsive.
 (function () {
