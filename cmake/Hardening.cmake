@@ -4,6 +4,12 @@
 # the publishing module read what network servers send. Debug and sanitizer
 # builds keep their own instrumentation instead; _FORTIFY_SOURCE needs
 # optimisation anyway.
+#
+# -fcf-protection puts the landing marks into our code, but Debian 12's glibc
+# start files (crt1.o, crti.o, crtn.o) carry no IBT/SHSTK property, so the
+# linker leaves the marking off every program linked there (hardening-check
+# then says "Control flow integrity: no" even for a hello world). Forcing it
+# with -z ibt would claim what _init cannot keep on a machine that enforces it.
 option(GW_HARDEN "Build optimised programs with Debian's hardening flags" ON)
 if(GW_HARDEN AND NOT GW_SANITIZE AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
   include(CheckPIESupported)
