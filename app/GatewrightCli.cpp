@@ -79,7 +79,7 @@ void expectPositional(const Arguments &args, qsizetype count, bool outputAllowed
     if (args.ruffle && !ruffleAllowed)
         throw UsageError{QStringLiteral("'%1' takes no --ruffle").arg(args.command)};
     if (args.positional.size() != count)
-        throw UsageError{QStringLiteral("'%1' takes %2 file name%3").arg(args.command).arg(count).arg(count == 1 ? "" : "s")};
+        throw UsageError{QStringLiteral("'%1' takes %2 file name%3").arg(args.command, QString::number(count), QLatin1String(count == 1 ? "" : "s"))};
     if (args.output && !outputAllowed)
         throw UsageError{QStringLiteral("'%1' takes no -o").arg(args.command)};
 }

@@ -264,9 +264,7 @@ QString Html5PageExporter::MakeEmbedCode(const Bmovie *movie)
     if (!movie)
         return QString();
     return QStringLiteral("<iframe src=\"%1\" width=\"%2\" height=\"%3\" title=\"Login\" style=\"border:0\"></iframe>\r\n")
-        .arg(HtmlText::relativeUrl(movie->htmlName))
-        .arg(movie->width)
-        .arg(movie->height);
+        .arg(HtmlText::relativeUrl(movie->htmlName), QString::number(movie->width), QString::number(movie->height));
 }
 
 Html5PageExporter::Page Html5PageExporter::MakePage(const Bmovie &movie, const QString &pagePath) const
@@ -330,10 +328,8 @@ Html5PageExporter::Page Html5PageExporter::MakePage(const Bmovie &movie, const Q
     css += QStringLiteral("#gw-go{%1}").arg(rectCss(QRect(button, QSize(picture.width, picture.height))));
     body += QStringLiteral("<button id=\"gw-go\" type=\"submit\"><img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"%4\">"
                            "</button>")
-                .arg(HtmlText::relativeUrl(page.pictureName))
-                .arg(picture.width)
-                .arg(picture.height)
-                .arg(HtmlText::escape(picture.caption));
+                .arg(HtmlText::relativeUrl(page.pictureName), QString::number(picture.width),
+                     QString::number(picture.height), HtmlText::escape(picture.caption));
     const LoginLayout::Field user = LoginLayout::field(movie.userBox);
     css += QStringLiteral("#gw-m{%1;font-size:%2}").arg(rectCss(fieldBox(LoginLayout::messageLine(movie))), px(user.textPixels));
     body += QStringLiteral("<output id=\"gw-m\" role=\"status\" hidden></output>");
@@ -351,9 +347,8 @@ Html5PageExporter::Page Html5PageExporter::MakePage(const Bmovie &movie, const Q
                        // The failure is announced here, once, as one sentence.
                        "<p id=\"gw-a\" class=\"gw-v\" role=\"alert\"></p>")
             .arg(HtmlText::escape(message.text), glyphSpans(QStringLiteral("gw-e"), message, messageFont.shift, css),
-                 QString::fromLatin1(png(BuiltinPictures::backPicture()).toBase64()))
-            .arg(back.width())
-            .arg(back.height());
+                 QString::fromLatin1(png(BuiltinPictures::backPicture()).toBase64()), QString::number(back.width()),
+                 QString::number(back.height()));
 
     // The visitor's settings last, over the rules above: no motion, and in
     // high contrast the fields keep their borders and the buttons get one.

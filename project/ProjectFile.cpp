@@ -86,8 +86,8 @@ int rangedValue(const QString &value, int maximum, const char *what)
     const int number = integerValue(value);
     if (number < 0 || number > maximum)
         throw GatewrightError(QCoreApplication::translate("ProjectFile", "'%1' is not a %2 from 0 to %3")
-                                  .arg(PrintableText::of(value), QCoreApplication::translate("ProjectFile", what))
-                                  .arg(maximum));
+                                  .arg(PrintableText::of(value), QCoreApplication::translate("ProjectFile", what),
+                                       QString::number(maximum)));
     return number;
 }
 

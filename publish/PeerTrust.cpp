@@ -149,7 +149,7 @@ void PeerTrust::addKnownHost(const QByteArray &blob) const
     if (len == 0 || len > quint32(blob.size() - 4))
         return;
     const QByteArray type = blob.mid(4, len);
-    const QString host = c.port == 22 ? c.host : QStringLiteral("[%1]:%2").arg(c.host).arg(c.port);
+    const QString host = c.port == 22 ? c.host : QStringLiteral("[%1]:%2").arg(c.host, QString::number(c.port));
     QDir().mkpath(QFileInfo(c.knownHostsFile).absolutePath());
     QFile file(c.knownHostsFile);
     if (!file.open(QIODevice::Append))

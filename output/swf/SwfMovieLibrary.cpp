@@ -240,9 +240,9 @@ int SwfMovieLibrary::Private::makeGlyph(const QByteArray &family, int charCode, 
     const bool underline = valueAt(values, 14) != 0;
     const QString familyName = Cp1252::decode(family);
 
-    const QString key = QStringLiteral("%1/%2/%3%4%5/%6").arg(familyName).arg(c.unicode())
-                            .arg(bold).arg(italic).arg(underline)
-                            .arg((red << 16) | (green << 8) | blue);
+    const QString key = QStringLiteral("%1/%2/%3%4%5/%6")
+                            .arg(familyName, QString::number(c.unicode()), QString::number(bold), QString::number(italic),
+                                 QString::number(underline), QString::number((red << 16) | (green << 8) | blue));
     const int id = nextId++;
     if (id > 0xFFFF)
         throw GatewrightError(QCoreApplication::translate("SwfMovieLibrary", "The movie has too many objects for the movie format."));
@@ -296,7 +296,8 @@ int SwfMovieLibrary::makeJpeg(const QString &fileName, int width, int height, in
     } else {
         if (maskLength != width * height || mask.size() < maskLength)
             throw GatewrightError(QCoreApplication::translate("SwfMovieLibrary", "Cannot read file \"%1\". The transparency mask has %2 bytes for %3 x %4 pixels.")
-                                      .arg(fileName).arg(std::min<qsizetype>(maskLength, mask.size())).arg(width).arg(height));
+                                      .arg(fileName, QString::number(std::min<qsizetype>(maskLength, mask.size())),
+                                           QString::number(width), QString::number(height)));
         const QByteArray alpha = mask.left(maskLength);
         d->tags += SwfTagWriter::defineBitsJpeg3(c, JpegImageData::premultiplied(jpeg, alpha, fileName),
                                                  JpegImageData::compressedMask(alpha));

@@ -176,3 +176,32 @@ TEST(Html5PageExporter, EmbedCodeIsAnIframeOfThePageAtTheMoviesSize)
     EXPECT_EQ(frame.attributes.value(QStringLiteral("width")), QStringLiteral("300"));
     EXPECT_EQ(frame.attributes.value(QStringLiteral("height")), QStringLiteral("90"));
 }
+
+// Names holding "%" and "?" keep their links as written: the page's
+// picture, and the embed code's frame.
+TEST(Html5PageExporter, NamesWithPercentSignsKeepTheirLinks)
+{
+    const struct
+    {
+        const char *name;
+        const char *url;
+    } cases[] = {{"shop?id", "shop%3Fid"}, {"50%2off%3", "50%252off%253"}, {"a%1b%4c", "a%251b%254c"}};
+    for (const auto &c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        const QString url = QString::fromLatin1(c.url);
+        Bmovie movie;
+        movie.SetSwfLocation(QStringLiteral("/site/"), name + QStringLiteral(".swf"));
+        movie.submitButton.caption = QStringLiteral("Go %1");
+        movie.SetSize(300, 90);
+        const HtmlOutline page = HtmlOutline::parse(
+            QString::fromLatin1(Html5PageExporter().MakePage(movie, QStringLiteral("/site/") + name + QStringLiteral(".html")).html));
+        const HtmlOutline::Element picture = page.first(QStringLiteral("img"));
+        EXPECT_EQ(picture.attributes.value(QStringLiteral("src")), url + QStringLiteral("-button.png")) << c.name;
+        EXPECT_EQ(picture.attributes.value(QStringLiteral("height")), QString::number(movie.submitButton.height)) << c.name;
+        EXPECT_EQ(picture.attributes.value(QStringLiteral("alt")), QStringLiteral("Go %1")) << c.name;
+        const HtmlOutline::Element frame = HtmlOutline::parse(Html5PageExporter::MakeEmbedCode(&movie)).first(QStringLiteral("iframe"));
+        EXPECT_EQ(frame.attributes.value(QStringLiteral("src")), url + QStringLiteral(".html")) << c.name;
+        EXPECT_EQ(frame.attributes.value(QStringLiteral("width")), QStringLiteral("300")) << c.name;
+        EXPECT_EQ(frame.attributes.value(QStringLiteral("height")), QStringLiteral("90")) << c.name;
+    }
+}
