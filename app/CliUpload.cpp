@@ -4,6 +4,7 @@
 #include "output/SwfExporter.h"
 #include "passObjects/Bmovie.h"
 #include "platform/GatewrightError.h"
+#include "platform/PrintableText.h"
 #include "platform/UserDialogs.h"
 #include "project/ProjectFile.h"
 #include "publish/HostTrust.h"
@@ -48,7 +49,7 @@ public:
     QString openFileName(const FileRequest &) override { return QString(); }
 
 private:
-    static void report(const QString &text) { std::fprintf(stderr, "gatewright-cli: %s\n", qPrintable(text)); }
+    static void report(const QString &text) { std::fprintf(stderr, "gatewright-cli: %s\n", qPrintable(PrintableText::forTerminal(text))); }
 };
 
 // The stored site profile of that name, as the editor's "My Sites" keeps it.
@@ -69,7 +70,7 @@ std::optional<QString> promptPassword(const QString &user, const QString &host)
 {
     if (!isatty(STDIN_FILENO))
         return std::nullopt;
-    std::fprintf(stderr, "Password for %s@%s: ", qPrintable(user), qPrintable(host));
+    std::fprintf(stderr, "Password for %s@%s: ", qPrintable(PrintableText::forTerminal(user)), qPrintable(PrintableText::forTerminal(host)));
     std::fflush(stderr);
     termios old {};
     tcgetattr(STDIN_FILENO, &old);
@@ -223,7 +224,8 @@ int upload(const QStringList &args)
             std::fputc('\n', stderr);
             progressShown = false;
         }
-        std::fprintf(stderr, "%s\n", qPrintable(line));
+        // Server replies and names from the profile: nothing drives the terminal.
+        std::fprintf(stderr, "%s\n", qPrintable(PrintableText::forTerminal(line)));
     };
     QObject::connect(&session, &FtpSession::PreTranslateCommand, logLine);
     QObject::connect(&session, &FtpSession::FTPReply, [&](const QString &, int, const QString &text) { logLine(text); });
@@ -273,7 +275,8 @@ int upload(const QStringList &args)
     if (progressShown)
         std::fputc('\n', stderr);
     if (outcome != UploadEngine::Outcome::Ok) {
-        std::fprintf(stderr, "gatewright-cli: %s: %s\n", qPrintable(host), qPrintable(reason));
+        std::fprintf(stderr, "gatewright-cli: %s: %s\n", qPrintable(PrintableText::forTerminal(host)),
+                     qPrintable(PrintableText::forTerminal(reason)));
         return 1;
     }
     return 0;

@@ -86,7 +86,7 @@ void expectPositional(const Arguments &args, qsizetype count, bool outputAllowed
 
 void warn(const QString &text)
 {
-    std::fprintf(stderr, "gatewright-cli: warning: %s\n", qPrintable(text));
+    std::fprintf(stderr, "gatewright-cli: warning: %s\n", qPrintable(PrintableText::forTerminal(text)));
 }
 
 void load(Bmovie &movie, const QString &path)
@@ -240,7 +240,7 @@ void importUsers(const Arguments &args)
 void quietQtNotices(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "gatewright-cli: %s\n", qPrintable(message));
+        std::fprintf(stderr, "gatewright-cli: %s\n", qPrintable(PrintableText::forTerminal(message)));
 }
 
 int run(const QStringList &args)
@@ -298,10 +298,11 @@ int main(int argc, char **argv)
     try {
         return run(args);
     } catch (const UsageError &e) {
-        std::fprintf(stderr, "gatewright-cli: %s (see gatewright-cli --help)\n", qPrintable(e.message));
+        std::fprintf(stderr, "gatewright-cli: %s (see gatewright-cli --help)\n", qPrintable(PrintableText::forTerminal(e.message)));
         return 2;
     } catch (const GatewrightError &e) {
-        std::fprintf(stderr, "gatewright-cli: %s\n", qPrintable(QString(e.message()).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+        std::fprintf(stderr, "gatewright-cli: %s\n",
+                     qPrintable(PrintableText::forTerminal(QString(e.message()).replace(QLatin1Char('\n'), QLatin1Char(' ')))));
         return 1;
     }
 }

@@ -1,6 +1,9 @@
 #include "PrintableText.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <limits>
 
 bool PrintableText::isControl(QChar c)
 {
@@ -36,4 +39,12 @@ QString PrintableText::of(const QString &text, qsizetype maxLength)
         shown += QStringLiteral("...");
     }
     return shown;
+}
+
+QString PrintableText::forTerminal(const QString &text)
+{
+    QStringList lines = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = of(line, std::numeric_limits<qsizetype>::max());
+    return lines.join(QLatin1Char('\n'));
 }

@@ -12,4 +12,7 @@ public:
     static bool holdsControl(const QString &text);
     // The escaped text, cut to maxLength characters with "..." at the end.
     static QString of(const QString &text, qsizetype maxLength = 80);
+    // The whole text for a terminal: its line breaks stay line feeds, every
+    // other control character is escaped.
+    static QString forTerminal(const QString &text);
 };

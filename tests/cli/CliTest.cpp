@@ -323,3 +323,16 @@ TEST_F(CliTest, ImportShowsSkippedLinesEscaped)
     EXPECT_TRUE(r.err.contains("line 2 not imported, its link would run script: mal,pw,javascript:x\n"))
         << r.err.constData();
 }
+
+// Text from a project reaches the terminal with its control characters
+// escaped: it can neither retitle the window, ring nor overwrite the line.
+TEST_F(CliTest, ProjectTextInMessagesIsEscaped)
+{
+    QByteArray project = read(QFileInfo(makeProject()).fileName());
+    project.replace("BUTTON PATH:", "BUTTON PATH:/nowhere/\x1b]0;pwned\x07\rok.png");
+    write(QStringLiteral("evil.gtw"), project);
+    const CliRun r = run({QStringLiteral("export"), QStringLiteral("evil.gtw"), QStringLiteral("-o"), QStringLiteral("evil.swf")});
+    for (const char control : {'\x1b', '\x07', '\r'})
+        EXPECT_FALSE(r.err.contains(control)) << r.err.constData();
+    EXPECT_TRUE(r.err.contains("/nowhere/\\x1b]0;pwned\\x07\\rok.png")) << r.err.constData();
+}
