@@ -14,6 +14,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // Requests larger than this are no browser's GET.
@@ -168,28 +170,43 @@ QStringList PreviewServer::servedFiles(const Bmovie &movie, Page page)
 void PreviewServer::accept()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
-        if (m_open >= m_connectionLimit) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
+        if (m_open.size() >= m_connectionLimit) {
+            // A browser sends its request at once: the oldest connection
+            // still without one gives way, or else the new one is refused.
+            const auto waiting = std::find_if(m_open.cbegin(), m_open.cend(),
+                                              [](QTcpSocket *open) { return !open->property("answered").toBool(); });
+            if (waiting == m_open.cend()) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
+            dropConnection(*waiting);
         }
-        ++m_open;
-        connect(socket, &QObject::destroyed, this, [this] { --m_open; });
+        m_open.append(socket);
+        connect(socket, &QObject::destroyed, this, [this, socket] { m_open.removeOne(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
         connect(socket, &QTcpSocket::bytesWritten, this, [this, socket] { sendMore(socket); });
-        // A client that sends or takes nothing for a while loses its place.
+        // What the client sends is taken a piece at a time and counted.
+        socket->setReadBufferSize(kChunk);
+        // Only the browser taking our bytes counts as progress: what the
+        // client sends restarts no clock, so its request must be whole within
+        // the idle time, and every connection ends at its lifetime.
         auto *idle = new QTimer(socket);
         idle->setSingleShot(true);
         idle->setInterval(m_idleMs);
-        connect(idle, &QTimer::timeout, socket, [socket] {
-            socket->abort();
-            socket->deleteLater();
-        });
-        connect(socket, &QTcpSocket::readyRead, idle, qOverload<>(&QTimer::start));
+        connect(idle, &QTimer::timeout, this, [this, socket] { dropConnection(socket); });
         connect(socket, &QTcpSocket::bytesWritten, idle, qOverload<>(&QTimer::start));
         idle->start();
+        QTimer::singleShot(m_lifetimeMs, socket, [this, socket] { dropConnection(socket); });
     }
+}
+
+void PreviewServer::dropConnection(QTcpSocket *socket)
+{
+    m_open.removeOne(socket);
+    socket->abort();
+    socket->deleteLater();
 }
 
 // Answers for our own address only: a page of another site that a name
@@ -234,9 +251,18 @@ QString PreviewServer::resolve(const QString &path) const
 
 void PreviewServer::answer(QTcpSocket *socket)
 {
+    // Read even after the answer, so nothing piles up unread; a client that
+    // goes on sending past any request's size is cut off.
+    const QByteArray incoming = socket->readAll();
+    const qint64 received = socket->property("received").toLongLong() + incoming.size();
+    socket->setProperty("received", received);
+    if (received > m_receiveLimit) {
+        dropConnection(socket);
+        return;
+    }
     if (socket->property("answered").toBool())
         return;
-    QByteArray head = socket->property("head").toByteArray() + socket->readAll();
+    QByteArray head = socket->property("head").toByteArray() + incoming;
     const qsizetype end = head.indexOf("\r\n\r\n");
     if (end < 0) {
         if (head.size() > kMaxRequestHead) {

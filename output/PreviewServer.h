@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -20,8 +21,16 @@ class QTcpSocket;
 // files the preview names are served from it: the page, the movie, the
 // player and the pages the movie's links open beside it, never the project
 // file or anything else the folder holds. Only GET and HEAD with our own
-// Host are answered. Files are sent in pieces as the browser takes them, an
-// idle connection is closed, and the number of open connections is capped.
+// Host are answered. The random path is no secret (it is on the browser's
+// command line): what it reaches is what the site will publish anyway.
+//
+// Files are sent in pieces as the browser takes them. A connection may send
+// only so much and live only so long, whatever it sends: its request must be
+// whole within the idle time, a transfer that stops moving is closed, and so
+// is every connection at the end of its lifetime. The number of open
+// connections is capped; when full, a new connection takes the place of the
+// oldest one still waiting for its request, so clients that send nothing or
+// drip a byte at a time cannot keep a browser out.
 class PreviewServer : public QObject
 {
     Q_OBJECT
@@ -47,7 +56,9 @@ public:
 
     // Limits, changed only by tests.
     void setIdleTimeout(int milliseconds) { m_idleMs = milliseconds; }
+    void setConnectionLifetime(int milliseconds) { m_lifetimeMs = milliseconds; }
     void setConnectionLimit(int connections) { m_connectionLimit = connections; }
+    void setReceiveLimit(qint64 bytes) { m_receiveLimit = bytes; }
 
 private:
     struct Served
@@ -57,6 +68,7 @@ private:
     };
 
     void accept();
+    void dropConnection(QTcpSocket *socket);
     void answer(QTcpSocket *socket);
     void sendMore(QTcpSocket *socket);
     bool ownHost(const QByteArray &head) const;
@@ -64,7 +76,9 @@ private:
 
     QTcpServer *m_server = nullptr;
     QHash<QString, Served> m_folders; // random path part -> folder and its files
-    int m_open = 0;
+    QList<QTcpSocket *> m_open;       // oldest first
     int m_idleMs = 20000;
+    int m_lifetimeMs = 120000;
     int m_connectionLimit = 32;
+    qint64 m_receiveLimit = 64 * 1024;
 };

@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -19,12 +21,19 @@ namespace {
 class Client
 {
 public:
-    explicit Client(quint16 port)
+    // readLimit: what the client takes of the answer before it stops
+    // reading (0: everything).
+    explicit Client(quint16 port, qint64 readLimit = 0)
     {
+        m_socket.setReadBufferSize(readLimit);
         m_socket.connectToHost(QStringLiteral("127.0.0.1"), port);
         QTest::qWaitFor([this] { return m_socket.state() == QAbstractSocket::ConnectedState; }, 5000);
     }
     void send(const QByteArray &bytes) { m_socket.write(bytes); }
+    void waitWritten(int milliseconds)
+    {
+        (void)QTest::qWaitFor([this] { return m_socket.bytesToWrite() == 0 || closed(); }, milliseconds);
+    }
     // Everything until the server closes, or what came within the time.
     QByteArray response(int milliseconds = 10000)
     {
@@ -166,24 +175,96 @@ TEST_F(PreviewServerTest, IdleAndSurplusConnectionsAreClosed)
     const QUrl page = pageUrl(server);
     const quint16 port = quint16(page.port());
 
-    auto first = std::make_unique<Client>(port);
-    auto second = std::make_unique<Client>(port);
-    Client surplus(port);
-    surplus.response(2000);
-    EXPECT_TRUE(surplus.closed()) << "a third connection over the limit is refused";
-
     // Half a request and then silence: closed after the idle time.
+    auto first = std::make_unique<Client>(port);
     first->send("GET / HTTP/1.1\r\n");
     QElapsedTimer clock;
     clock.start();
     EXPECT_TRUE(first->response(5000).isEmpty());
     EXPECT_TRUE(first->closed());
     EXPECT_LT(clock.elapsed(), 4000);
-    second->response(5000);
-    EXPECT_TRUE(second->closed());
 
-    // The places are free again.
+    // Full of connections without a request: a new one takes the place of
+    // the oldest.
+    first = std::make_unique<Client>(port);
+    auto second = std::make_unique<Client>(port);
     EXPECT_EQ(body(get(page)), QByteArray("content of login.html"));
+    EXPECT_TRUE(first->closed());
+    EXPECT_FALSE(second->closed());
+
+    // Full of transfers under way (clients that take nothing): a new
+    // connection is refused.
+    const QByteArray large(32 * 1024 * 1024, 'x'); // beyond what the system buffers
+    ASSERT_TRUE(writeBytes(folder + QStringLiteral("big.bin"), large));
+    const QUrl big = sibling(pageUrl(server, {QStringLiteral("big.bin")}), QStringLiteral("big.bin"));
+    const QByteArray request = "GET " + big.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    first = std::make_unique<Client>(port, 1024);
+    second = std::make_unique<Client>(port, 1024);
+    first->send(request);
+    second->send(request);
+    QTest::qWait(100);
+    Client surplus(port);
+    surplus.response(2000);
+    EXPECT_TRUE(surplus.closed()) << "a third connection over the limit is refused";
+    // The stalled transfers end after the idle time (their clients, reading
+    // nothing, do not notice) and free their places.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return body(get(page)) == "content of login.html"; }, 5000));
+}
+
+// A client that goes on sending after its request is cut off instead of
+// filling the editor's memory.
+TEST_F(PreviewServerTest, ClientThatKeepsSendingIsCutOff)
+{
+    const QByteArray large(32 * 1024 * 1024, 'x'); // beyond what the system buffers
+    ASSERT_TRUE(writeBytes(folder + QStringLiteral("big.bin"), large));
+    PreviewServer server;
+    const QUrl page = pageUrl(server, {QStringLiteral("big.bin")});
+    const QUrl big = sibling(page, QStringLiteral("big.bin"));
+    // It takes next to nothing of the answer, so the transfer stays open.
+    Client flood(quint16(page.port()), 1024);
+    flood.send("GET " + big.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    const QByteArray junk(64 * 1024, 'j');
+    const qint64 cap = 64 * 1024 * 1024;
+    qint64 sent = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (!flood.closed() && sent < cap && clock.elapsed() < 30000) {
+        flood.send(junk);
+        sent += junk.size();
+        flood.waitWritten(2000);
+    }
+    EXPECT_TRUE(flood.closed()) << sent << " bytes sent";
+    EXPECT_LT(sent, cap);
+    EXPECT_EQ(body(get(page)), QByteArray("content of login.html"));
+}
+
+// Clients that drip a byte now and then neither keep their places beyond
+// the idle time nor keep a browser's request out while they hold them.
+TEST_F(PreviewServerTest, SlowClientsDoNotKeepRequestsOut)
+{
+    PreviewServer server;
+    server.setIdleTimeout(1000);
+    server.setConnectionLimit(4);
+    const QUrl page = pageUrl(server);
+    std::vector<std::unique_ptr<Client>> drips;
+    for (int i = 0; i < 4; ++i)
+        drips.push_back(std::make_unique<Client>(quint16(page.port())));
+    const auto drip = [&] {
+        for (const auto &client : drips)
+            client->send("G");
+        QTest::qWait(100);
+    };
+    drip();
+    EXPECT_EQ(body(get(page)), QByteArray("content of login.html"));
+    EXPECT_EQ(body(get(page)), QByteArray("content of login.html"));
+    QElapsedTimer clock;
+    clock.start();
+    const auto allClosed = [&] {
+        return std::all_of(drips.cbegin(), drips.cend(), [](const auto &client) { return client->closed(); });
+    };
+    while (!allClosed() && clock.elapsed() < 20000)
+        drip();
+    EXPECT_TRUE(allClosed()) << "a byte now and then does not keep a place";
 }
 
 // A large file arrives whole and exact, sent piece by piece.
