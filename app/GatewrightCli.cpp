@@ -230,7 +230,7 @@ void importUsers(const Arguments &args)
     ProjectFile::SaveProject(movie, project);
     for (const UserImport::SkippedLine &line : result.skipped)
         std::fprintf(stderr, "gatewright-cli: warning: line %d not imported, %s: %s\n", line.number,
-                     line.scriptLink ? "its link would run script" : "a field holds a space",
+                     line.refusedLink ? "its link is not a web, mail or relative link" : "a field holds a space",
                      qPrintable(PrintableText::of(line.text)));
     std::fprintf(stderr, "gatewright-cli: %d user%s added\n", result.added, result.added == 1 ? "" : "s");
 }

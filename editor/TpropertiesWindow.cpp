@@ -149,8 +149,11 @@ void TpropertiesWindow::fieldEdited(const QString &text)
     if (!m_main->currentMovie || m_main->fillingControls)
         return;
     // While typing, every field is held to the wider link set; the stricter
-    // name rules wait for Ok.
-    UserChars::CheckLinkChars(text, m_main->dialogs());
+    // name rules wait for Ok. The link is held to the kinds a login follows.
+    if (sender() == eLink)
+        UserChars::CheckLink(text, m_main->dialogs());
+    else
+        UserChars::CheckLinkChars(text, m_main->dialogs());
 }
 
 void TpropertiesWindow::acceptUser()
@@ -168,7 +171,7 @@ void TpropertiesWindow::acceptUser()
         }
         UserDialogs &dialogs = m_main->dialogs();
         if (!UserChars::CheckUserChars(name, dialogs) || !UserChars::CheckUserChars(ePassword->text(), dialogs)
-            || !UserChars::CheckLinkChars(eLink->text(), dialogs)
+            || !UserChars::CheckLink(eLink->text(), dialogs)
             || !UserChars::CheckLinkChars(eFrame->currentText(), dialogs))
             return;
         userData user;

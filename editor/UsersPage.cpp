@@ -307,7 +307,8 @@ void UsersPage::defaultPageEdited(QString Bmovie::*field, const QString &text)
     if (!movie || m_main->fillingControls)
         return;
     // A refused text stays in the box; the document keeps the last one that passed.
-    if (!UserChars::CheckLinkChars(text, m_main->dialogs()))
+    const bool link = field == &Bmovie::defaultUrl;
+    if (!(link ? UserChars::CheckLink(text, m_main->dialogs()) : UserChars::CheckLinkChars(text, m_main->dialogs())))
         return;
     if (field == &Bmovie::defaultUrl)
         MovieEdits::SetDefaultUrl(*movie, text, m_typingSession);

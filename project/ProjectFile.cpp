@@ -114,8 +114,8 @@ QString checkedFolder(const QString &value)
 
 QString checkedLink(const QString &value)
 {
-    if (UserChars::runsScript(value))
-        throw GatewrightError(UserChars::scriptLinkMessage());
+    if (!UserChars::linkAllowed(value))
+        throw GatewrightError(UserChars::refusedLinkMessage());
     return value;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 const QString UserChars::kUserSet =
     QStringLiteral("@.qwertyuioplkjhgfdsazxcvbnmQWERTYUIOPLKJHGFDSAZXCVBNM1234567890");
 const QString UserChars::kLinkSet =
@@ -37,35 +39,54 @@ bool UserChars::CheckUserChars(const QString &text, UserDialogs &dialogs)
     return Check(text, kUserSet, dialogs);
 }
 
-QString UserChars::scriptLinkMessage()
+QString UserChars::refusedLinkMessage()
 {
     return QCoreApplication::translate("UserChars",
-                                       "A link may not start with javascript:, vbscript: or data:, which would run in "
-                                       "the page.");
+                                       "A link may only lead to a web page (http: or https:), an e-mail address "
+                                       "(mailto:) or a page of the site; other kinds, such as javascript: or file:, "
+                                       "could run in the page or reach into the visitor's computer.");
 }
 
-bool UserChars::runsScript(const QString &link)
+bool UserChars::linkAllowed(const QString &link)
 {
-    QString scheme;
+    QString plain;
     for (const QChar c : link) {
-        if (c == QLatin1Char(':'))
-            break;
         if (c.unicode() > 0x20)
-            scheme += c.toLower();
-        if (scheme.size() > 10)
-            return false;
+            plain += c;
     }
-    return link.contains(QLatin1Char(':'))
-        && (scheme == QLatin1String("javascript") || scheme == QLatin1String("vbscript")
-            || scheme == QLatin1String("data"));
+    // Browsers read "\\" as "//": another host, by file sharing from a page
+    // on disk.
+    const auto slash = [](QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('\\'); };
+    if (plain.size() >= 2 && slash(plain.at(0)) && slash(plain.at(1)))
+        return false;
+    // A scheme is a letter, then letters, digits, "+", "-" or ".", up to the
+    // first colon; anything else before it makes the link relative.
+    const qsizetype colon = plain.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return true;
+    const auto schemeChar = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') || c == QLatin1Char('-')
+            || c == QLatin1Char('.');
+    };
+    const QString scheme = plain.left(colon);
+    if (scheme.isEmpty() || !scheme.at(0).isLetter() || !std::all_of(scheme.cbegin(), scheme.cend(), schemeChar))
+        return true;
+    const QString lower = scheme.toLower();
+    return lower == QLatin1String("http") || lower == QLatin1String("https") || lower == QLatin1String("mailto");
 }
 
 bool UserChars::CheckLinkChars(const QString &text, UserDialogs &dialogs)
 {
+    return Check(text, kLinkSet, dialogs);
+}
+
+bool UserChars::CheckLink(const QString &text, UserDialogs &dialogs)
+{
     if (!Check(text, kLinkSet, dialogs))
         return false;
-    if (!runsScript(text))
+    if (linkAllowed(text))
         return true;
-    dialogs.information(scriptLinkMessage());
+    dialogs.information(refusedLinkMessage());
     return false;
 }

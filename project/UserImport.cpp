@@ -71,7 +71,7 @@ UserImport::Result UserImport::importUsers(Bmovie &movie, const QString &path)
             result.skipped.append({number, line});
             continue;
         }
-        if (UserChars::runsScript(user.link)) {
+        if (!UserChars::linkAllowed(user.link)) {
             result.skipped.append({number, line, true});
             continue;
         }
@@ -92,7 +92,7 @@ QString UserImport::describeSkipped(const QList<SkippedLine> &skipped, int limit
         lines << QCoreApplication::translate("UserImport", "line %1: %2%3")
                      .arg(line.number)
                      .arg(PrintableText::of(line.text),
-                          line.scriptLink ? QCoreApplication::translate("UserImport", " (a link that runs script)") : QString());
+                          line.refusedLink ? QCoreApplication::translate("UserImport", " (a link of a kind that is not allowed)") : QString());
     }
     if (skipped.size() > limit)
         lines << QCoreApplication::translate("UserImport", "... and %1 more.").arg(skipped.size() - limit);

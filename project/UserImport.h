@@ -19,13 +19,13 @@ public:
 
     // A line left out because one of its fields holds a space (the project
     // file separates a user's fields by spaces, so such a user would come
-    // back changed after saving and opening), or because its link would run
-    // script in the page.
+    // back changed after saving and opening), or because its link is not
+    // one a login may follow (UserChars::linkAllowed).
     struct SkippedLine
     {
         int number; // 1-based
         QString text;
-        bool scriptLink = false;
+        bool refusedLink = false;
     };
 
     struct Result

@@ -1690,8 +1690,8 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
         <translation>Vous ne pouvez pas utiliser le caractère %1.</translation>
     </message>
     <message>
-        <source>A link may not start with javascript:, vbscript: or data:, which would run in the page.</source>
-        <translation>Un lien ne doit pas commencer par javascript:, vbscript: ou data:, qui s&apos;exécuteraient dans la page.</translation>
+        <source>A link may only lead to a web page (http: or https:), an e-mail address (mailto:) or a page of the site; other kinds, such as javascript: or file:, could run in the page or reach into the visitor&apos;s computer.</source>
+        <translation>Un lien ne peut mener qu&apos;à une page web (http: ou https:), à une adresse e-mail (mailto:) ou à une page du site&#x202f;; les autres types, comme javascript: ou file:, pourraient s&apos;exécuter dans la page ou atteindre l&apos;ordinateur du visiteur.</translation>
     </message>
 </context>
 <context>
@@ -1709,8 +1709,8 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
         <translation>ligne %1&#xa0;: %2%3</translation>
     </message>
     <message>
-        <source> (a link that runs script)</source>
-        <translation> (un lien qui exécute un script)</translation>
+        <source> (a link of a kind that is not allowed)</source>
+        <translation> (un lien d&apos;un type non autorisé)</translation>
     </message>
     <message>
         <source>... and %1 more.</source>

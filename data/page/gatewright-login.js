@@ -270,10 +270,12 @@
     try { win.opener = null; } catch (e) { /* another site's window */ }
   }
 
-  // Only links a visitor may follow: the web, mail and relative links.
+  // Only links a visitor may follow: the web, mail and relative links (not
+  // "\\host\share", which browsers read as "//host/share").
   function safeLink(url) {
-    var scheme = /^([a-z][a-z0-9+.-]*):/i.exec(url.replace(/[\u0000-\u0020]/g, ''));
-    return !scheme || /^(https?|mailto)$/i.test(scheme[1]);
+    var plain = url.replace(/[\u0000-\u0020]/g, '');
+    var scheme = /^([a-z][a-z0-9+.-]*):/i.exec(plain);
+    return !/^[\\/]{2}/.test(plain) && (!scheme || /^(https?|mailto)$/i.test(scheme[1]));
   }
 
   // The line that stands in for a refused window: in `line` when given (it

@@ -107,11 +107,15 @@
     (two ? byId('gw-k') : user).focus();
   }
 
-  // Opens the page as the movie's getURL would. A link that would run
-  // script is never followed (the editor refuses such links already).
+  // Opens the page as the movie's getURL would. Only web, mail and relative
+  // links are followed (the editor refuses the others already), and the
+  // opened page gets no way back to this one, whatever the target.
   function open(url, target) {
-    // Browsers drop blanks and control characters in a scheme ("java\tscript:").
-    if (/^(javascript|vbscript|data):/i.test(url.replace(/[\u0000-\u0020]/g, ''))) return showFrame(true);
+    // Browsers drop blanks and control characters in a scheme ("java\tscript:")
+    // and read "\\" as "//".
+    var plain = url.replace(/[\u0000-\u0020]/g, '');
+    var scheme = /^([a-z][a-z0-9+.-]*):/i.exec(plain);
+    if ((scheme && !/^(https?|mailto)$/i.test(scheme[1])) || /^[\\/]{2}/.test(plain)) return showFrame(true);
     // A refused window leaves a link in the message line.
     window.gatewrightOpen(url, target || '_self', line);
   }

@@ -320,7 +320,7 @@ TEST_F(CliTest, ImportShowsSkippedLinesEscaped)
     EXPECT_FALSE(r.err.contains('\x1b'));
     EXPECT_TRUE(r.err.contains("line 1 not imported, a field holds a space: ev il\\x1b]0;pwned\\x07,pw\n"))
         << r.err.constData();
-    EXPECT_TRUE(r.err.contains("line 2 not imported, its link would run script: mal,pw,javascript:x\n"))
+    EXPECT_TRUE(r.err.contains("line 2 not imported, its link is not a web, mail or relative link: mal,pw,javascript:x\n"))
         << r.err.constData();
 }
 

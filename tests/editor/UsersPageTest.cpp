@@ -307,13 +307,16 @@ TEST_F(UsersPageTest, DefaultPageBoxesKeepTheLastValueThatPassed)
     EXPECT_FALSE(movie()->modified);
 }
 
-TEST_F(UsersPageTest, LinksThatRunScriptAreRefusedWhereTyped)
+TEST_F(UsersPageTest, LinksBeyondTheWebMailAndTheSiteAreRefusedWhereTyped)
 {
     page().defaultUrlBox->setText(QStringLiteral("http://x/"));
-    dialogs.expectInformation();
-    page().defaultUrlBox->setText(QStringLiteral("javascript:x"));
-    EXPECT_EQ(dialogs.last().text, UserChars::scriptLinkMessage());
-    EXPECT_EQ(movie()->defaultUrl, "http://x/");
+    for (const char *link : {"javascript:x", "file:///etc/passwd", "\\\\host\\share"}) {
+        dialogs.expectInformation();
+        page().defaultUrlBox->setText(QString::fromLatin1(link));
+        dialogs.verifyDone();
+        EXPECT_EQ(dialogs.last().text, UserChars::refusedLinkMessage()) << link;
+        EXPECT_EQ(movie()->defaultUrl, "http://x/") << link;
+    }
 
     dialogs.expectInformation().expectInformation();
     const bool shown = withProperties([&] { page().newUser(); }, [&](TpropertiesWindow &w) {
@@ -324,7 +327,7 @@ TEST_F(UsersPageTest, LinksThatRunScriptAreRefusedWhereTyped)
         EXPECT_TRUE(w.isVisible()) << "a refused Ok keeps the window open";
     });
     ASSERT_TRUE(shown);
-    EXPECT_EQ(dialogs.last().text, UserChars::scriptLinkMessage());
+    EXPECT_EQ(dialogs.last().text, UserChars::refusedLinkMessage());
     EXPECT_TRUE(movie()->users.isEmpty());
 }
 

@@ -269,7 +269,8 @@ TEST_F(ProjectFileTest, BadNumberStopsTheLoadAtThatLine)
 
 // Values a shared project could use against its user: a file name that
 // leaves the SWF's folder or carries server commands, a folder with control
-// characters, a size the SWF header cannot hold, a link that runs script.
+// characters, a size the SWF header cannot hold, a link that runs script or
+// reaches into the computer.
 // Each stops the load at its line; the values next to them still load.
 TEST_F(ProjectFileTest, HostileValuesAreRefusedAtTheirLine)
 {
@@ -286,10 +287,13 @@ TEST_F(ProjectFileTest, HostileValuesAreRefusedAtTheirLine)
         {"MOVIE HEIGHT:-1", "is not a movie size"},
         {"MOVIE FONT SIZE:786385", "'786385' is not a font size from 0 to 786384"},
         {"MOVIE FONT SIZE:-8", "is not a font size"},
-        {"MOVIE DEFAULT URL:javascript:alert(1)", "may not start with javascript:"},
-        {"MOVIE DEFAULT URL: JavaScript:x", "may not start with javascript:"},
-        {"ADD USER:0a b data:text/html,x _self", "may not start with javascript:"},
-        {"ADD USER:0a b vb\tscript:x _self", "may not start with javascript:"},
+        {"MOVIE DEFAULT URL:javascript:alert(1)", "such as javascript: or file:"},
+        {"MOVIE DEFAULT URL: JavaScript:x", "such as javascript: or file:"},
+        {"ADD USER:0a b data:text/html,x _self", "such as javascript: or file:"},
+        {"ADD USER:0a b vb\tscript:x _self", "such as javascript: or file:"},
+        {"ADD USER:0a b file:///etc/passwd _self", "such as javascript: or file:"},
+        {"ADD USER:0a b \\\\host\\share _blank", "such as javascript: or file:"},
+        {"MOVIE DEFAULT URL:ms-msdt:/id", "such as javascript: or file:"},
     };
     for (const auto &c : cases) {
         QStringList lines = kDefaultLines;

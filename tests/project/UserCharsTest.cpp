@@ -26,23 +26,39 @@ TEST(UserChars, FirstRefusedCharacterOfEachSet)
     EXPECT_EQ(UserChars::refusalMessage(QLatin1Char('?')), QStringLiteral("You cannot use the ? character."));
 }
 
-// Read as a browser reads a link: blanks and control characters anywhere
-// and letter case do not hide the scheme.
-TEST(UserChars, LinksThatRunScript)
+// Only the web, mail and the site's own pages, read as a browser reads a
+// link: blanks and control characters anywhere and letter case do not hide
+// the scheme.
+TEST(UserChars, LinksOnlyToTheWebMailAndTheSite)
 {
-    const struct { const char *link; bool script; } cases[] = {
-        {"javascript:alert(1)", true},
-        {"JavaScript:x", true},
-        {" \tjava\nscript:x", true},
-        {"vbscript:msgbox", true},
-        {"data:text/html,x", true},
-        {"DATA:x", true},
-        {"http://x/javascript:y", false},
+    const struct { const char *link; bool allowed; } cases[] = {
+        {"javascript:alert(1)", false},
+        {"JavaScript:x", false},
+        {" \tjava\nscript:x", false},
+        {"vbscript:msgbox", false},
+        {"data:text/html,x", false},
+        {"DATA:x", false},
         {"database:x", false},
-        {"javascript", false},
-        {"page.html", false},
-        {"", false},
+        {"file:///etc/passwd", false},
+        {"view-source:http://x/", false},
+        {"ftp://x/", false},
+        {"intent://x#Intent;end", false},
+        {"ms-msdt:/id", false},
+        {"C:\\Users\\x", false},
+        {"\\\\host\\share", false},
+        {"//host/share", false},
+        {"/\\host", false},
+        {"http://x/javascript:y", true},
+        {"HTTPS://x/", true},
+        {"mailto:a@x", true},
+        {"http:", true},
+        {"javascript", true},
+        {"page.html", true},
+        {"/members/page.html", true},
+        {"pages/a:b.html", true},
+        {"%6Aavascript:x", true},
+        {"", true},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(UserChars::runsScript(QString::fromLatin1(c.link)), c.script) << c.link;
+        EXPECT_EQ(UserChars::linkAllowed(QString::fromLatin1(c.link)), c.allowed) << c.link;
 }

@@ -68,7 +68,7 @@ TEST(UserImport, AddsNewUsersOnceWithTheirDefaultLinkRule)
     EXPECT_EQ(movie.users.size(), expected.size());
 }
 
-// Links that would run script stay out; skipped lines are shown with their
+// Links that would run script or open local files stay out; skipped lines are shown with their
 // control characters escaped and cut to a readable length.
 TEST(UserImport, ScriptLinksStayOutAndSkippedLinesAreShownSafely)
 {
@@ -76,16 +76,17 @@ TEST(UserImport, ScriptLinksStayOutAndSkippedLinesAreShownSafely)
     const QString file = dir.filePath(QStringLiteral("users.txt"));
     const QByteArray longLine = "x y," + QByteArray(500, 'z');
     ASSERT_TRUE(writeBytes(file, "a,1,javascript:alert(1)\nb,2,JAVA\tSCRIPT:x\nc,3,data:text/html;x\n"
-                                 "d,4,http://x/ok\ne \x1b[2J,5\n" + longLine + "\n"));
+                                 "d,4,http://x/ok\ne \x1b[2J,5\n" + longLine + "\nf,6,file:///etc/passwd\n"));
     Bmovie movie;
     const UserImport::Result result = UserImport::importUsers(movie, file);
     EXPECT_EQ(result.added, 1);
     ASSERT_EQ(movie.users.size(), 1);
     EXPECT_EQ(movie.users.first().userName, QStringLiteral("d"));
-    ASSERT_EQ(result.skipped.size(), 5);
+    ASSERT_EQ(result.skipped.size(), 6);
     const QStringList shown = UserImport::describeSkipped(result.skipped, 10).split(QLatin1Char('\n'));
-    EXPECT_EQ(shown.at(0), QStringLiteral("line 1: a,1,javascript:alert(1) (a link that runs script)"));
-    EXPECT_EQ(shown.at(1), QStringLiteral("line 2: b,2,JAVA\\tSCRIPT:x (a link that runs script)"));
+    EXPECT_EQ(shown.at(0), QStringLiteral("line 1: a,1,javascript:alert(1) (a link of a kind that is not allowed)"));
+    EXPECT_EQ(shown.at(1), QStringLiteral("line 2: b,2,JAVA\\tSCRIPT:x (a link of a kind that is not allowed)"));
+    EXPECT_EQ(shown.at(5), QStringLiteral("line 7: f,6,file:///etc/passwd (a link of a kind that is not allowed)"));
     EXPECT_EQ(shown.at(3), QStringLiteral("line 5: e \\x1b[2J,5"));
     EXPECT_EQ(shown.at(4), QStringLiteral("line 6: x y,") + QString(73, QLatin1Char('z')) + QStringLiteral("..."));
 }
