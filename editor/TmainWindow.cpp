@@ -22,6 +22,7 @@
 #include "platform/AppPaths.h"
 #include "platform/FileNames.h"
 #include "platform/GatewrightError.h"
+#include "platform/PrintableText.h"
 #include "project/ProjectFile.h"
 #include "project/RecentProjects.h"
 
@@ -523,7 +524,7 @@ bool TmainWindow::AskSaveChanges()
     if (!currentMovie)
         return true;
     const QString name = currentMovie->projectPath.isEmpty() ? tr("your project")
-                                                             : currentMovie->projectPath;
+                                                             : PrintableText::name(currentMovie->projectPath, 200);
     if (!currentMovie->modified)
         return true;
     switch (dialogs().question(tr("Save changes to %1?").arg(name),
@@ -552,7 +553,7 @@ void TmainWindow::OpenProject(const QString &path)
         if (file.isEmpty())
             return;
     } else if (!QFileInfo(file).isFile()) {
-        dialogs().information(tr("Cannot find the file %1").arg(path));
+        dialogs().information(tr("Cannot find the file %1").arg(PrintableText::name(path, 200)));
         return;
     }
     if (!AskSaveChanges())
@@ -920,8 +921,9 @@ void TmainWindow::refreshRecentMenu()
     for (const QString &path : paths) {
         // File names only; the full path is what opens.
         // A menu text takes '&' for a shortcut mark: "&&" shows one.
-        QAction *entry = recentMenu->addAction(QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&")));
-        entry->setToolTip(path);
+        // Names that reorder their letters or run on are shown defused.
+        QAction *entry = recentMenu->addAction(PrintableText::name(QFileInfo(path).fileName()).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        entry->setToolTip(PrintableText::name(path, 200));
         entry->setData(path);
         connect(entry, &QAction::triggered, this, [this, path] { runCommand([this, path] { openRecent(path); }); });
     }

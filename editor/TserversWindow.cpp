@@ -4,6 +4,7 @@
 #include "TwFTP.h"
 
 #include "NoKeyringLabel.h"
+#include "platform/PrintableText.h"
 #include "platform/SettingsStore.h"
 #include "platform/UserDialogs.h"
 #include "publish/FtpSession.h"
@@ -365,7 +366,7 @@ void TserversWindow::deleteProfile()
         return;
     const int position = selectedIndex;
     const QString text = tr("Are you sure you want to delete the site profile %1?")
-                             .arg(profiles[position].ItemName);
+                             .arg(PrintableText::name(profiles[position].ItemName));
     if (m_dialogs.question(text, UserDialogs::Buttons::YesNo) != UserDialogs::Answer::Yes)
         return;
     profiles.EraseProfileKeyAt(position);

@@ -4,6 +4,7 @@
 #include "output/PublishedOutput.h"
 #include "output/RuffleBundle.h"
 #include "passObjects/Bmovie.h"
+#include "platform/PrintableText.h"
 #include "platform/UserDialogs.h"
 
 #include <QCloseEvent>
@@ -164,7 +165,7 @@ bool TwFTP::askTrust(const UploadEngine::TrustRequest &request)
 void TwFTP::onConnected(UploadEngine::Outcome outcome, const QString &)
 {
     if (outcome == UploadEngine::Outcome::Ok) {
-        setWindowTitle(tr("Remote Server - %1").arg(m_siteName));
+        setWindowTitle(tr("Remote Server - %1").arg(PrintableText::name(m_siteName)));
         statusLine->setText(tr("Connected"));
         addLog(tr("Connected."));
         emit siteConnected(true);

@@ -48,3 +48,30 @@ QString PrintableText::forTerminal(const QString &text)
         line = of(line, std::numeric_limits<qsizetype>::max());
     return lines.join(QLatin1Char('\n'));
 }
+
+QString PrintableText::name(const QString &text, qsizetype maxLength)
+{
+    QString shown;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool reorders = u == 0x061c || u == 0x200e || u == 0x200f || (u >= 0x202a && u <= 0x202e)
+            || (u >= 0x2066 && u <= 0x2069);
+        if (reorders)
+            shown += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+        else if (isControl(c))
+            shown += of(QString(c));
+        else
+            shown += c;
+    }
+    if (shown.size() <= maxLength)
+        return shown;
+    const QChar ellipsis(0x2026);
+    qsizetype head = (maxLength - 1) / 2;
+    qsizetype tail = maxLength - 1 - head;
+    // Never half a surrogate pair at either cut.
+    if (head > 0 && shown.at(head - 1).isHighSurrogate())
+        --head;
+    if (tail > 0 && shown.at(shown.size() - tail).isLowSurrogate())
+        --tail;
+    return shown.left(head) + ellipsis + shown.right(tail);
+}

@@ -15,4 +15,9 @@ public:
     // The whole text for a terminal: its line breaks stay line feeds, every
     // other control character is escaped.
     static QString forTerminal(const QString &text);
+    // A name (a file, a site) for a menu or a question: control characters
+    // and the characters that reorder text on screen (U+202E and its kin)
+    // shown as escapes, so "invoice_\u202efdp.gtw" cannot pass for a PDF,
+    // and cut in the middle to maxLength, so both ends stay in sight.
+    static QString name(const QString &text, qsizetype maxLength = 60);
 };

@@ -831,6 +831,32 @@ TEST_F(CommandsTest, OpenRecentListsFileNamesAndOpensTheFullPath)
     EXPECT_EQ(movie()->width, 150);
 }
 
+// A name that reorders its letters ("invoice_<RLO>fdp.gtw" reads as a PDF)
+// or runs on for pages is shown defused in the save question and the Recent
+// menu; the full path still opens.
+TEST_F(CommandsTest, SpoofingAndEndlessNamesAreShownDefused)
+{
+    const QString spoof = writeProject(QStringLiteral("invoice_\u202Efdp"));
+    RecentProjects::add(QStringLiteral("/nowhere/") + QString(100000, QLatin1Char('a')) + QStringLiteral(".gtw"));
+    window->openRecent(spoof);
+    makeModified();
+    dialogs.answerQuestion(Answer::Cancel, UserDialogs::Buttons::YesNoCancel);
+    window->newProject();
+    const QString question = dialogs.last().text;
+    EXPECT_TRUE(question.contains(QStringLiteral("invoice_\\u202efdp.gtw?"))) << qPrintable(question);
+    EXPECT_FALSE(question.contains(QChar(0x202e)));
+
+    window->refreshRecentMenu();
+    const QList<QAction *> entries = window->recentMenu->actions();
+    ASSERT_GE(entries.size(), 2);
+    EXPECT_EQ(entries.at(0)->text(), QStringLiteral("invoice_\\u202efdp.gtw"));
+    EXPECT_EQ(entries.at(0)->data().toString(), spoof);
+    const QString endless = entries.at(1)->text();
+    EXPECT_LE(endless.size(), 60);
+    EXPECT_TRUE(endless.startsWith(QStringLiteral("aaa")) && endless.endsWith(QStringLiteral("aa.gtw"))) << qPrintable(endless);
+    EXPECT_LE(entries.at(1)->toolTip().size(), 200);
+}
+
 // Every menu item and toolbar button reaches its command: each is triggered
 // as the user would, and the first dialog it shows (cancelled) or the target
 // it opens tells which command ran.
