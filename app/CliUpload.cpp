@@ -3,6 +3,7 @@
 #include "output/RuffleBundle.h"
 #include "output/SwfExporter.h"
 #include "passObjects/Bmovie.h"
+#include "passObjects/EmptyLogins.h"
 #include "platform/GatewrightError.h"
 #include "platform/PrintableText.h"
 #include "platform/UserDialogs.h"
@@ -202,6 +203,8 @@ int upload(const QStringList &args)
     if (!QFileInfo(project).isFile())
         throw GatewrightError(QStringLiteral("Cannot find the file ") + QDir::toNativeSeparators(project));
     ProjectFile::LoadProject(movie, project);
+    if (const QString warning = EmptyLogins::warning(movie); !warning.isEmpty())
+        std::fprintf(stderr, "gatewright-cli: warning: %s\n", qPrintable(warning));
     if (movie.swfName.isEmpty())
         throw GatewrightError(QStringLiteral("%1 names no SWF file; save it as SWF once (gatewright-cli export)")
                                   .arg(QDir::toNativeSeparators(project)));

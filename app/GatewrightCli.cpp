@@ -11,6 +11,7 @@
 #include "output/HtmlGenerator.h"
 #include "output/SwfExporter.h"
 #include "passObjects/Bmovie.h"
+#include "passObjects/EmptyLogins.h"
 #include "platform/AppPaths.h"
 #include "platform/Cp1252.h"
 #include "platform/DesignFonts.h"
@@ -109,6 +110,13 @@ void load(Bmovie &movie, const QString &path)
         warn(warning);
 }
 
+// Before anything that publishes the logins.
+void warnOfEmptyLogins(const Bmovie &movie)
+{
+    if (const QString warning = EmptyLogins::warning(movie); !warning.isEmpty())
+        warn(warning);
+}
+
 // A file in the way that is not what we write stays, unless --force.
 void checkTarget(const Arguments &args, const QString &path, ForeignFile::Kind kind)
 {
@@ -139,6 +147,7 @@ void exportMovie(const Arguments &args)
     Bmovie movie;
     if (!args.positional.isEmpty())
         load(movie, args.positional.first());
+    warnOfEmptyLogins(movie);
     if (!args.output) {
         if (movie.swfName.isEmpty())
             throw UsageError{QStringLiteral("%1 names no SWF file; give one with -o")
@@ -184,6 +193,7 @@ void writeHtml5Page(const Arguments &args)
     expectPositional(checked, 1, true);
     Bmovie movie;
     load(movie, args.positional.first());
+    warnOfEmptyLogins(movie);
     QString path;
     if (args.output) {
         // The name goes into the page's picture name and into server commands.
@@ -228,11 +238,19 @@ void importUsers(const Arguments &args)
     load(movie, project);
     const UserImport::Result result = UserImport::importUsers(movie, args.positional.at(1));
     ProjectFile::SaveProject(movie, project);
-    for (const UserImport::SkippedLine &line : result.skipped)
-        std::fprintf(stderr, "gatewright-cli: warning: line %d not imported, %s: %s\n", line.number,
-                     line.refusedLink ? "its link is not a web, mail or relative link" : "a field holds a space",
+    for (const UserImport::SkippedLine &line : result.skipped) {
+        const char *why = "a field holds a space";
+        if (line.reason == UserImport::SkippedLine::Reason::RefusedLink)
+            why = "its link is not a web, mail or relative link";
+        else if (line.reason == UserImport::SkippedLine::Reason::NoLogin)
+            why = "it has no user name or password";
+        std::fprintf(stderr, "gatewright-cli: warning: line %d not imported, %s: %s\n", line.number, why,
                      qPrintable(PrintableText::of(line.text)));
-    std::fprintf(stderr, "gatewright-cli: %d user%s added\n", result.added, result.added == 1 ? "" : "s");
+    }
+    std::fprintf(stderr, "gatewright-cli: %d user%s added", result.added, result.added == 1 ? "" : "s");
+    if (result.blankLines > 0)
+        std::fprintf(stderr, ", %d blank line%s skipped", result.blankLines, result.blankLines == 1 ? "" : "s");
+    std::fputc('\n', stderr);
 }
 
 // Qt's own notices (no runtime folder, a font substitution) are not the tool's

@@ -19,6 +19,7 @@
 #include "output/RuffleBundle.h"
 #include "output/SwfExporter.h"
 #include "passObjects/Bmovie.h"
+#include "passObjects/EmptyLogins.h"
 #include "platform/AppPaths.h"
 #include "platform/FileNames.h"
 #include "platform/GatewrightError.h"
@@ -693,6 +694,19 @@ bool TmainWindow::mayReplace(const QString &path, ForeignFile::Kind kind)
         == UserDialogs::Answer::Yes;
 }
 
+bool TmainWindow::acceptEmptyLogins()
+{
+    const QList<int> rows = EmptyLogins::rowsOf(*currentMovie);
+    if (rows.isEmpty())
+        return true;
+    return dialogs().question(tr("These users have neither a user name nor a password, so anyone who "
+                                 "leaves both boxes empty logs in as them: rows %1.\n\n"
+                                 "Continue all the same?")
+                                  .arg(EmptyLogins::listed(rows)),
+                              UserDialogs::Buttons::ContinueCancel)
+        == UserDialogs::Answer::Yes;
+}
+
 bool TmainWindow::FormCloseQuery()
 {
     if (!currentMovie || !currentMovie->modified)
@@ -753,7 +767,7 @@ void TmainWindow::closeProject()
 
 void TmainWindow::save()
 {
-    if (!currentMovie)
+    if (!currentMovie || !acceptEmptyLogins())
         return;
     ExportMovie(false);
     if (!currentMovie->swfName.isEmpty())
@@ -762,7 +776,7 @@ void TmainWindow::save()
 
 void TmainWindow::saveAsSwf()
 {
-    if (!currentMovie)
+    if (!currentMovie || !acceptEmptyLogins())
         return;
     if (AskSwfFileName(false))
         writeSwf();
@@ -787,7 +801,7 @@ void TmainWindow::getCode()
 
 void TmainWindow::upload()
 {
-    if (!currentMovie)
+    if (!currentMovie || !acceptEmptyLogins())
         return;
     if (PublishedOutput::html5())
         ExportHtml5Page(false);
@@ -803,7 +817,7 @@ void TmainWindow::upload()
 
 void TmainWindow::preview()
 {
-    if (!currentMovie)
+    if (!currentMovie || !acceptEmptyLogins())
         return;
     if (PublishedOutput::html5())
         ExportHtml5Page(true);
@@ -831,7 +845,7 @@ bool TmainWindow::ExportHtml5Page(bool showInBrowser)
 
 void TmainWindow::saveAsHtml5Page()
 {
-    if (!currentMovie)
+    if (!currentMovie || !acceptEmptyLogins())
         return;
     UserDialogs::FileRequest request;
     request.title = tr("Save HTML5 Page");

@@ -120,6 +120,9 @@ public:
     // Whether an output may go to path: yes when nothing foreign is there,
     // else the user's answer.
     bool mayReplace(const QString &path, ForeignFile::Kind kind);
+    // Before the logins are written: users with neither name nor password
+    // are named, and the author may go on or stop (false).
+    bool acceptEmptyLogins();
     bool FormCloseQuery();
 
     // The commands of the menus and the toolbar.

@@ -369,10 +369,14 @@ void UsersPage::importUsers()
         throw;
     }
     MovieEdits::RecordImport(*movie, first);
+    QStringList notes;
+    if (result.blankLines > 0)
+        notes << tr("Blank lines passed over: %1.").arg(result.blankLines);
     if (!result.skipped.isEmpty())
-        m_main->dialogs().information(
-            tr("These lines were not imported: a user name, password, link or frame "
-                           "with a space in it cannot be kept in the project file, and a link may not "
-                           "run script.\n\n")
-            + UserImport::describeSkipped(result.skipped, kSkippedListed));
+        notes << tr("These lines were not imported: a user name, password, link or frame "
+                    "with a space in it cannot be kept in the project file, a link may not "
+                    "run script, and a user needs a name or a password.\n\n")
+                     + UserImport::describeSkipped(result.skipped, kSkippedListed);
+    if (!notes.isEmpty())
+        m_main->dialogs().information(notes.join(QStringLiteral("\n\n")));
 }

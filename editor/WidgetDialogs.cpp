@@ -13,6 +13,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -25,6 +26,14 @@ QString title()
 
 UserDialogs::Answer WidgetDialogs::question(const QString &text, Buttons buttons)
 {
+    if (buttons == Buttons::ContinueCancel) {
+        QMessageBox box(QMessageBox::Warning, title(), text, QMessageBox::Cancel, m_parent);
+        QPushButton *go = box.addButton(QCoreApplication::translate("WidgetDialogs", "Continue"), QMessageBox::AcceptRole);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        box.exec();
+        return box.clickedButton() == go ? Answer::Yes : Answer::Cancel;
+    }
     const bool withCancel = buttons == Buttons::YesNoCancel;
     QMessageBox box(QMessageBox::Question, title(), text,
                     withCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel

@@ -228,7 +228,8 @@ QByteArray loginData(const Bmovie &movie, const QString &pagePath, const Html5Pa
     const QList<QByteArray> cells = table.cells();
 
     QByteArray json = "{\"salt\":\"" + table.salt().toHex() + "\",\"iterations\":"
-                      + QByteArray::number(table.iterations()) + ",\"entries\":[";
+                      + QByteArray::number(table.iterations()) + ",\"nonce\":\"" + table.nonce().toHex()
+                      + "\",\"entries\":[";
     for (qsizetype i = 0; i + 1 < cells.size(); i += 2) {
         if (i > 0)
             json += ',';

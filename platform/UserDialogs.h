@@ -13,7 +13,8 @@ class UserDialogs
 {
 public:
     enum class Answer { Yes, No, Cancel, Ok };
-    enum class Buttons { YesNo, YesNoCancel };
+    // ContinueCancel: a warning before going on; Continue answers Yes.
+    enum class Buttons { YesNo, YesNoCancel, ContinueCancel };
 
     struct FileRequest
     {

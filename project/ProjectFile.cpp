@@ -1,6 +1,7 @@
 #include "ProjectFile.h"
 
 #include "ColorText.h"
+#include "TextLineReader.h"
 #include "UserChars.h"
 #include "passObjects/Bmovie.h"
 #include "platform/Cp1252.h"
@@ -24,38 +25,12 @@ const QString kOldFirstLine = QStringLiteral("Applet Gatewright File");
 const QString kOldVersionLine = QStringLiteral("Saved in Version 1.0");
 // The maker's host, the same one the HTML page names.
 const QString kMakerLine = QStringLiteral("WWW.VELLUMARK.COM");
-
-// Reads lines ending in LF or CR LF; a read past the end gives an empty line,
-// as reading a text file past its end always did for these files.
-class LineReader
-{
-public:
-    explicit LineReader(QIODevice &device) : m_device(device) {}
-
-    bool atEnd() const { return m_device.atEnd(); }
-    // The number of the line next() gave last, counted from 1.
-    int number() const { return m_number; }
-
-    QString next()
-    {
-        ++m_number;
-        QByteArray line = m_device.readLine();
-        if (line.endsWith('\n'))
-            line.chop(1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        return Cp1252::decode(line);
-    }
-
-private:
-    QIODevice &m_device;
-    int m_number = 0;
-};
+const QString kNoEditLine = QStringLiteral("PLEASE DO NOT EDIT!!!!");
 
 // Runs one step of reading and ties an error about the content to the line
 // being read, so that a front end can point at it.
 template<typename Step>
-void atLine(const LineReader &reader, Step step)
+void atLine(const TextLineReader &reader, Step step)
 {
     try {
         step();
@@ -128,6 +103,48 @@ MovieColor::Value colourValue(const QString &value)
     return colour;
 }
 
+// C0 control characters other than tab, and DEL: no text a project holds,
+// but what binary data is full of.
+bool holdsControl(const QString &line)
+{
+    return std::any_of(line.cbegin(), line.cend(), [](QChar c) {
+        return (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7f;
+    });
+}
+
+// Whether a line the reader does not act on still belongs to the format: a
+// line of the header, or the shape every setting has, a key of capital
+// letters, digits and spaces, alone or followed by a colon and a value.
+// "END", the frame rate and settings written by later versions have that
+// shape and are passed over, as they always were. Line 2 of a headed file
+// is the maker's address, whatever it says.
+bool belongsToFormat(const QString &line, int number, bool headed)
+{
+    if (line == kFirstLine || line == kNoEditLine)
+        return true;
+    if (holdsControl(line))
+        return false;
+    if (headed && number == 2)
+        return true;
+    if (line.trimmed().isEmpty())
+        return true;
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    const QStringView key = QStringView(line).left(colon < 0 ? line.size() : colon);
+    if (key.isEmpty() || key.front() < QLatin1Char('A') || key.front() > QLatin1Char('Z'))
+        return false;
+    return std::all_of(key.cbegin(), key.cend(), [](QChar c) {
+        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            || c == QLatin1Char(' ');
+    });
+}
+
+[[noreturn]] void refuseLine(const QString &path, int number, const QString &line)
+{
+    throw GatewrightError(QCoreApplication::translate("ProjectFile", "Line %1 of \"%2\" is not a line of a Gatewright project: %3")
+                              .arg(QString::number(number), QDir::toNativeSeparators(path), PrintableText::of(line)),
+                          number);
+}
+
 // Whether the file's last line is "END", as every written project's is; the
 // read position is kept.
 bool endsWithEndLine(QFile &file)
@@ -140,13 +157,6 @@ bool endsWithEndLine(QFile &file)
     while (tail.endsWith('\n') || tail.endsWith('\r'))
         tail.chop(1);
     return tail == "END" || tail.endsWith("\nEND");
-}
-
-void openForReading(QFile &file)
-{
-    if (!file.open(QIODevice::ReadOnly))
-        throw GatewrightError(QCoreApplication::translate("ProjectFile", "Cannot open file \"%1\". %2")
-                                  .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
 }
 
 enum class Key {
@@ -263,7 +273,7 @@ QByteArray projectBytes(const Bmovie &movie)
     QStringList lines;
     const CaptionFont &font = movie.userBox.captionFont;
     const auto number = [](int n) { return QString::number(n); };
-    lines << kFirstLine << kMakerLine << QStringLiteral("PLEASE DO NOT EDIT!!!!")
+    lines << kFirstLine << kMakerLine << kNoEditLine
           << QString()
           << QStringLiteral("MOVIE WIDTH:") + number(movie.width)
           << QStringLiteral("MOVIE HEIGHT:") + number(movie.height)
@@ -336,8 +346,8 @@ ProjectFile::LoadResult ProjectFile::LoadProject(Bmovie &movie, const QString &p
     result.loaded = true;
 
     QFile file(path);
-    openForReading(file);
-    LineReader reader(file);
+    SafeFile::openForReading(file);
+    TextLineReader reader(file);
     QString line = reader.next();
     if (line == kOldFirstLine) {
         file.close();
@@ -406,10 +416,15 @@ ProjectFile::LoadResult ProjectFile::LoadProject(Bmovie &movie, const QString &p
                 case Key::ButtonTy: movie.submitButton.transparentY = integerValue(value); break;
                 case Key::AddUser: addUserFromLine(movie, value); break;
                 }
+            } else if (!belongsToFormat(line, reader.number(), headed)) {
+                refuseLine(path, reader.number(), line);
             }
         });
         line = reader.next();
     }
+    // The last line is passed over, but it too must be the format's.
+    if (!line.isEmpty() && !belongsToFormat(line, reader.number(), headed))
+        refuseLine(path, reader.number(), line);
     file.close();
     finishLoad(movie, font, fontColour, result);
     return result;
@@ -418,41 +433,48 @@ ProjectFile::LoadResult ProjectFile::LoadProject(Bmovie &movie, const QString &p
 void ProjectFile::LoadVersion1Project(Bmovie &movie, const QString &path, LoadResult &result)
 {
     QFile file(path);
-    openForReading(file);
-    LineReader reader(file);
+    SafeFile::openForReading(file);
+    TextLineReader reader(file);
     reader.next();
+    // Every line is text; positions alone say what it holds.
+    const auto nextLine = [&] {
+        const QString line = reader.next();
+        if (holdsControl(line))
+            refuseLine(path, reader.number(), line);
+        return line;
+    };
     CaptionFont font;
     MovieColor::Value fontColour = MovieColor::clWindowText;
     int count = 0;
     atLine(reader, [&] {
-        if (reader.next() != kOldVersionLine)
+        if (nextLine() != kOldVersionLine)
             throw GatewrightError(QCoreApplication::translate("ProjectFile", "Cannot open this file version... sorry!"));
-        reader.next();
-        movie.SetHeight(sizeValue(reader.next()));
-        movie.SetWidth(sizeValue(reader.next()));
-        movie.SetBackColor(colourValue(reader.next()));
-        fontColour = colourValue(reader.next());
-        movie.defaultUrl = checkedLink(reader.next());
-        movie.defaultFrame = reader.next();
-        reader.next();
-        count = integerValue(reader.next());
+        nextLine();
+        movie.SetHeight(sizeValue(nextLine()));
+        movie.SetWidth(sizeValue(nextLine()));
+        movie.SetBackColor(colourValue(nextLine()));
+        fontColour = colourValue(nextLine());
+        movie.defaultUrl = checkedLink(nextLine());
+        movie.defaultFrame = nextLine();
+        nextLine();
+        count = integerValue(nextLine());
     });
-    reader.next();
-    reader.next();
-    reader.next();
+    nextLine();
+    nextLine();
+    nextLine();
 
     // A count larger than the file holds ends with the file: a damaged count
     // must not add millions of empty users.
     for (int i = 0; i < count && !reader.atEnd(); ++i) {
-        const QString userName = reader.next();
-        const QString password = reader.next();
+        const QString userName = nextLine();
+        const QString password = nextLine();
         movie.AddUser(userName, password, QString(), QString(), false);
     }
     // The old format has no flag: a user whose link is the default page uses
     // it. The link and frame stay the user's own either way.
     for (userData &user : movie.users) {
-        atLine(reader, [&] { user.link = checkedLink(reader.next()); });
-        user.frame = reader.next();
+        atLine(reader, [&] { user.link = checkedLink(nextLine()); });
+        user.frame = nextLine();
         user.useDefaultLink = user.link == movie.defaultUrl && user.frame == movie.defaultFrame;
     }
     if (!movie.users.isEmpty())

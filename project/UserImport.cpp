@@ -1,13 +1,13 @@
 #include "UserImport.h"
 
+#include "TextLineReader.h"
 #include "UserChars.h"
 #include "passObjects/Bmovie.h"
-#include "platform/Cp1252.h"
 #include "platform/GatewrightError.h"
 #include "platform/PrintableText.h"
+#include "platform/SafeFile.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QSet>
 
@@ -41,9 +41,7 @@ bool UserImport::holdsSpace(const Fields &fields)
 UserImport::Result UserImport::importUsers(Bmovie &movie, const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw GatewrightError(QCoreApplication::translate("UserImport", "Cannot open file \"%1\". %2")
-                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
+    SafeFile::openForReading(file);
     // Names taken so far, so a large file is not checked against every user
     // once per line.
     QSet<QString> names;
@@ -52,27 +50,27 @@ UserImport::Result UserImport::importUsers(Bmovie &movie, const QString &path)
         names.insert(user.userName);
 
     Result result;
-    int number = 0;
-    while (!file.atEnd()) {
-        QByteArray bytes = file.readLine();
-        if (bytes.isEmpty() && file.error() != QFileDevice::NoError)
-            throw GatewrightError(QCoreApplication::translate("UserImport", "Cannot read file \"%1\". %2")
-                                      .arg(QDir::toNativeSeparators(path), file.errorString()));
-        ++number;
-        if (bytes.endsWith('\n'))
-            bytes.chop(1);
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
-        const QString line = Cp1252::decode(bytes);
+    TextLineReader reader(file);
+    while (!reader.atEnd()) {
+        const QString line = reader.next();
+        const int number = reader.number();
+        if (line.trimmed().isEmpty()) {
+            ++result.blankLines;
+            continue;
+        }
         const Fields user = splitLine(line);
         if (names.contains(user.userName))
             continue;
         if (holdsSpace(user)) {
-            result.skipped.append({number, line});
+            result.skipped.append({number, line, SkippedLine::Reason::Space});
             continue;
         }
         if (!UserChars::linkAllowed(user.link)) {
-            result.skipped.append({number, line, true});
+            result.skipped.append({number, line, SkippedLine::Reason::RefusedLink});
+            continue;
+        }
+        if (user.userName.isEmpty() && user.password.isEmpty()) {
+            result.skipped.append({number, line, SkippedLine::Reason::NoLogin});
             continue;
         }
         names.insert(user.userName);
@@ -89,10 +87,14 @@ QString UserImport::describeSkipped(const QList<SkippedLine> &skipped, int limit
     for (const SkippedLine &line : skipped) {
         if (lines.size() == limit)
             break;
+        QString why;
+        if (line.reason == SkippedLine::Reason::RefusedLink)
+            why = QCoreApplication::translate("UserImport", " (a link of a kind that is not allowed)");
+        else if (line.reason == SkippedLine::Reason::NoLogin)
+            why = QCoreApplication::translate("UserImport", " (no user name or password)");
         lines << QCoreApplication::translate("UserImport", "line %1: %2%3")
                      .arg(line.number)
-                     .arg(PrintableText::of(line.text),
-                          line.refusedLink ? QCoreApplication::translate("UserImport", " (a link of a kind that is not allowed)") : QString());
+                     .arg(PrintableText::of(line.text), why);
     }
     if (skipped.size() > limit)
         lines << QCoreApplication::translate("UserImport", "... and %1 more.").arg(skipped.size() - limit);

@@ -19,19 +19,22 @@ public:
 
     // A line left out because one of its fields holds a space (the project
     // file separates a user's fields by spaces, so such a user would come
-    // back changed after saving and opening), or because its link is not
-    // one a login may follow (UserChars::linkAllowed).
+    // back changed after saving and opening), because its link is not one
+    // a login may follow (UserChars::linkAllowed), or because it has neither
+    // user name nor password (empty boxes would log in as that user).
     struct SkippedLine
     {
+        enum class Reason { Space, RefusedLink, NoLogin };
         int number; // 1-based
         QString text;
-        bool refusedLink = false;
+        Reason reason = Reason::Space;
     };
 
     struct Result
     {
         int added = 0;
         QList<SkippedLine> skipped;
+        int blankLines = 0; // empty or blanks only: passed over, not listed
     };
 
     // At most four fields split at commas; missing ones are empty, text after
@@ -41,9 +44,10 @@ public:
 
     // Adds every line's user whose name is not taken yet (earlier lines of the
     // same file included); with link and frame both empty the user takes the
-    // default link. Lines with a space in a field are skipped and listed.
-    // Throws GatewrightError when the file cannot be opened or read; the users
-    // added before stay.
+    // default link. Blank lines are passed over and counted; lines with a
+    // space in a field, a script link or no login are skipped and listed.
+    // Throws GatewrightError when the file is no regular file or cannot be
+    // opened or read; the users added before stay.
     static Result importUsers(Bmovie &movie, const QString &path);
 
     // One line per skipped line ("line 3: a b,pw"), at most `limit` of them

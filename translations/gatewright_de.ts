@@ -652,10 +652,6 @@
         <translation>Filmgröße</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
-    </message>
-    <message>
         <source>Cannot find the button picture &quot;%1&quot;; the built-in picture is used.</source>
         <translation>Das Schaltflächenbild „%1“ wurde nicht gefunden; das eingebaute Bild wird verwendet.</translation>
     </message>
@@ -678,6 +674,10 @@
     <message>
         <source>Cannot open this file version... sorry!</source>
         <translation>Diese Dateiversion kann leider nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Line %1 of &quot;%2&quot; is not a line of a Gatewright project: %3</source>
+        <translation>Zeile %1 von „%2“ ist keine Zeile eines Gatewright-Projekts: %3</translation>
     </message>
 </context>
 <context>
@@ -784,6 +784,10 @@
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht erstellt werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
 </context>
 <context>
@@ -943,6 +947,21 @@
     <message>
         <source>Finish</source>
         <translation>Fertigstellen</translation>
+    </message>
+</context>
+<context>
+    <name>TextLineReader</name>
+    <message>
+        <source>&quot;%1&quot; is larger than %2 MB: it is not a file Gatewright reads.</source>
+        <translation>„%1“ ist größer als %2 MB: Eine solche Datei liest Gatewright nicht.</translation>
+    </message>
+    <message>
+        <source>Cannot read line %1 of &quot;%2&quot;. %3</source>
+        <translation>Zeile %1 von „%2“ kann nicht gelesen werden. %3</translation>
+    </message>
+    <message>
+        <source>Line %1 of &quot;%2&quot; is longer than %3 MB: it is not a line Gatewright reads.</source>
+        <translation>Zeile %1 von „%2“ ist länger als %3 MB: Eine solche Zeile liest Gatewright nicht.</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1219,14 @@
         <source>&amp;Redo %1</source>
         <comment>the step redone</comment>
         <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>These users have neither a user name nor a password, so anyone who leaves both boxes empty logs in as them: rows %1.
+
+Continue all the same?</source>
+        <translation>Diese Benutzer haben weder einen Benutzernamen noch ein Passwort, daher meldet sich jeder als sie an, der beide Felder leer lässt: Zeilen %1.
+
+Trotzdem fortfahren?</translation>
     </message>
 </context>
 <context>
@@ -1697,14 +1724,6 @@ Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Ser
 <context>
     <name>UserImport</name>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
-    </message>
-    <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
-    </message>
-    <message>
         <source>line %1: %2%3</source>
         <translation>Zeile %1: %2%3</translation>
     </message>
@@ -1715,6 +1734,10 @@ Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Ser
     <message>
         <source>... and %1 more.</source>
         <translation>… und %1 weitere.</translation>
+    </message>
+    <message>
+        <source> (no user name or password)</source>
+        <translation> (weder Benutzername noch Passwort)</translation>
     </message>
 </context>
 <context>
@@ -1753,10 +1776,14 @@ Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Ser
         <translation>Textdateien|*.txt|Alle Dateien|*.*</translation>
     </message>
     <message>
-        <source>These lines were not imported: a user name, password, link or frame with a space in it cannot be kept in the project file, and a link may not run script.
+        <source>Blank lines passed over: %1.</source>
+        <translation>Übersprungene Leerzeilen: %1.</translation>
+    </message>
+    <message>
+        <source>These lines were not imported: a user name, password, link or frame with a space in it cannot be kept in the project file, a link may not run script, and a user needs a name or a password.
 
 </source>
-        <translation>Diese Zeilen wurden nicht importiert: Ein Benutzername, Passwort, Link oder Frame mit Leerzeichen kann nicht in der Projektdatei gespeichert werden, und ein Link darf kein Skript ausführen.
+        <translation>Diese Zeilen wurden nicht importiert: Ein Benutzername, Passwort, Link oder Frame mit Leerzeichen kann nicht in der Projektdatei gespeichert werden, ein Link darf kein Skript ausführen, und ein Benutzer braucht einen Namen oder ein Passwort.
 
 </translation>
     </message>
@@ -1817,6 +1844,10 @@ Create the file?</source>
         <translation>%1
 Diese Datei existiert nicht.
 Datei erstellen?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortfahren</translation>
     </message>
 </context>
 </TS>

@@ -652,10 +652,6 @@
         <translation>tamaño de película</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>No se puede abrir el archivo «%1». %2</translation>
-    </message>
-    <message>
         <source>Cannot find the button picture &quot;%1&quot;; the built-in picture is used.</source>
         <translation>No se encuentra la imagen del botón «%1»; se usa la imagen integrada.</translation>
     </message>
@@ -678,6 +674,10 @@
     <message>
         <source>Cannot open this file version... sorry!</source>
         <translation>No se puede abrir esta versión del archivo… ¡Lo sentimos!</translation>
+    </message>
+    <message>
+        <source>Line %1 of &quot;%2&quot; is not a line of a Gatewright project: %3</source>
+        <translation>La línea %1 de «%2» no es una línea de un proyecto de Gatewright: %3</translation>
     </message>
 </context>
 <context>
@@ -784,6 +784,10 @@
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>No se puede crear el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
     </message>
 </context>
 <context>
@@ -943,6 +947,21 @@
     <message>
         <source>Finish</source>
         <translation>Finalizar</translation>
+    </message>
+</context>
+<context>
+    <name>TextLineReader</name>
+    <message>
+        <source>&quot;%1&quot; is larger than %2 MB: it is not a file Gatewright reads.</source>
+        <translation>«%1» ocupa más de %2 MB: Gatewright no lee un archivo así.</translation>
+    </message>
+    <message>
+        <source>Cannot read line %1 of &quot;%2&quot;. %3</source>
+        <translation>No se puede leer la línea %1 de «%2». %3</translation>
+    </message>
+    <message>
+        <source>Line %1 of &quot;%2&quot; is longer than %3 MB: it is not a line Gatewright reads.</source>
+        <translation>La línea %1 de «%2» ocupa más de %3 MB: Gatewright no lee una línea así.</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1219,14 @@
         <source>&amp;Redo %1</source>
         <comment>the step redone</comment>
         <translation>&amp;Rehacer %1</translation>
+    </message>
+    <message>
+        <source>These users have neither a user name nor a password, so anyone who leaves both boxes empty logs in as them: rows %1.
+
+Continue all the same?</source>
+        <translation>Estos usuarios no tienen ni nombre de usuario ni contraseña, así que cualquiera que deje ambos campos vacíos inicia sesión como ellos: filas %1.
+
+¿Desea continuar de todos modos?</translation>
     </message>
 </context>
 <context>
@@ -1697,14 +1724,6 @@ Conéctese solo si sabe que esta es la clave de su servidor. ¿Desea confiar en 
 <context>
     <name>UserImport</name>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>No se puede abrir el archivo «%1». %2</translation>
-    </message>
-    <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation>No se puede leer el archivo «%1». %2</translation>
-    </message>
-    <message>
         <source>line %1: %2%3</source>
         <translation>línea %1: %2%3</translation>
     </message>
@@ -1715,6 +1734,10 @@ Conéctese solo si sabe que esta es la clave de su servidor. ¿Desea confiar en 
     <message>
         <source>... and %1 more.</source>
         <translation>… y %1 más.</translation>
+    </message>
+    <message>
+        <source> (no user name or password)</source>
+        <translation> (sin nombre de usuario ni contraseña)</translation>
     </message>
 </context>
 <context>
@@ -1753,10 +1776,14 @@ Conéctese solo si sabe que esta es la clave de su servidor. ¿Desea confiar en 
         <translation>Archivos de texto|*.txt|Todos los archivos|*.*</translation>
     </message>
     <message>
-        <source>These lines were not imported: a user name, password, link or frame with a space in it cannot be kept in the project file, and a link may not run script.
+        <source>Blank lines passed over: %1.</source>
+        <translation>Líneas en blanco omitidas: %1.</translation>
+    </message>
+    <message>
+        <source>These lines were not imported: a user name, password, link or frame with a space in it cannot be kept in the project file, a link may not run script, and a user needs a name or a password.
 
 </source>
-        <translation>Estas líneas no se han importado: un nombre de usuario, una contraseña, un enlace o un marco que contenga un espacio no se puede guardar en el archivo de proyecto, y un enlace no puede ejecutar scripts.
+        <translation>Estas líneas no se han importado: un nombre de usuario, una contraseña, un enlace o un marco que contenga un espacio no se puede guardar en el archivo de proyecto, un enlace no puede ejecutar scripts, y un usuario necesita un nombre o una contraseña.
 
 </translation>
     </message>
@@ -1817,6 +1844,10 @@ Create the file?</source>
         <translation>%1
 Este archivo no existe.
 ¿Desea crearlo?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
     </message>
 </context>
 </TS>

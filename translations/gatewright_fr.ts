@@ -652,10 +652,6 @@
         <translation>taille d&apos;animation</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
-    </message>
-    <message>
         <source>Cannot find the button picture &quot;%1&quot;; the built-in picture is used.</source>
         <translation>Impossible de trouver l&apos;image de bouton «&#xa0;%1&#xa0;»&#x202f;; l&apos;image intégrée est utilisée.</translation>
     </message>
@@ -678,6 +674,10 @@
     <message>
         <source>Cannot open this file version... sorry!</source>
         <translation>Impossible d&apos;ouvrir cette version de fichier... désolé&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Line %1 of &quot;%2&quot; is not a line of a Gatewright project: %3</source>
+        <translation>La ligne %1 de «&#xa0;%2&#xa0;» n&apos;est pas une ligne de projet Gatewright&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -784,6 +784,10 @@
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
 </context>
 <context>
@@ -943,6 +947,21 @@
     <message>
         <source>Finish</source>
         <translation>Terminer</translation>
+    </message>
+</context>
+<context>
+    <name>TextLineReader</name>
+    <message>
+        <source>&quot;%1&quot; is larger than %2 MB: it is not a file Gatewright reads.</source>
+        <translation>«&#xa0;%1&#xa0;» dépasse %2&#xa0;Mo&#xa0;: Gatewright ne lit pas un tel fichier.</translation>
+    </message>
+    <message>
+        <source>Cannot read line %1 of &quot;%2&quot;. %3</source>
+        <translation>Impossible de lire la ligne %1 de «&#xa0;%2&#xa0;». %3</translation>
+    </message>
+    <message>
+        <source>Line %1 of &quot;%2&quot; is longer than %3 MB: it is not a line Gatewright reads.</source>
+        <translation>La ligne %1 de «&#xa0;%2&#xa0;» dépasse %3&#xa0;Mo&#xa0;: Gatewright ne lit pas une telle ligne.</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1219,14 @@
         <source>&amp;Redo %1</source>
         <comment>the step redone</comment>
         <translation>&amp;Rétablir %1</translation>
+    </message>
+    <message>
+        <source>These users have neither a user name nor a password, so anyone who leaves both boxes empty logs in as them: rows %1.
+
+Continue all the same?</source>
+        <translation>Ces utilisateurs n&apos;ont ni nom d&apos;utilisateur ni mot de passe&#xa0;: quiconque laisse les deux champs vides se connecte en leur nom. Lignes %1.
+
+Continuer malgré tout&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -1697,14 +1724,6 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
 <context>
     <name>UserImport</name>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
-    </message>
-    <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». %2</translation>
-    </message>
-    <message>
         <source>line %1: %2%3</source>
         <translation>ligne %1&#xa0;: %2%3</translation>
     </message>
@@ -1715,6 +1734,10 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
     <message>
         <source>... and %1 more.</source>
         <translation>... et %1 de plus.</translation>
+    </message>
+    <message>
+        <source> (no user name or password)</source>
+        <translation> (ni nom d&apos;utilisateur ni mot de passe)</translation>
     </message>
 </context>
 <context>
@@ -1753,10 +1776,14 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
         <translation>Fichiers texte|*.txt|Tous les fichiers|*.*</translation>
     </message>
     <message>
-        <source>These lines were not imported: a user name, password, link or frame with a space in it cannot be kept in the project file, and a link may not run script.
+        <source>Blank lines passed over: %1.</source>
+        <translation>Lignes vides ignorées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>These lines were not imported: a user name, password, link or frame with a space in it cannot be kept in the project file, a link may not run script, and a user needs a name or a password.
 
 </source>
-        <translation>Ces lignes n&apos;ont pas été importées&#xa0;: un nom d&apos;utilisateur, un mot de passe, un lien ou un cadre contenant un espace ne peut pas être conservé dans le fichier de projet, et un lien ne doit pas exécuter de script.
+        <translation>Ces lignes n&apos;ont pas été importées&#xa0;: un nom d&apos;utilisateur, un mot de passe, un lien ou un cadre contenant un espace ne peut pas être conservé dans le fichier de projet, un lien ne doit pas exécuter de script, et un utilisateur a besoin d&apos;un nom ou d&apos;un mot de passe.
 
 </translation>
     </message>
@@ -1817,6 +1844,10 @@ Create the file?</source>
         <translation>%1
 Ce fichier n&apos;existe pas.
 Créer le fichier&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
     </message>
 </context>
 </TS>

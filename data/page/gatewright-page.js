@@ -1,9 +1,10 @@
 // The HTML5 login page: the movie's two frames without a player. Runs after
 // gatewright-login.js in the same script element.
 //
-// The page's data block (#gw-data, JSON) holds the salt, the iteration count
-// and the entries as [check value, cipher text] in lower-case hex, each
-// encrypted with its own position. A login derives the key of the joined
+// The page's data block (#gw-data, JSON) holds the salt, the iteration count,
+// this export's nonce and the entries as [check value, cipher text] in
+// lower-case hex, each encrypted with its own position under the stream key
+// HMAC(derived key, "stream" | nonce). A login derives the key of the joined
 // user name and password once, compares its check value with the entries and
 // decrypts the match: URL, a zero unit, target, as big-endian UTF-16 units.
 // The export keeps only the first entry of equal keys, so at most one
@@ -120,12 +121,20 @@
     window.gatewrightOpen(url, target || '_self', line);
   }
 
+  // HMAC(key, "stream" | nonce): the key of this export's keystreams.
+  function streamKey(key) {
+    var nonce = fromHex(data.nonce), message = new Uint8Array(6 + nonce.length);
+    message.set(ascii('stream'));
+    message.set(nonce, 6);
+    return window.gatewrightHmac(key, message);
+  }
+
   function check(derivedHex) {
     var key = fromHex(derivedHex);
     var value = toHex(window.gatewrightHmac(key, ascii('check')).subarray(0, 16));
     for (var i = 0; i < data.entries.length; i++) {
       if (data.entries[i][0] === value) {
-        var destination = decrypt(key, i, data.entries[i][1]);
+        var destination = decrypt(streamKey(key), i, data.entries[i][1]);
         return open(destination[0], destination[1]);
       }
     }

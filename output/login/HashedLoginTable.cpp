@@ -157,6 +157,12 @@ HashedLoginTable::HashedLoginTable()
 HashedLoginTable::HashedLoginTable(const QByteArray &salt, int iterations, Derivation derivation)
     : m_salt(salt), m_iterations(std::max(1, iterations)), m_derivation(derivation)
 {
+    // The page's slow keys are cached with their salt, which therefore
+    // outlives one export; the classic movie draws a new salt every time.
+    if (derivation == Derivation::ByPage) {
+        m_nonce.resize(LoginCrypto::kNonceSize);
+        QRandomGenerator::system()->generate(m_nonce.begin(), m_nonce.end());
+    }
 }
 
 void HashedLoginTable::addEntry(const QByteArray &key, const QByteArray &url, const QByteArray &target)
@@ -185,6 +191,9 @@ QList<QByteArray> HashedLoginTable::cells() const
     }
 
     const std::vector<QByteArray> derived = deriveKeys(keys);
+    std::vector<QByteArray> streamKeys(m_nonce.isEmpty() ? 0 : derived.size());
+    for (std::size_t i = 0; i < streamKeys.size(); ++i)
+        streamKeys[i] = LoginCrypto::streamKey(derived[i], m_nonce);
 
     QList<QByteArray> cells(m_entries.size() * 2);
     QByteArray *out = cells.data();
@@ -194,8 +203,9 @@ QList<QByteArray> HashedLoginTable::cells() const
         const qsizetype end = std::min(count, qsizetype(batch + 1) * kBatch);
         for (qsizetype i = qsizetype(batch) * kBatch; i < end; ++i) {
             const Entry &e = m_entries[i];
-            const QByteArray &dk = derived[std::size_t(entrySlot[std::size_t(i)])];
-            auto pair = LoginCrypto::hexCells(dk, int(i), e.url, e.target);
+            const auto slot = std::size_t(entrySlot[std::size_t(i)]);
+            auto pair = LoginCrypto::hexCells(derived[slot], int(i), e.url, e.target,
+                                              streamKeys.empty() ? QByteArray() : streamKeys[slot]);
             out[2 * i] = std::move(pair[0]);
             out[2 * i + 1] = std::move(pair[1]);
         }
@@ -374,7 +384,16 @@ void HashedLoginTable::defineLogin(Avm1Writer &w) const
     w.get("i");
     w.push(integer(2));
     w.op(Op::Divide);
-    w.get("d");
+    if (m_nonce.isEmpty()) {
+        w.get("d");
+    } else {
+        // gw$K(gw$B(gw$M(d, "stream" | nonce))): the prepared stream key
+        pushBytes(w, QByteArrayLiteral("stream") + m_nonce);
+        w.get("d");
+        callFunction(w, Avm1Crypto::kHmac, 2);
+        callFunction(w, Avm1Crypto::kWordsToBytes, 1);
+        callFunction(w, Avm1Crypto::kHmacKey, 1);
+    }
     callFunction(w, Avm1Crypto::kDecrypt, 3);
     w.op(Op::DefineLocal);
     w.get("r");

@@ -20,6 +20,11 @@ class DerivedKeyCache;
 // Frame 1 defines the functions and the array "gw$T": check value, cipher
 // text, check value, ... as lower-case hex, in list order.
 //
+// A table whose salt is kept between exports (so that derived keys can be
+// found again) also draws a nonce per export and encrypts under
+// LoginCrypto::streamKey: a destination published twice never shares a
+// keystream, and one that leaked cannot be XORed open from the other.
+//
 // With Derivation::ByPage the movie leaves the slow derivation to the page
 // that hosts it: a click hands the salt, the count and the typed text to the
 // page's script (ExternalInterface, SWF 8), shows "Checking..." in the
@@ -53,7 +58,8 @@ public:
 
     // A fresh random salt.
     HashedLoginTable();
-    // A given salt and iteration count, for tests and measurements.
+    // A given salt and iteration count: kept salts, tests and measurements.
+    // A table derived by the page also draws its nonce here.
     HashedLoginTable(const QByteArray &salt, int iterations, Derivation derivation = Derivation::InMovie);
 
     // Derived keys are looked up in and added to the cache (none: no cache).
@@ -69,6 +75,10 @@ public:
     bool usesMessageLine() const override { return m_derivation == Derivation::ByPage && !m_entries.isEmpty(); }
 
     const QByteArray &salt() const { return m_salt; }
+    // Empty: the destinations are encrypted under the derived key itself.
+    const QByteArray &nonce() const { return m_nonce; }
+    // A given nonce, for tests that compare two tables byte by byte.
+    void setNonce(const QByteArray &nonce) { m_nonce = nonce; }
     int iterations() const { return m_iterations; }
     Derivation derivation() const { return m_derivation; }
 
@@ -84,6 +94,7 @@ private:
 
     struct Entry { QByteArray key, url, target; };
     QByteArray m_salt;
+    QByteArray m_nonce;
     int m_iterations;
     Derivation m_derivation = Derivation::InMovie;
     DerivedKeyCache *m_cache = nullptr;

@@ -208,6 +208,11 @@ QByteArray LoginCrypto::keystream(const QByteArray &derivedKey, int index, int l
     return out;
 }
 
+QByteArray LoginCrypto::streamKey(const QByteArray &derivedKey, const QByteArray &nonce)
+{
+    return hmacSha256(derivedKey, QByteArrayLiteral("stream") + nonce);
+}
+
 QByteArray LoginCrypto::destinationPlaintext(const QByteArray &urlCp1252, const QByteArray &targetCp1252)
 {
     const QString text = Cp1252::decode(urlCp1252) + QChar(0) + Cp1252::decode(targetCp1252);
@@ -230,7 +235,8 @@ QByteArray LoginCrypto::encryptDestination(const QByteArray &derivedKey, int ind
 }
 
 std::array<QByteArray, 2> LoginCrypto::hexCells(const QByteArray &derivedKey, int index,
-                                                const QByteArray &urlCp1252, const QByteArray &targetCp1252)
+                                                const QByteArray &urlCp1252, const QByteArray &targetCp1252,
+                                                const QByteArray &streamKey)
 {
     static constexpr char kDigits[] = "0123456789abcdef";
     const auto putHex = [](char *out, uchar byte) {
@@ -242,6 +248,7 @@ std::array<QByteArray, 2> LoginCrypto::hexCells(const QByteArray &derivedKey, in
     char check[32];
     const State checkMac = key.mac("check", 5);
     putState(check, checkMac);
+    const HmacKey streamMac = streamKey.isEmpty() ? key : HmacKey(streamKey);
     QByteArray checkHex(2 * kCheckSize, Qt::Uninitialized);
     for (int i = 0; i < kCheckSize; ++i)
         putHex(checkHex.data() + 2 * i, uchar(check[i]));
@@ -262,7 +269,7 @@ std::array<QByteArray, 2> LoginCrypto::hexCells(const QByteArray &derivedKey, in
     for (qsizetype at = 0; at < size; at += 32) {
         putU32(msg + 7, quint32(at / 32));
         char stream[32];
-        putState(stream, key.mac(msg, sizeof msg));
+        putState(stream, streamMac.mac(msg, sizeof msg));
         for (qsizetype i = at; i < std::min(size, at + 32); i += 2) {
             const char16_t unit = unitAt(i / 2);
             putHex(out + 2 * i, uchar(char(unit >> 8) ^ stream[i - at]));

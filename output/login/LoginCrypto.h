@@ -13,6 +13,7 @@ public:
     static constexpr int kSaltSize = 16;
     static constexpr int kKeySize = 32;   // derived key, one SHA-256 output
     static constexpr int kCheckSize = 16; // truncated check value per login key
+    static constexpr int kNonceSize = 16; // per export, where the salt is kept between exports
 
     // SHA-256's round constants and initial state, shared with the movie's
     // own implementation so the two cannot drift apart.
@@ -51,6 +52,11 @@ public:
     static QByteArray checkValue(const QByteArray &derivedKey);
     // XOR keystream for entry `index`: HMAC(key, "enc" | index | block) blocks.
     static QByteArray keystream(const QByteArray &derivedKey, int index, int length);
+    // The key an export's keystreams come from where the salt, and with it
+    // the derived key, stays the same from one export to the next:
+    // HMAC(derivedKey, "stream" | nonce). A fresh nonce per export keeps two
+    // exports from ever sharing a stream.
+    static QByteArray streamKey(const QByteArray &derivedKey, const QByteArray &nonce);
 
     // The plaintext of an entry: URL, a zero unit, target, each character as
     // a big-endian UTF-16 unit, zero units up to a multiple of 16 bytes so
@@ -59,7 +65,9 @@ public:
     static QByteArray encryptDestination(const QByteArray &derivedKey, int index,
                                          const QByteArray &urlCp1252, const QByteArray &targetCp1252);
     // An entry's two table cells, checkValue and encryptDestination as
-    // lower-case hex, built together: the export makes one per user.
+    // lower-case hex, built together: the export makes one per user. The
+    // destination is encrypted under streamKey when one is given.
     static std::array<QByteArray, 2> hexCells(const QByteArray &derivedKey, int index,
-                                              const QByteArray &urlCp1252, const QByteArray &targetCp1252);
+                                              const QByteArray &urlCp1252, const QByteArray &targetCp1252,
+                                              const QByteArray &streamKey = QByteArray());
 };

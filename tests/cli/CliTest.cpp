@@ -112,12 +112,17 @@ TEST_F(CliTest, FailedReadsAndWritesExitWithOne)
     const QString project = makeProject();
     write(QStringLiteral("bad.gtw"), "MOVIE WIDTH:wide\r\nEND\r\n");
     write(QStringLiteral("bad-later.gtw"), "VELLUMARK GATEWRIGHT FILE\r\nMOVIE WIDTH:150\r\nMOVIE HEIGHT:12x\r\nEND\r\n");
+    write(QStringLiteral("junk.gtw"), "VELLUMARK GATEWRIGHT FILE\r\nMOVIE WIDTH:150\r\n\x7f\x45LF\x02\x01\r\nEND\r\n");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.txt")).constData(), 0600), 0);
     const struct { QStringList args; const char *mentions; } cases[] = {
         {{"code", path("missing.gtw")}, "missing.gtw"},
         {{"page", path("bad.gtw")}, "bad.gtw:1: 'wide' is not a valid integer value"},
         {{"page", path("bad-later.gtw")}, "bad-later.gtw:3: '12x' is not a valid integer value"},
         {{"code", GW_PROJECT_FIXTURES "/old-version-2.gtw"}, "old-version-2.gtw:2: Cannot open this file version... sorry!"},
         {{"import", project, path("nobody.txt")}, "nobody.txt"},
+        {{"import", project, path("pipe.txt")}, "pipe.txt\". It is not a regular file."},
+        {{"import", project, "/dev/zero"}, "\"/dev/zero\". It is not a regular file."},
+        {{"code", path("junk.gtw")}, "Line 3 of \""},
         {{"convert", project, path("no/folder/out.gtw")}, "no/folder/out.gtw"},
         {{"page", project, "-o", path("no/folder/out.html")}, "no/folder/out.html"},
     };
@@ -190,6 +195,30 @@ TEST_F(CliTest, ImportAddsUsersAndSavesTheProject)
     EXPECT_EQ(run({QStringLiteral("import"), project, QStringLiteral("users.txt")}).exitCode, 0);
     EXPECT_EQ(read(QStringLiteral("p.gtw")), saved);
     EXPECT_EQ(settingsTouched(), QStringList());
+}
+
+// Blank lines become no users, and a user with neither name nor password
+// is warned of wherever the logins are written.
+TEST_F(CliTest, BlankLinesAreCountedAndEmptyLoginsWarnedOf)
+{
+    const QString project = makeProject();
+    write(QStringLiteral("users.txt"), "\r\ncarl,pw\r\n,\r\n\r\n");
+    const CliRun imported = run({QStringLiteral("import"), project, QStringLiteral("users.txt")});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err.constData();
+    EXPECT_TRUE(imported.err.endsWith("gatewright-cli: 1 user added, 2 blank lines skipped\n")) << imported.err.constData();
+    EXPECT_TRUE(imported.err.contains("line 3 not imported, it has no user name or password: ,\n")) << imported.err.constData();
+
+    Bmovie movie;
+    ProjectFile::LoadProject(movie, project);
+    movie.AddUser(QString(), QString(), QString(), QString(), true);
+    ProjectFile::SaveProject(movie, project);
+    for (const QStringList &args : {QStringList{"export", project, "-o", path("e.swf")},
+                                    QStringList{"html5", project, "-o", path("e.html")}}) {
+        const CliRun r = run(args);
+        EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+        EXPECT_EQ(r.err, "gatewright-cli: warning: the user in row 4 has neither a user name nor a password: "
+                         "empty boxes log in\n");
+    }
 }
 
 TEST_F(CliTest, ExportWritesTheMovieWhereAsked)

@@ -745,6 +745,40 @@ TEST_F(CommandsTest, UploadWritesOnlyTheMovieThenShowsTheSiteManager)
     EXPECT_EQ(sitesShown, 2);
 }
 
+// A user with neither name nor password lets empty boxes log in: every
+// command that writes the logins says so first, and Cancel writes nothing.
+TEST_F(CommandsTest, EmptyLoginIsNamedBeforeTheLoginsAreWrittenAndCancelWritesNothing)
+{
+    movie()->AddUser(QStringLiteral("ann"), QStringLiteral("pw"), QString(), QString(), true);
+    movie()->AddUser(QString(), QString(), QString(), QString(), true);
+    movie()->SetSwfLocation(projects(), QStringLiteral("empty.swf"));
+    const struct { const char *name; void (TmainWindow::*command)(); } commands[] = {
+        {"save", &TmainWindow::save},
+        {"save as SWF", &TmainWindow::saveAsSwf},
+        {"save as HTML5 page", &TmainWindow::saveAsHtml5Page},
+        {"preview", &TmainWindow::preview},
+        {"upload", &TmainWindow::upload},
+    };
+    for (const auto &c : commands) {
+        const qsizetype before = dialogs.asked.size();
+        dialogs.answerQuestion(Answer::Cancel, UserDialogs::Buttons::ContinueCancel);
+        run(c.command);
+        EXPECT_EQ(dialogs.asked.size(), before + 1) << c.name;
+        EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("rows 2."))) << dialogs.last().text.toStdString();
+        EXPECT_TRUE(projectFiles().isEmpty()) << c.name;
+    }
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(window->publishingStarted());
+
+    dialogs.answerQuestion(Answer::Yes, UserDialogs::Buttons::ContinueCancel);
+    run(&TmainWindow::save);
+    EXPECT_EQ(projectFiles(), QStringList({QStringLiteral("empty.gtw"), QStringLiteral("empty.swf")}));
+
+    // With a name or a password each, nothing is asked.
+    movie()->users[1].password = QStringLiteral("pw2");
+    run(&TmainWindow::save);
+}
+
 TEST_F(CommandsTest, WithoutADocumentOnlyNewAndOpenWork)
 {
     const QString path = writeProject(QStringLiteral("closed"));

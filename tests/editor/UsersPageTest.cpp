@@ -393,11 +393,12 @@ TEST_F(UsersPageTest, ImportAddsEachNewNameOnceAndListsTheLinesItLeftOut)
     page().importUsers();
     EXPECT_EQ(dialogs.asked.at(0).request.filter, "Text Files|*.txt|All Files|*.*");
     EXPECT_TRUE(dialogs.last().text.endsWith(QStringLiteral("line 6: ed,p w,http://x/e,_top"))) << dialogs.last().text.toStdString();
+    EXPECT_TRUE(dialogs.last().text.startsWith(QStringLiteral("Blank lines passed over: 1.\n\n")))
+        << dialogs.last().text.toStdString();
     const QList<userData> expected = {
         {true, QStringLiteral("ann"), QStringLiteral("pw"), {}, {}},
         {true, QStringLiteral("bob"), {}, {}, {}},
         {false, QStringLiteral("cy"), QStringLiteral("pw"), {}, QStringLiteral("_blank")},
-        {true, {}, {}, {}, {}},
         {false, QStringLiteral("di"), QStringLiteral("pw"), QStringLiteral("http://x/d"), {}},
         {false, QStringLiteral("fay"), QStringLiteral("pw"), QStringLiteral("http://x/f"), QStringLiteral("_top")},
     };

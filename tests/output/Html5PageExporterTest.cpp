@@ -1,4 +1,5 @@
 #include "output/Html5PageExporter.h"
+#include "output/login/LoginCrypto.h"
 #include "passObjects/Bmovie.h"
 #include "platform/Cp1252.h"
 #include "platform/GatewrightError.h"
@@ -143,6 +144,43 @@ TEST(Html5PageExporter, LoginTableKeepsTheFirstEntryOfAKeyAndNothingInTheClear)
             utf16 += QByteArray(1, '\0') + c;
         for (const QByteArray &form : {plain, plain.toHex(), utf16.toHex(), plain.toBase64()})
             EXPECT_FALSE(html.contains(form)) << secret << " as " << form.constData();
+    }
+}
+
+// The page keeps its salt between exports so that its slow keys are found
+// again; each export's nonce still gives the same user at the same place a
+// new keystream, and the page alone is all it takes to decrypt, given the login.
+TEST(Html5PageExporter, TwoExportsNeverShareAKeystreamAndDecryptFromThePageAlone)
+{
+    Bmovie movie;
+    movie.AddUser(QStringLiteral("ann"), QStringLiteral("pw1"), QStringLiteral("changed-after-a-leak.html"),
+                  QStringLiteral("_self"), false);
+    QJsonObject data[2];
+    for (QJsonObject &d : data) {
+        const QByteArray html = Html5PageExporter().MakePage(movie, QStringLiteral("/site/again.html")).html;
+        d = QJsonDocument::fromJson(
+            elementText(html, "<script type=\"application/json\" id=\"gw-data\">", "</script>")).object();
+    }
+    const auto entry = [](const QJsonObject &d, int cell) {
+        return d.value(QStringLiteral("entries")).toArray().at(0).toArray().at(cell).toString().toLatin1();
+    };
+    EXPECT_EQ(data[0].value(QStringLiteral("salt")), data[1].value(QStringLiteral("salt")));
+    EXPECT_EQ(entry(data[0], 0), entry(data[1], 0));
+    EXPECT_NE(entry(data[0], 1), entry(data[1], 1));
+
+    for (const QJsonObject &d : data) {
+        const QByteArray salt = QByteArray::fromHex(d.value(QStringLiteral("salt")).toString().toLatin1());
+        const QByteArray nonce = QByteArray::fromHex(d.value(QStringLiteral("nonce")).toString().toLatin1());
+        ASSERT_EQ(nonce.size(), 16);
+        const QByteArray key = LoginCrypto::deriveKey("annpw1", salt, d.value(QStringLiteral("iterations")).toInt());
+        EXPECT_EQ(entry(d, 0), LoginCrypto::checkValue(key).toHex());
+        const QByteArray stream = LoginCrypto::keystream(LoginCrypto::streamKey(key, nonce), 0, 64);
+        const QByteArray cipher = QByteArray::fromHex(entry(d, 1));
+        QString plain;
+        for (qsizetype i = 0; i + 1 < cipher.size(); i += 2)
+            plain += QChar(((uchar(cipher[i] ^ stream[i])) << 8) | uchar(cipher[i + 1] ^ stream[i + 1]));
+        EXPECT_TRUE(plain.startsWith(QStringLiteral("changed-after-a-leak.html") + QChar(0) + QStringLiteral("_self")))
+            << plain.toStdString();
     }
 }
 

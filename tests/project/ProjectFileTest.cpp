@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/resource.h>
 
 namespace {
@@ -350,6 +351,121 @@ TEST_F(ProjectFileTest, OnlyFilesThatStartLikeAProjectLoad)
             EXPECT_TRUE(e.message().contains(QString::fromLatin1(c.message))) << qPrintable(e.message());
         }
         EXPECT_TRUE(movie.projectPath.isEmpty()) << c.name;
+    }
+}
+
+// A file that starts like a project must go on like one: the first line
+// that is neither a setting, nor of a setting's shape, nor the header stops
+// the load, and the message names file and line. Settings of a later
+// version (a key of capitals, with or without a value) are passed over.
+TEST_F(ProjectFileTest, LinesThatAreNotTheFormatsAreRefusedByNumber)
+{
+    QByteArray noise(300, '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 131 + 17) % 251);
+    const struct { const char *name; QByteArray after; int line; } cases[] = {
+        {"noise.gtw", noise, 6},
+        {"nul.gtw", QByteArray("\0\0\0\0", 4), 6},
+        {"lower.gtw", "movie width:300", 6},
+        {"html.gtw", "<script>alert(1)</script>", 6},
+        {"bom.gtw", "\xef\xbb\xbfMOVIE WIDTH:300", 6},
+        {"spaced.gtw", "  MOVIE WIDTH:300", 6},
+        {"keyless.gtw", ":300", 6},
+    };
+    for (const auto &c : cases) {
+        QByteArray text = crlf(kDefaultLines);
+        text.insert(text.indexOf("MOVIE HEIGHT:"), c.after + "\r\n");
+        Bmovie movie;
+        try {
+            ProjectFile::LoadProject(movie, write(QString::fromLatin1(c.name), text));
+            ADD_FAILURE() << "no error for " << c.name;
+        } catch (const GatewrightError &e) {
+            EXPECT_EQ(e.line(), c.line) << c.name;
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Line %1 of \"%2\" is not a line of a Gatewright project")
+                                                   .arg(c.line).arg(QDir::toNativeSeparators(path(QString::fromLatin1(c.name))))))
+                << qPrintable(e.message());
+            EXPECT_FALSE(e.message().contains(QChar(0))) << c.name;
+        }
+    }
+
+    // Old and future lines of the format's shape, and a maker's line that
+    // names someone else, load as before.
+    QStringList lines = kDefaultLines;
+    lines[1] = QStringLiteral("www.example.org/gatewright?v=5");
+    lines.insert(6, QStringLiteral("MOVIE LOCK PAGES:1"));
+    lines.insert(6, QStringLiteral("MOVIE LOCK PAGES TRUE"));
+    lines.insert(6, QStringLiteral("END"));
+    lines.insert(6, QStringLiteral("\t "));
+    lines.insert(lines.size() - 1, QStringLiteral("ADD USER:1ann pw  "));
+    Bmovie movie;
+    ProjectFile::LoadProject(movie, write("later.gtw", crlf(lines)));
+    EXPECT_EQ(movie.height, 100);
+    EXPECT_EQ(movie.users.size(), 1);
+
+    // The older format holds text lines only.
+    Bmovie old;
+    const QByteArray oldText = "Applet Gatewright File\r\nSaved in Version 1.0\r\nx\r\n100\r\n120\r\nclWhite\r\n"
+                               "clBlack\r\n\r\n\r\n\r\n1\r\n\r\n\r\n\r\nann\x01\x02\r\npw\r\n\r\n\r\n";
+    try {
+        ProjectFile::LoadProject(old, write("old-binary.gtw", oldText));
+        ADD_FAILURE() << "no error for a control character in the older format";
+    } catch (const GatewrightError &e) {
+        EXPECT_EQ(e.line(), 15);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("ann\\x01\\x02"))) << qPrintable(e.message());
+    }
+}
+
+// A shared file of a gigabyte of zeros must not freeze the editor: files and
+// lines beyond what any project holds are refused before they are read.
+TEST_F(ProjectFileTest, HugeFilesAndLinesAreRefusedBeforeTheyAreRead)
+{
+    const QString huge = path("huge.gtw");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(crlf(kDefaultLines.mid(0, 5)));
+        ASSERT_TRUE(file.resize(qint64(1) << 30)); // sparse: costs no disk
+    }
+    QByteArray longLine = crlf(kDefaultLines.mid(0, 4));
+    longLine += "MOVIE DEFAULT URL:http://x/" + QByteArray(1024 * 1024, 'a') + "\r\n";
+    longLine += crlf(kDefaultLines.mid(4));
+    const struct { QString path; int line; const char *message; } cases[] = {
+        {huge, 0, "is larger than 64 MB"},
+        {write("long.gtw", longLine), 5, "Line 5 of"},
+    };
+    for (const auto &c : cases) {
+        Bmovie movie;
+        try {
+            ProjectFile::LoadProject(movie, c.path);
+            ADD_FAILURE() << "no error for " << qPrintable(c.path);
+        } catch (const GatewrightError &e) {
+            EXPECT_EQ(e.line(), c.line);
+            EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(c.path))) << qPrintable(e.message());
+            EXPECT_TRUE(e.message().contains(QString::fromLatin1(c.message))) << qPrintable(e.message());
+        }
+    }
+    // A link just within the bound still loads.
+    QByteArray longest = crlf(kDefaultLines.mid(0, 4));
+    longest += "MOVIE DEFAULT URL:http://x/" + QByteArray(1024 * 1024 - 27, 'a') + "\r\n";
+    longest += crlf(kDefaultLines.mid(4));
+    Bmovie movie;
+    ProjectFile::LoadProject(movie, write("longest.gtw", longest));
+    EXPECT_EQ(movie.defaultUrl.size(), 1024 * 1024 - 18);
+}
+
+// Reading a pipe would wait for a writer for ever, a device would never end.
+TEST_F(ProjectFileTest, OnlyRegularFilesAreRead)
+{
+    const QString fifo = path("pipe.gtw");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &what : {fifo, QStringLiteral("/dev/zero")}) {
+        Bmovie movie;
+        try {
+            ProjectFile::LoadProject(movie, what);
+            ADD_FAILURE() << "no error for " << qPrintable(what);
+        } catch (const GatewrightError &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("It is not a regular file."))) << qPrintable(e.message());
+        }
     }
 }
 

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 TEST(UserImport, SplitsIntoAtMostFourFields)
 {
@@ -43,11 +47,11 @@ TEST(UserImport, AddsNewUsersOnceWithTheirDefaultLinkRule)
     movie.modified = false;
 
     const UserImport::Result result = UserImport::importUsers(movie, file);
-    EXPECT_EQ(result.added, 5);
+    EXPECT_EQ(result.added, 4);
+    EXPECT_EQ(result.blankLines, 2); // lines 4 and 7: no user with an empty login
     const QList<userData> expected = {
         {true, QStringLiteral("bob"), QStringLiteral("old"), {}, {}},
         {true, QStringLiteral("ann"), {}, {}, {}},
-        {true, {}, {}, {}, {}},
         {false, QStringLiteral("carl"), QStringLiteral("pw"), QStringLiteral("http://x/c"), {}},
         {false, QStringLiteral("d\u00e9"), QStringLiteral("1"), QStringLiteral("l"), QStringLiteral("f")},
         {false, QStringLiteral("ivy"), QStringLiteral("pw"), QStringLiteral("l"), QStringLiteral("f")},
@@ -89,6 +93,55 @@ TEST(UserImport, ScriptLinksStayOutAndSkippedLinesAreShownSafely)
     EXPECT_EQ(shown.at(5), QStringLiteral("line 7: f,6,file:///etc/passwd (a link of a kind that is not allowed)"));
     EXPECT_EQ(shown.at(3), QStringLiteral("line 5: e \\x1b[2J,5"));
     EXPECT_EQ(shown.at(4), QStringLiteral("line 6: x y,") + QString(73, QLatin1Char('z')) + QStringLiteral("..."));
+}
+
+// A line with neither name nor password would let empty boxes log in: it is
+// listed, and blank lines (also of blanks only) are counted, not added.
+TEST(UserImport, LinesWithoutALoginAreNotUsers)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("users.txt"));
+    ASSERT_TRUE(writeBytes(file, "\r\nann,pw\r\n \t \r\n,,http://x/n\r\n,\r\n,pw2\r\nbob\r\n\r\n"));
+    Bmovie movie;
+    const UserImport::Result result = UserImport::importUsers(movie, file);
+    EXPECT_EQ(result.added, 3);
+    EXPECT_EQ(result.blankLines, 3);
+    ASSERT_EQ(result.skipped.size(), 2);
+    EXPECT_EQ(UserImport::describeSkipped(result.skipped, 5),
+              QStringLiteral("line 4: ,,http://x/n (no user name or password)\nline 5: , (no user name or password)"));
+    for (const userData &user : std::as_const(movie.users))
+        EXPECT_FALSE(user.userName.isEmpty() && user.password.isEmpty());
+}
+
+// A pipe would block the import for ever and /dev/zero would never end (it
+// said "0 users added"); a line beyond any real one is refused, by number.
+TEST(UserImport, OnlyRegularFilesOfSaneLinesAreRead)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath(QStringLiteral("folder.txt"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString zeros = dir.filePath(QStringLiteral("zeros.txt"));
+    ASSERT_TRUE(writeBytes(zeros, "ann,pw\n" + QByteArray(2 * 1024 * 1024, '\0') + "\nbob,pw\n"));
+    const struct { QString path; const char *message; int line; } cases[] = {
+        {fifo, "It is not a regular file.", 0},
+        {QStringLiteral("/dev/zero"), "It is not a regular file.", 0},
+        {folder, "It is not a regular file.", 0},
+        {zeros, "Line 2 of", 2},
+    };
+    for (const auto &c : cases) {
+        Bmovie movie;
+        try {
+            UserImport::importUsers(movie, c.path);
+            ADD_FAILURE() << "no error for " << qPrintable(c.path);
+        } catch (const GatewrightError &e) {
+            EXPECT_TRUE(e.message().contains(c.path)) << qPrintable(e.message());
+            EXPECT_TRUE(e.message().contains(QString::fromLatin1(c.message))) << qPrintable(e.message());
+            EXPECT_EQ(e.line(), c.line);
+        }
+        EXPECT_LE(movie.users.size(), 1) << qPrintable(c.path);
+    }
 }
 
 TEST(UserImport, UnreadableFileIsAnError)

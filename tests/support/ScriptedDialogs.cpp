@@ -28,8 +28,9 @@ ScriptedDialogs::~ScriptedDialogs()
 
 ScriptedDialogs &ScriptedDialogs::answerQuestion(Answer answer, Buttons buttons)
 {
-    EXPECT_TRUE(answer == Answer::Yes || answer == Answer::No
-                || (answer == Answer::Cancel && buttons == Buttons::YesNoCancel))
+    const bool continueCancel = buttons == Buttons::ContinueCancel;
+    EXPECT_TRUE(answer == Answer::Yes || (answer == Answer::No && !continueCancel)
+                || (answer == Answer::Cancel && buttons != Buttons::YesNo))
         << "a scripted answer the question's buttons cannot give";
     m_script.append({Kind::Question, answer, {}, buttons});
     return *this;
@@ -103,9 +104,11 @@ UserDialogs::Answer ScriptedDialogs::question(const QString &text, Buttons butto
 {
     asked.append({Kind::Question, text, {}, {}, buttons});
     const Script next = take(Kind::Question, text);
+    const auto named = [](Buttons b) {
+        return b == Buttons::YesNo ? "Yes/No" : b == Buttons::YesNoCancel ? "Yes/No/Cancel" : "Continue/Cancel";
+    };
     if (next.kind == Kind::Question && next.buttons != buttons)
-        ADD_FAILURE() << "question asked with " << (buttons == Buttons::YesNo ? "Yes/No" : "Yes/No/Cancel")
-                      << ", expected " << (next.buttons == Buttons::YesNo ? "Yes/No" : "Yes/No/Cancel")
+        ADD_FAILURE() << "question asked with " << named(buttons) << ", expected " << named(next.buttons)
                       << ": " << text.toStdString();
     return next.answer;
 }

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace {
@@ -188,8 +190,57 @@ TEST(HashedLoginTable, PageDerivedMovieIsSwf8WithAMessageLineInFrameOne)
     }
 }
 
+// The lower-case hex strings a movie pushes, by length: 32 digits are the
+// salt and the check values, longer ones the encrypted destinations.
+QSet<QByteArray> pushedHex(const QByteArray &swf, bool cipherTexts)
+{
+    static const QRegularExpression hex(QStringLiteral("\\x00([0-9a-f]{32,})\\x00"));
+    QSet<QByteArray> found;
+    const QString text = QString::fromLatin1(swf);
+    for (auto it = hex.globalMatch(text); it.hasNext();) {
+        const QString match = it.next().captured(1);
+        if ((match.size() > 32) == cipherTexts)
+            found.insert(match.toLatin1());
+    }
+    return found;
+}
+
+// A link changed and published again must not be readable by XOR with the
+// old one: two exports of one movie never share a keystream, also where the
+// page-derived movie keeps its salt (and so its check values) for the cache.
+TEST(HashedLoginTable, TwoExportsOfOneMovieNeverShareAKeystream)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (auto logins : {SwfExporter::Logins::Classic, SwfExporter::Logins::PageDerived}) {
+        const QByteArray first = exportSecrets(dir.path(), logins);
+        const QByteArray second = exportSecrets(dir.path(), logins);
+        const QSet<QByteArray> firstCiphers = pushedHex(first, true);
+        EXPECT_EQ(firstCiphers.size(), 3);
+        EXPECT_FALSE(firstCiphers.intersects(pushedHex(second, true)));
+        const bool saltKept = pushedHex(first, false) == pushedHex(second, false);
+        EXPECT_EQ(saltKept, logins == SwfExporter::Logins::PageDerived);
+    }
+
+    // What the page-derived table publishes (salt, count, nonce) is all it
+    // takes to decrypt an entry, given the login.
+    const QByteArray salt(LoginCrypto::kSaltSize, '\x33');
+    HashedLoginTable a(salt, 3, HashedLoginTable::Derivation::ByPage);
+    HashedLoginTable b(salt, 3, HashedLoginTable::Derivation::ByPage);
+    ASSERT_EQ(a.nonce().size(), LoginCrypto::kNonceSize);
+    EXPECT_NE(a.nonce(), b.nonce());
+    for (HashedLoginTable *table : {&a, &b})
+        table->addEntry("alicepw", "members.html", "_self");
+    const QByteArray dk = LoginCrypto::deriveKey("alicepw", salt, 3);
+    EXPECT_EQ(a.cells().at(0), LoginCrypto::checkValue(dk).toHex());
+    EXPECT_EQ(a.cells().at(1),
+              LoginCrypto::encryptDestination(LoginCrypto::streamKey(dk, a.nonce()), 0, "members.html", "_self").toHex());
+    EXPECT_NE(a.cells().at(1), b.cells().at(1));
+}
+
 // Re-exporting the same movie keeps its salt and takes its keys from the
-// cache: the bytes come out the same and nothing is derived again.
+// cache: with the same nonce the bytes come out the same and nothing is
+// derived again.
 TEST(HashedLoginTable, PageDerivedKeysComeFromTheCacheAndCancelKeepsWhatWasDone)
 {
     DerivedKeyCache cache;
@@ -205,6 +256,7 @@ TEST(HashedLoginTable, PageDerivedKeysComeFromTheCacheAndCancelKeepsWhatWasDone)
     };
     HashedLoginTable plain(salt, kRounds, HashedLoginTable::Derivation::ByPage);
     fill(plain);
+    const QByteArray nonce = plain.nonce();
     const QByteArray expected = plain.frameActions();
 
     // Cancelled at the first report: some keys are kept, none is wrong.
@@ -219,6 +271,7 @@ TEST(HashedLoginTable, PageDerivedKeysComeFromTheCacheAndCancelKeepsWhatWasDone)
     qsizetype lastTotal = -1;
     const auto count = [&](qsizetype, qsizetype total) { lastTotal = total; return true; };
     HashedLoginTable resumed(salt, kRounds, HashedLoginTable::Derivation::ByPage);
+    resumed.setNonce(nonce);
     fill(resumed);
     resumed.setKeyCache(&cache);
     resumed.setProgress(count);
@@ -227,6 +280,7 @@ TEST(HashedLoginTable, PageDerivedKeysComeFromTheCacheAndCancelKeepsWhatWasDone)
     EXPECT_EQ(cache.size(), kUsers);
 
     HashedLoginTable again(salt, kRounds, HashedLoginTable::Derivation::ByPage);
+    again.setNonce(nonce);
     fill(again);
     again.setKeyCache(&cache);
     again.setProgress(count);
