@@ -13,7 +13,8 @@ public:
     // Opens file (named, not open) for reading when it is a regular file.
     // Anything else is refused before a byte is read: a pipe would block
     // for ever and a device such as /dev/zero would never end. Throws
-    // GatewrightError ("Cannot open file "<path>". <reason>").
+    // GatewrightError ("Cannot open file "<path>". <reason>"). The file is
+    // opened from a descriptor: its fileName() is empty from then on.
     static void openForReading(QFile &file);
 
     // Writes beside the target and renames over it at the end, so a failure

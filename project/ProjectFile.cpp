@@ -113,11 +113,12 @@ bool holdsControl(const QString &line)
 }
 
 // Whether a line the reader does not act on still belongs to the format: a
-// line of the header, or the shape every setting has, a key of capital
-// letters, digits and spaces, alone or followed by a colon and a value.
-// "END", the frame rate and settings written by later versions have that
-// shape and are passed over, as they always were. Line 2 of a headed file
-// is the maker's address, whatever it says.
+// line of the header, or the shape every setting has, a key of letters,
+// digits and spaces that starts with a letter, alone or followed by a colon
+// and a value. "END", the frame rate, settings written by later versions
+// and keys in another case have that shape and are passed over, as they
+// always were. Line 2 of a headed file is the maker's address, whatever it
+// says.
 bool belongsToFormat(const QString &line, int number, bool headed)
 {
     if (line == kFirstLine || line == kNoEditLine)
@@ -130,11 +131,13 @@ bool belongsToFormat(const QString &line, int number, bool headed)
         return true;
     const qsizetype colon = line.indexOf(QLatin1Char(':'));
     const QStringView key = QStringView(line).left(colon < 0 ? line.size() : colon);
-    if (key.isEmpty() || key.front() < QLatin1Char('A') || key.front() > QLatin1Char('Z'))
+    const auto letter = [](QChar c) {
+        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+    };
+    if (key.isEmpty() || !letter(key.front()))
         return false;
-    return std::all_of(key.cbegin(), key.cend(), [](QChar c) {
-        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            || c == QLatin1Char(' ');
+    return std::all_of(key.cbegin(), key.cend(), [&](QChar c) {
+        return letter(c) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(' ');
     });
 }
 
@@ -347,7 +350,7 @@ ProjectFile::LoadResult ProjectFile::LoadProject(Bmovie &movie, const QString &p
 
     QFile file(path);
     SafeFile::openForReading(file);
-    TextLineReader reader(file);
+    TextLineReader reader(file, path);
     QString line = reader.next();
     if (line == kOldFirstLine) {
         file.close();
@@ -434,7 +437,7 @@ void ProjectFile::LoadVersion1Project(Bmovie &movie, const QString &path, LoadRe
 {
     QFile file(path);
     SafeFile::openForReading(file);
-    TextLineReader reader(file);
+    TextLineReader reader(file, path);
     reader.next();
     // Every line is text; positions alone say what it holds.
     const auto nextLine = [&] {

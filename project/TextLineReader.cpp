@@ -11,20 +11,20 @@ namespace {
 
 constexpr qint64 kMegabyte = 1024 * 1024;
 
-[[noreturn]] void refuseSize(const QFile &file)
+[[noreturn]] void refuseSize(const QString &path)
 {
     throw GatewrightError(QCoreApplication::translate("TextLineReader", "\"%1\" is larger than %2 MB: it is not a file Gatewright reads.")
-                              .arg(QDir::toNativeSeparators(file.fileName()))
+                              .arg(QDir::toNativeSeparators(path))
                               .arg(TextLineReader::kMaxFileBytes / kMegabyte));
 }
 
 } // namespace
 
-TextLineReader::TextLineReader(QFile &file)
-    : m_file(file)
+TextLineReader::TextLineReader(QFile &file, const QString &path)
+    : m_file(file), m_path(path)
 {
     if (file.size() > kMaxFileBytes)
-        refuseSize(file);
+        refuseSize(path);
 }
 
 bool TextLineReader::atEnd() const
@@ -41,12 +41,12 @@ QString TextLineReader::next()
     if (line.isEmpty() && m_file.error() != QFileDevice::NoError)
         throw GatewrightError(QCoreApplication::translate("TextLineReader", "Cannot read line %1 of \"%2\". %3")
                                   .arg(m_number)
-                                  .arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString()),
+                                  .arg(QDir::toNativeSeparators(m_path), m_file.errorString()),
                               m_number);
     m_read += line.size();
     // A file that grows while it is read is held to the same bound.
     if (m_read > kMaxFileBytes)
-        refuseSize(m_file);
+        refuseSize(m_path);
     const bool ended = line.endsWith('\n');
     if (ended)
         line.chop(1);
@@ -55,7 +55,7 @@ QString TextLineReader::next()
     if (line.size() > kMaxLineBytes || (!ended && !m_file.atEnd()))
         throw GatewrightError(QCoreApplication::translate("TextLineReader", "Line %1 of \"%2\" is longer than %3 MB: it is not a line Gatewright reads.")
                                   .arg(m_number)
-                                  .arg(QDir::toNativeSeparators(m_file.fileName()))
+                                  .arg(QDir::toNativeSeparators(m_path))
                                   .arg(kMaxLineBytes / kMegabyte),
                               m_number);
     return Cp1252::decode(line);

@@ -14,9 +14,10 @@ public:
     static constexpr qint64 kMaxFileBytes = qint64(64) * 1024 * 1024;
     static constexpr qint64 kMaxLineBytes = qint64(1024) * 1024;
 
-    // file is open for reading. Throws GatewrightError naming the file when
-    // it is larger than kMaxFileBytes.
-    explicit TextLineReader(QFile &file);
+    // file is open for reading; path is its name in messages (a file opened
+    // from a descriptor has none). Throws GatewrightError naming the file
+    // when it is larger than kMaxFileBytes.
+    TextLineReader(QFile &file, const QString &path);
 
     bool atEnd() const;
     // The number of the line next() gave last, counted from 1.
@@ -28,6 +29,7 @@ public:
 
 private:
     QFile &m_file;
+    QString m_path;
     qint64 m_read = 0;
     int m_number = 0;
 };

@@ -50,7 +50,7 @@ UserImport::Result UserImport::importUsers(Bmovie &movie, const QString &path)
         names.insert(user.userName);
 
     Result result;
-    TextLineReader reader(file);
+    TextLineReader reader(file, path);
     while (!reader.atEnd()) {
         const QString line = reader.next();
         const int number = reader.number();

@@ -168,11 +168,13 @@ TEST(Html5PageExporter, TwoExportsNeverShareAKeystreamAndDecryptFromThePageAlone
     EXPECT_EQ(entry(data[0], 0), entry(data[1], 0));
     EXPECT_NE(entry(data[0], 1), entry(data[1], 1));
 
+    // One derivation serves both: the salt is the same.
+    const QByteArray key = LoginCrypto::deriveKey(
+        "annpw1", QByteArray::fromHex(data[0].value(QStringLiteral("salt")).toString().toLatin1()),
+        data[0].value(QStringLiteral("iterations")).toInt());
     for (const QJsonObject &d : data) {
-        const QByteArray salt = QByteArray::fromHex(d.value(QStringLiteral("salt")).toString().toLatin1());
         const QByteArray nonce = QByteArray::fromHex(d.value(QStringLiteral("nonce")).toString().toLatin1());
         ASSERT_EQ(nonce.size(), 16);
-        const QByteArray key = LoginCrypto::deriveKey("annpw1", salt, d.value(QStringLiteral("iterations")).toInt());
         EXPECT_EQ(entry(d, 0), LoginCrypto::checkValue(key).toHex());
         const QByteArray stream = LoginCrypto::keystream(LoginCrypto::streamKey(key, nonce), 0, 64);
         const QByteArray cipher = QByteArray::fromHex(entry(d, 1));

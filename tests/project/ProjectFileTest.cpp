@@ -357,7 +357,7 @@ TEST_F(ProjectFileTest, OnlyFilesThatStartLikeAProjectLoad)
 // A file that starts like a project must go on like one: the first line
 // that is neither a setting, nor of a setting's shape, nor the header stops
 // the load, and the message names file and line. Settings of a later
-// version (a key of capitals, with or without a value) are passed over.
+// version (a key of letters, with or without a value) are passed over.
 TEST_F(ProjectFileTest, LinesThatAreNotTheFormatsAreRefusedByNumber)
 {
     QByteArray noise(300, '\0');
@@ -366,7 +366,7 @@ TEST_F(ProjectFileTest, LinesThatAreNotTheFormatsAreRefusedByNumber)
     const struct { const char *name; QByteArray after; int line; } cases[] = {
         {"noise.gtw", noise, 6},
         {"nul.gtw", QByteArray("\0\0\0\0", 4), 6},
-        {"lower.gtw", "movie width:300", 6},
+        {"assigned.gtw", "MOVIE WIDTH=300", 6},
         {"html.gtw", "<script>alert(1)</script>", 6},
         {"bom.gtw", "\xef\xbb\xbfMOVIE WIDTH:300", 6},
         {"spaced.gtw", "  MOVIE WIDTH:300", 6},
@@ -445,9 +445,8 @@ TEST_F(ProjectFileTest, HugeFilesAndLinesAreRefusedBeforeTheyAreRead)
         }
     }
     // A link just within the bound still loads.
-    QByteArray longest = crlf(kDefaultLines.mid(0, 4));
-    longest += "MOVIE DEFAULT URL:http://x/" + QByteArray(1024 * 1024 - 27, 'a') + "\r\n";
-    longest += crlf(kDefaultLines.mid(4));
+    QByteArray longest = crlf(kDefaultLines);
+    longest.replace("MOVIE DEFAULT URL:", "MOVIE DEFAULT URL:http://x/" + QByteArray(1024 * 1024 - 27, 'a'));
     Bmovie movie;
     ProjectFile::LoadProject(movie, write("longest.gtw", longest));
     EXPECT_EQ(movie.defaultUrl.size(), 1024 * 1024 - 18);
