@@ -26,7 +26,8 @@ const Section kCommands{"Commands:", "COMMANDS", {
      "write the login movie (to the project's own SWF file without -o)"},
     {"export -o OUT.swf [--ruffle]", "write the movie of a new default document"},
     {"page PROJECT.gtw [-o OUT.html] [--ruffle] [--force]",
-     "write the preview page (standard output without -o)"},
+     "write the preview page (standard output without -o; with --ruffle and -o also the player "
+     "folder beside it)"},
     {"html5 PROJECT.gtw [-o OUT.html] [--force]",
      "write the login as an HTML5 page that needs no player, and its button picture beside it "
      "(to the project's own page without -o)"},
@@ -36,7 +37,7 @@ const Section kCommands{"Commands:", "COMMANDS", {
      "add the users of a text file (name,password,link,frame a line) and save the project"},
     {"upload PROJECT.gtw --host HOST [--port N] [--user NAME]\n"
      "[--protocol ftp|sftp|ftp-ssl|ftp-ssl-data|ftps-implicit]\n"
-     "[--folder PATH] [--active] [--trust FINGERPRINT] [--ruffle]\n"
+     "[--folder PATH] [--active] [--trust FINGERPRINT] [--ruffle | --html5]\n"
      "[--no-proxy]",
      "write the project's SWF and put the movie's files into PATH on the server; the password "
      "comes from GATEWRIGHT_PASSWORD or a prompt"},
@@ -50,8 +51,10 @@ const Section kOptions{"Options:", "OPTIONS", {
                 "output (page)"},
     {"--ruffle", "page and code load the Ruffle player from ruffle/ruffle.js, for browsers without "
                  "Flash; export writes the movie for such a page, whose script checks logins with "
-                 "600,000 iterations; upload also puts the Ruffle player into PATH/ruffle where "
-                 "missing or different"},
+                 "600,000 iterations; upload also puts the Ruffle player and the page's login script "
+                 "into PATH/ruffle where missing or different"},
+    {"--html5", "upload writes and sends the HTML5 page and its button picture instead of the "
+                "movie"},
     {"--force", "export, page and html5 replace an existing file that is no movie, page or "
                 "picture"},
     {"--help", "show this text"},

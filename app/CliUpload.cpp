@@ -1,5 +1,7 @@
 #include "CliUpload.h"
 
+#include "output/Html5PageExporter.h"
+#include "output/Publication.h"
 #include "output/RuffleBundle.h"
 #include "output/SwfExporter.h"
 #include "passObjects/Bmovie.h"
@@ -102,6 +104,7 @@ int upload(const QStringList &args)
     std::optional<int> port;
     bool active = false;
     bool ruffle = false;
+    bool html5 = false;
     bool noProxy = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &arg = args.at(i);
@@ -134,6 +137,8 @@ int upload(const QStringList &args)
             site = value();
         } else if (arg == QLatin1String("--ruffle")) {
             ruffle = true;
+        } else if (arg == QLatin1String("--html5")) {
+            html5 = true;
         } else if (arg == QLatin1String("--no-proxy")) {
             noProxy = true;
         } else if (arg.startsWith(QLatin1Char('-'))) {
@@ -147,6 +152,8 @@ int upload(const QStringList &args)
     }
     if (project.isEmpty())
         throw UsageProblem{QStringLiteral("'upload' needs a project")};
+    if (ruffle && html5)
+        throw UsageProblem{QStringLiteral("--html5 publishes the page that needs no player; leave out --ruffle")};
 
     // A stored profile gives whatever the options leave open.
     std::optional<ServerData> profile;
@@ -198,7 +205,8 @@ int upload(const QStringList &args)
     if (!trust.isEmpty())
         c.trustedFingerprint = trust;
 
-    // The SWF as the Upload command writes it: to the project's own file.
+    // The SWF (or the HTML5 page) as the Upload command writes it: to the
+    // project's own file.
     Bmovie movie;
     if (!QFileInfo(project).isFile())
         throw GatewrightError(QStringLiteral("Cannot find the file ") + QDir::toNativeSeparators(project));
@@ -208,14 +216,19 @@ int upload(const QStringList &args)
     if (movie.swfName.isEmpty())
         throw GatewrightError(QStringLiteral("%1 names no SWF file; save it as SWF once (gatewright-cli export)")
                                   .arg(QDir::toNativeSeparators(project)));
-    SwfExporter(ruffle ? SwfExporter::Logins::PageDerived : SwfExporter::Logins::Classic).ExportSwf(movie);
-    const QList<UploadEngine::File> files = UploadEngine::filesFor(movie.UploadFileList());
-    // The player beside the SWF, asked for here whatever the editor's setting.
-    const QList<RuffleBundle::UploadFile> player = ruffle ? RuffleBundle::playerFiles() : QList<RuffleBundle::UploadFile>();
-    if (ruffle && player.isEmpty())
-        throw GatewrightError(QStringLiteral("The Ruffle player is missing from \"%1\"; reinstall the program "
-                                             "or upload without --ruffle")
-                                  .arg(QDir::toNativeSeparators(RuffleBundle::sourceFolder())));
+    // The player asked for here whatever the editor's setting, checked
+    // before anything is written.
+    if (ruffle && !RuffleBundle::missingFiles().isEmpty())
+        throw GatewrightError(QStringLiteral("The Ruffle player is missing from \"%1\" (%2 not found); reinstall the "
+                                             "program or upload without --ruffle")
+                                  .arg(QDir::toNativeSeparators(RuffleBundle::sourceFolder()),
+                                       RuffleBundle::missingFiles().join(QStringLiteral(", "))));
+    const Publication publication = Publication::of(
+        movie, {html5 ? PublishedOutput::Kind::Html5Page : PublishedOutput::Kind::Movie, ruffle});
+    if (html5)
+        Html5PageExporter().WritePage(movie, Html5PageExporter::pagePathOf(movie));
+    else
+        SwfExporter(ruffle ? SwfExporter::Logins::PageDerived : SwfExporter::Logins::Classic).ExportSwf(movie);
 
     const bool terminal = isatty(STDERR_FILENO);
     UploadEngine engine;
@@ -259,19 +272,10 @@ int upload(const QStringList &args)
         if (o == UploadEngine::Outcome::Ok)
             logLine(QStringLiteral("Connected."));
     });
-    UploadEngine::SubfolderFiles sendPlayer;
-    if (ruffle) {
-        sendPlayer = [&player](const QHash<QString, qint64> &remoteSizes) {
-            QList<UploadEngine::File> send;
-            for (const RuffleBundle::UploadFile &file : RuffleBundle::filesToSend(player, remoteSizes))
-                send.append({file.remotePath, file.localPath});
-            return send;
-        };
-    }
     // Connecting and the upload as the window runs them: the upload waits
     // for the connection and ends with one outcome.
     engine.connectToSite(c, folder.value_or(QString()));
-    engine.upload(files, RuffleBundle::folderName, sendPlayer);
+    engine.upload(publication.files());
     if (engine.isUploading())
         QCoreApplication::exec();
     engine.disconnectFromSite();

@@ -9,6 +9,7 @@
 #include "output/ForeignFile.h"
 #include "output/Html5PageExporter.h"
 #include "output/HtmlGenerator.h"
+#include "output/RuffleBundle.h"
 #include "output/SwfExporter.h"
 #include "passObjects/Bmovie.h"
 #include "passObjects/EmptyLogins.h"
@@ -180,10 +181,18 @@ void writePage(const Arguments &args)
         checkTarget(args, *args.output, ForeignFile::Kind::Html);
     // The bytes WriteHtmlPage writes: the page and one more line break.
     const QByteArray bytes = Cp1252::encode(HtmlGenerator::MakeHtmlPage(&movie, args.ruffle) + QStringLiteral("\r\n"));
-    if (args.output)
-        SafeFile::write(*args.output, bytes);
-    else
+    if (!args.output) {
         writeStdout(bytes);
+        return;
+    }
+    // The page loads the player beside it: both go, the player first.
+    if (args.ruffle) {
+        const QFileInfo page(*args.output);
+        if (!page.dir().exists())
+            SafeFile::fail(*args.output, QStringLiteral("The folder does not exist."));
+        RuffleBundle::copyBeside(page.absolutePath());
+    }
+    SafeFile::write(*args.output, bytes);
 }
 
 void writeHtml5Page(const Arguments &args)

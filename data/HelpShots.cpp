@@ -10,6 +10,7 @@
 #include "editor/EditorStart.h"
 #include "editor/TForm4.h"
 #include "editor/ThtmlWindow.h"
+#include "output/Publication.h"
 #include "editor/TmainWindow.h"
 #include "editor/TpropertiesWindow.h"
 #include "editor/TserversWindow.h"
@@ -174,7 +175,8 @@ int main(int argc, char **argv)
         shoot(window->htmlWindow, QStringLiteral("code-window"));
         window->htmlWindow->close();
     });
-    window->htmlWindow->ShowCode(window->currentMovie, true);
+    window->htmlWindow->ShowCode(window->currentMovie,
+                                 Publication::of(*window->currentMovie, {PublishedOutput::Kind::Movie, true}));
 
     // The about box frees itself when closed.
     auto *about = new TwinAbout(window.get(), [](const QString &) {});

@@ -5,7 +5,7 @@
 #include "TwFTP.h"
 #include "TwProxy.h"
 #include "output/PreviewServer.h"
-#include "output/PublishedOutput.h"
+#include "output/Publication.h"
 #include "passObjects/Bmovie.h"
 
 #include <QCoreApplication>
@@ -24,7 +24,7 @@ PublishingWindows *PublishingDesk::create(int interfaceVersion, const Host &host
     return new PublishingDesk(host);
 }
 
-void PublishingDesk::upload()
+void PublishingDesk::upload(const Publication &publication)
 {
     // Fresh publishing windows for every upload. The upload window outlives
     // the command while it connects and uploads; an earlier one still at
@@ -32,13 +32,16 @@ void PublishingDesk::upload()
     if (m_uploadWindow && !m_uploadWindow->isVisible())
         delete m_uploadWindow;
     UserDialogs &dialogs = *m_host.dialogs;
-    auto *uploadWindow = new TwFTP(m_host.mainWindow, dialogs, m_host.currentMovie);
+    auto *uploadWindow = new TwFTP(m_host.mainWindow, dialogs, publication);
     m_uploadWindow = uploadWindow;
     TwProxy proxyWindow(m_host.mainWindow, dialogs);
     TserversWindow sites(dialogs, &proxyWindow, m_host.mainWindow);
     QObject::connect(&sites, &TserversWindow::connectRequested, uploadWindow,
                      [uploadWindow, &proxyWindow](const ServerData &profile) {
                          uploadWindow->setProxy(proxyWindow.proxy);
+                         // Modal, as the site manager before it: the document
+                         // cannot change under an upload of it.
+                         uploadWindow->setWindowModality(Qt::ApplicationModal);
                          uploadWindow->show();
                          QCoreApplication::processEvents(); // the window is drawn before the connection starts
                          uploadWindow->ConnectToSite(profile.HostName, profile.Username, profile.Password, profile,
@@ -47,11 +50,11 @@ void PublishingDesk::upload()
     sites.exec();
 }
 
-QUrl PublishingDesk::previewUrl(const QString &folder, const QString &fileName)
+QUrl PublishingDesk::previewUrl(const QString &folder, const QString &fileName, const Publication &publication)
 {
     if (!m_previewServer)
         m_previewServer = std::make_unique<PreviewServer>();
     const Bmovie *movie = m_host.currentMovie();
-    const auto page = PublishedOutput::html5() ? PreviewServer::Page::Html5 : PreviewServer::Page::Movie;
-    return m_previewServer->urlFor(folder, fileName, movie ? PreviewServer::servedFiles(*movie, page) : QStringList());
+    return m_previewServer->urlFor(folder, fileName,
+                                   movie ? PreviewServer::servedFiles(*movie, publication) : publication.remoteNames());
 }

@@ -21,8 +21,8 @@ public:
     // hand to PublishingModule::useLinked).
     static PublishingWindows *create(int interfaceVersion, const Host &host);
 
-    void upload() override;
-    QUrl previewUrl(const QString &folder, const QString &fileName) override;
+    void upload(const Publication &publication) override;
+    QUrl previewUrl(const QString &folder, const QString &fileName, const Publication &publication) override;
 
 private:
     Host m_host;

@@ -14,7 +14,7 @@ using EntryPoint = PublishingWindows *(*)(int interfaceVersion, const Publishing
 inline constexpr const char kEntryPoint[] = "gwPublishingWindows";
 inline constexpr const char kBaseName[] = "gw_publishing";
 // Raised whenever PublishingWindows or Host change.
-inline constexpr int kInterfaceVersion = 1;
+inline constexpr int kInterfaceVersion = 2;
 
 // The windows for one main window, loading the module on the first call.
 // Throws GatewrightError saying why when the module cannot be used.

@@ -6,6 +6,7 @@
 #include <functional>
 
 class Bmovie;
+class Publication;
 class QWidget;
 class UserDialogs;
 
@@ -29,13 +30,14 @@ public:
 
     // The Upload command once the movie is written (or its file dialog was
     // cancelled): fresh upload, proxy and site manager windows, the site
-    // manager shown modally. An upload window of an earlier command that is
-    // still at work is left alone.
-    virtual void upload() = 0;
+    // manager shown modally, then the upload window, which sends what the
+    // publication names as it is now. An upload window of an earlier
+    // command that is still at work is left alone.
+    virtual void upload(const Publication &publication) = 0;
 
     // The address at which the desktop's browser opens folder + fileName,
-    // serving the current movie's files beside it; the local server starts
-    // listening at the first call. Throws
-    // GatewrightError when it cannot.
-    virtual QUrl previewUrl(const QString &folder, const QString &fileName) = 0;
+    // serving the publication's files beside it (and the pages the current
+    // movie links to); the local server starts listening at the first call.
+    // Throws GatewrightError when it cannot.
+    virtual QUrl previewUrl(const QString &folder, const QString &fileName, const Publication &publication) = 0;
 };

@@ -5,6 +5,8 @@
 
 #include "output/Html5PageExporter.h"
 #include "output/HtmlGenerator.h"
+#include "output/Publication.h"
+#include "output/RuffleBundle.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -60,36 +62,60 @@ ThtmlWindow::ThtmlWindow(QWidget *parent)
     layout->addWidget(header);
     layout->addWidget(htmlBox, 1);
     layout->addLayout(buttons);
-    // Room for the longer of the two headers.
-    header->setText(html5Header());
+    // Room for the longer of the two headers, with the player's files.
+    const QString files = tr("the folder %1 (the player and its login script %2)")
+                              .arg(QStringLiteral("ruffle/"), QStringLiteral("gatewright-login.0123456789abcdef0123.js"));
+    header->setText(html5Header(QStringLiteral("login.html, login-button.png")));
     const QSize html5 = FittedSize::of(this, QSize(423, 357));
-    header->setText(movieHeader());
+    header->setText(movieHeader(QStringLiteral("login.swf, ") + files));
     setFixedSize(FittedSize::of(this, QSize(423, 357)).expandedTo(html5));
 }
 
-QString ThtmlWindow::movieHeader()
+QString ThtmlWindow::movieHeader(const QString &files)
 {
     return tr("Here is the HTML required for this movie. Copy and paste it in the HTML page which you want "
-              "the movie to appear. You also need to upload the .swf  file for it appear on your web site.");
+              "the movie to appear. For it to appear on your web site, also upload beside that page: %1.")
+        .arg(files);
 }
 
-QString ThtmlWindow::html5Header()
+QString ThtmlWindow::html5Header(const QString &files)
 {
     return tr("Here is the HTML that shows the login page inside another page. Copy and paste it "
-              "where the login should appear. The login page and its button picture must be on your "
-              "web site beside that page: Upload puts them there.");
+              "where the login should appear. These must be on your web site beside that page: %1. "
+              "Upload puts them there.")
+        .arg(files);
 }
 
-void ThtmlWindow::ShowCode(const Bmovie *movie, bool withRuffle)
+QString ThtmlWindow::uploadList(const Publication &publication)
 {
-    header->setText(movieHeader());
-    showText(HtmlGenerator::MakeEmbedCode(movie, withRuffle));
+    QStringList parts;
+    for (const QString &name : publication.topLevelNames()) {
+        if (!name.endsWith(QLatin1Char('/'))) {
+            parts << name;
+            continue;
+        }
+        QString script;
+        for (const Publication::File &file : publication.files()) {
+            if (file.remoteName.startsWith(name) && file.remoteName == RuffleBundle::loginScriptPath())
+                script = file.remoteName.mid(name.size());
+        }
+        parts << (script.isEmpty() ? tr("the folder %1").arg(name)
+                                   : tr("the folder %1 (the player and its login script %2)").arg(name, script));
+    }
+    //: Separates the names of the files to upload.
+    return parts.join(tr(", "));
 }
 
-void ThtmlWindow::ShowHtml5Code(const Bmovie *movie)
+void ThtmlWindow::ShowCode(const Bmovie *movie, const Publication &publication)
 {
-    header->setText(html5Header());
-    showText(Html5PageExporter::MakeEmbedCode(movie));
+    const QString files = uploadList(publication);
+    if (publication.choices().output == PublishedOutput::Kind::Html5Page) {
+        header->setText(html5Header(files));
+        showText(Html5PageExporter::MakeEmbedCode(movie));
+        return;
+    }
+    header->setText(movieHeader(files));
+    showText(HtmlGenerator::MakeEmbedCode(movie, publication.choices().player));
 }
 
 void ThtmlWindow::showText(const QString &text)

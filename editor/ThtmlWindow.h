@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class Bmovie;
+class Publication;
 class QPlainTextEdit;
 class QAbstractButton;
 class QLabel;
@@ -16,11 +17,12 @@ public:
     explicit ThtmlWindow(QWidget *parent = nullptr);
 
     // Refills the box from the document as it is now and shows the window
-    // modally; returns when it is closed. withRuffle: the code carries the
-    // line that loads the player for browsers without Flash.
-    void ShowCode(const Bmovie *movie, bool withRuffle = false);
-    // The same for the HTML5 page: an iframe that shows the page.
-    void ShowHtml5Code(const Bmovie *movie);
+    // modally; returns when it is closed. The code embeds what publication
+    // publishes (the movie, with the line that loads the player for
+    // browsers without Flash when it brings the player, or an iframe that
+    // shows the HTML5 page), and the header names every file and folder of
+    // it to upload.
+    void ShowCode(const Bmovie *movie, const Publication &publication);
 
     QPlainTextEdit *htmlBox = nullptr;
     QAbstractButton *copyButton = nullptr;
@@ -31,7 +33,9 @@ public:
     void copyCode();
 
 private:
-    static QString movieHeader();
-    static QString html5Header();
+    static QString movieHeader(const QString &files);
+    static QString html5Header(const QString &files);
+    // The files and folders to upload, for the header.
+    static QString uploadList(const Publication &publication);
     void showText(const QString &code);
 };

@@ -16,6 +16,7 @@
 #include "output/Html5PageExporter.h"
 #include "output/HtmlGenerator.h"
 #include "output/PublishedOutput.h"
+#include "output/Publication.h"
 #include "output/RuffleBundle.h"
 #include "output/SwfExporter.h"
 #include "passObjects/Bmovie.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -490,6 +492,50 @@ QString TmainWindow::projectPathBesideSwf() const
     return currentMovie->swfFolder + FileNames::withoutExtension(currentMovie->swfName) + QStringLiteral(".gtw");
 }
 
+Publication TmainWindow::moviePublication() const
+{
+    return Publication::of(*currentMovie, {PublishedOutput::Kind::Movie, RuffleBundle::enabled()});
+}
+
+void TmainWindow::chooseFolder(const QString &folder)
+{
+    const QString cleaned = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    if (!m_chosenFolders.contains(cleaned))
+        m_chosenFolders << cleaned;
+}
+
+bool TmainWindow::mayWriteInto(const QString &folder)
+{
+    const QString cleaned = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    // The program's own Projects folder is ours; a folder that is not there
+    // holds nothing to protect (and cannot be written).
+    if (m_chosenFolders.contains(cleaned) || !QFileInfo(cleaned).isDir()
+        || cleaned == QDir::cleanPath(QFileInfo(AppPaths::projectsFolder()).absoluteFilePath()))
+        return true;
+    if (dialogs().question(tr("This project writes its files into \"%1\", a folder it brought along and "
+                              "that you have not chosen yet. Write there?")
+                               .arg(QDir::toNativeSeparators(cleaned)),
+                           UserDialogs::Buttons::YesNo)
+        != UserDialogs::Answer::Yes)
+        return false;
+    m_chosenFolders << cleaned;
+    return true;
+}
+
+bool TmainWindow::mayReplaceProject(const QString &path)
+{
+    const QFileInfo target(path);
+    if (!target.exists())
+        return true;
+    if (!currentMovie->projectPath.isEmpty()
+        && target.canonicalFilePath() == QFileInfo(currentMovie->projectPath).canonicalFilePath())
+        return true;
+    return dialogs().question(tr("The project file \"%1\" belongs to another project. Replace it with this one?")
+                                  .arg(QDir::toNativeSeparators(path)),
+                              UserDialogs::Buttons::YesNo)
+        == UserDialogs::Answer::Yes;
+}
+
 PublishingWindows &TmainWindow::publishing()
 {
     if (!m_publishing)
@@ -507,11 +553,13 @@ bool TmainWindow::saveProject(const QString &path)
         request.filter = tr("Gatewright Project|*.gtw");
         request.initialFolder = AppPaths::projectsFolder();
         request.fileName = m_projectDialogPath;
+        request.confirmOverwrite = true;
         const QString chosen = dialogs().saveFileName(request);
         if (chosen.isEmpty())
             return false;
         target = ProjectFile::withProjectExtension(chosen);
         m_projectDialogPath = target;
+        chooseFolder(QFileInfo(target).absolutePath());
     }
     ProjectFile::SaveProject(*currentMovie, target);
     // The saved state: undoing back to it leaves nothing to save.
@@ -567,6 +615,9 @@ void TmainWindow::OpenProject(const QString &path)
     if (!fresh->projectPath.isEmpty()) // files of the older format are not remembered
         RecentProjects::add(fresh->projectPath);
 
+    // Opening a project chooses its own folder; the folders it names for
+    // its outputs are asked about at their first use.
+    chooseFolder(QFileInfo(file).absolutePath());
     destroyMovie();
     fresh->setParent(this);
     installMovie(fresh.release());
@@ -605,41 +656,55 @@ bool TmainWindow::AskSwfFileName(bool offerUntitled)
     if (!name.contains(QLatin1Char('.')))
         name += QStringLiteral(".swf");
     QString folder = info.absolutePath();
+    chooseFolder(folder);
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     currentMovie->SetSwfLocation(folder, name);
     return true;
 }
 
-void TmainWindow::ExportMovie(bool showInBrowser)
+bool TmainWindow::ExportMovie(bool showInBrowser)
+{
+    return exportMovie(showInBrowser, false);
+}
+
+bool TmainWindow::exportMovie(bool showInBrowser, bool withProject)
 {
     m_keptForeignFile = false;
     if (!currentMovie)
-        return;
+        return false;
     const bool named = !currentMovie->swfFolder.isEmpty() && !currentMovie->swfName.isEmpty();
     if (!named && !AskSwfFileName(true))
-        return;
+        return false;
+    // Before anything is written: a movie for the player is of no use
+    // without the player's files and the page's login script.
+    const Publication publication = moviePublication();
+    if (!mayWriteInto(currentMovie->swfFolder) || (withProject && !mayReplaceProject(projectPathBesideSwf()))) {
+        m_keptForeignFile = true;
+        return false;
+    }
     // A place the document brought along (a project from elsewhere) may name
     // someone's file; the file dialog has asked already for a chosen one.
     if (named && !mayReplace(currentMovie->swfFolder + currentMovie->swfName, ForeignFile::Kind::Swf)) {
         m_keptForeignFile = true;
-        return;
+        return false;
     }
     if (showInBrowser && !mayReplace(currentMovie->swfFolder + currentMovie->htmlName, ForeignFile::Kind::Html))
-        return;
+        return false;
     const BusyCursor busy;
     writeSwf();
     if (!showInBrowser)
-        return;
-    if (!RuffleBundle::enabled()) {
+        return true;
+    if (!publication.choices().player) {
         HtmlGenerator::WriteHtmlPage(*currentMovie);
         OpenWithShell(currentMovie->swfFolder + currentMovie->htmlName);
-        return;
+        return true;
     }
     // The player first: the page is only written when it can play.
     RuffleBundle::copyBeside(currentMovie->swfFolder);
     HtmlGenerator::WriteHtmlPage(*currentMovie, true);
-    OpenWithShell(publishing().previewUrl(currentMovie->swfFolder, currentMovie->htmlName).toString());
+    OpenWithShell(publishing().previewUrl(currentMovie->swfFolder, currentMovie->htmlName, publication).toString());
+    return true;
 }
 
 void TmainWindow::writeSwf()
@@ -769,8 +834,9 @@ void TmainWindow::save()
 {
     if (!currentMovie || !acceptEmptyLogins())
         return;
-    ExportMovie(false);
-    if (!currentMovie->swfName.isEmpty())
+    // Every question before anything is written; a declined movie writes
+    // no project either.
+    if (exportMovie(false, true))
         saveProject(projectPathBesideSwf());
 }
 
@@ -778,10 +844,15 @@ void TmainWindow::saveAsSwf()
 {
     if (!currentMovie || !acceptEmptyLogins())
         return;
-    if (AskSwfFileName(false))
+    const bool chosen = AskSwfFileName(false);
+    if (currentMovie->swfName.isEmpty())
+        return;
+    moviePublication();
+    if (!mayWriteInto(currentMovie->swfFolder) || !mayReplaceProject(projectPathBesideSwf()))
+        return;
+    if (chosen)
         writeSwf();
-    if (!currentMovie->swfName.isEmpty())
-        saveProject(projectPathBesideSwf());
+    saveProject(projectPathBesideSwf());
 }
 
 void TmainWindow::getCode()
@@ -791,12 +862,10 @@ void TmainWindow::getCode()
     const bool named = !currentMovie->swfFolder.isEmpty() && !currentMovie->swfName.isEmpty();
     if (!named && !AskSwfFileName(true))
         return;
+    const Publication publication = Publication::of(*currentMovie, Publication::currentChoices());
     if (!htmlWindow)
         htmlWindow = new ThtmlWindow(this);
-    if (PublishedOutput::html5())
-        htmlWindow->ShowHtml5Code(currentMovie);
-    else
-        htmlWindow->ShowCode(currentMovie, RuffleBundle::enabled());
+    htmlWindow->ShowCode(currentMovie, publication);
 }
 
 void TmainWindow::upload()
@@ -812,7 +881,8 @@ void TmainWindow::upload()
     // not sent.
     if (m_keptForeignFile)
         return;
-    publishing().upload();
+    // What is sent is fixed now, as written.
+    publishing().upload(Publication::of(*currentMovie, Publication::currentChoices()));
 }
 
 void TmainWindow::preview()
@@ -831,15 +901,17 @@ bool TmainWindow::ExportHtml5Page(bool showInBrowser)
     const bool named = !currentMovie->swfFolder.isEmpty() && !currentMovie->swfName.isEmpty();
     if (!named && !AskSwfFileName(true))
         return false;
+    const Publication publication = Publication::of(*currentMovie, {PublishedOutput::Kind::Html5Page, false});
     const QString path = Html5PageExporter::pagePathOf(*currentMovie);
     const QString picture = currentMovie->swfFolder + Html5PageExporter::pictureNameFor(currentMovie->htmlName);
-    if (!mayReplace(path, ForeignFile::Kind::Html) || !mayReplace(picture, ForeignFile::Kind::Png)) {
+    if (!mayWriteInto(currentMovie->swfFolder) || !mayReplace(path, ForeignFile::Kind::Html)
+        || !mayReplace(picture, ForeignFile::Kind::Png)) {
         m_keptForeignFile = true;
         return false;
     }
     writeHtml5Page(path);
     if (showInBrowser)
-        OpenWithShell(publishing().previewUrl(currentMovie->swfFolder, currentMovie->htmlName).toString());
+        OpenWithShell(publishing().previewUrl(currentMovie->swfFolder, currentMovie->htmlName, publication).toString());
     return true;
 }
 
@@ -864,6 +936,7 @@ void TmainWindow::saveAsHtml5Page()
     // The dialog asked about the page; the picture beside it may be someone's.
     if (!mayReplace(picture, ForeignFile::Kind::Png))
         return;
+    chooseFolder(page.absolutePath());
     writeHtml5Page(chosen);
 }
 

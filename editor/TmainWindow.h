@@ -5,6 +5,7 @@
 #include "platform/UserDialogs.h"
 
 #include <QMainWindow>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -13,6 +14,7 @@
 class AppearancePage;
 class Bmovie;
 class DesignSurface;
+class Publication;
 class PublishingWindows;
 class ThtmlWindow;
 class TpropertiesWindow;
@@ -114,7 +116,10 @@ public:
     bool AskSaveChanges();
     void OpenProject(const QString &path = QString());
     bool AskSwfFileName(bool offerUntitled);
-    void ExportMovie(bool showInBrowser);
+    // Writes the SWF (and with showInBrowser the page and the player beside
+    // it, and opens it). True when the SWF was written; false when the
+    // author cancelled or declined a question, or there is no document.
+    bool ExportMovie(bool showInBrowser);
     // Whether the publishing side was loaded (by Upload or Preview).
     bool publishingStarted() const { return m_publishing != nullptr; }
     // Whether an output may go to path: yes when nothing foreign is there,
@@ -123,6 +128,13 @@ public:
     // Before the logins are written: users with neither name nor password
     // are named, and the author may go on or stop (false).
     bool acceptEmptyLogins();
+    // Whether outputs may go into folder: yes for a folder the author chose
+    // since the program started (a file dialog, or the project opened from
+    // it); a folder a loaded project brought along is asked about once.
+    bool mayWriteInto(const QString &folder);
+    // Whether the project file may be written to path: yes when it is this
+    // document's own file or there is none, else the author's answer.
+    bool mayReplaceProject(const QString &path);
     bool FormCloseQuery();
 
     // The commands of the menus and the toolbar.
@@ -186,6 +198,9 @@ private:
     // ExportSwf with the logins the player setting asks for; a window with
     // Cancel shows the progress of the key stretching when it takes a while.
     void writeSwf();
+    // ExportMovie; withProject also asks before replacing another project's
+    // file beside the SWF, for a Save that writes it next.
+    bool exportMovie(bool showInBrowser, bool withProject);
     void writeHtml5Page(const QString &path);
     // A window with Cancel that shows how the key stretching advances, once
     // it takes a while; one per export.
@@ -193,6 +208,11 @@ private:
     void fitDesignPanel();
     void destroyMovie();
     QString projectPathBesideSwf() const;
+    // The movie's publication with the player setting as it is. Throws when
+    // the setting needs the player and the program's data lacks it.
+    Publication moviePublication() const;
+    // Remembers folder as one the author chose.
+    void chooseFolder(const QString &folder);
     // The upload windows and the preview server, loaded on first use.
     PublishingWindows &publishing();
     // Saves the document and remembers it in the recent-projects list; with an
@@ -207,4 +227,5 @@ private:
     QSize m_centredAreaSize; // the design area's size when the movie was last centred
     std::unique_ptr<PublishingWindows> m_publishing;
     bool m_keptForeignFile = false; // the last export left a file that is not its output in its place
+    QStringList m_chosenFolders;    // folders the author chose since the start, cleaned
 };

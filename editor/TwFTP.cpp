@@ -1,9 +1,5 @@
 #include "TwFTP.h"
 
-#include "output/Html5PageExporter.h"
-#include "output/PublishedOutput.h"
-#include "output/RuffleBundle.h"
-#include "passObjects/Bmovie.h"
 #include "platform/PrintableText.h"
 #include "platform/UserDialogs.h"
 
@@ -35,10 +31,10 @@ QString byteText(qint64 bytes)
 
 } // namespace
 
-TwFTP::TwFTP(QWidget *parent, UserDialogs &dialogs, std::function<const Bmovie *()> movie)
+TwFTP::TwFTP(QWidget *parent, UserDialogs &dialogs, Publication publication)
     : QDialog(parent)
     , m_dialogs(dialogs)
-    , m_movie(std::move(movie))
+    , m_publication(std::move(publication))
 {
     setWindowTitle(tr("Remote Server"));
     setMinimumSize(400, 300);
@@ -262,35 +258,21 @@ void TwFTP::showProgress(bool shown)
 
 void TwFTP::uploadFilesHere()
 {
-    const Bmovie *movie = m_movie ? m_movie() : nullptr;
-    if (!movie || engine->isUploading())
+    if (engine->isUploading())
         return;
-    // The HTML5 page goes with its picture and without the player.
-    const bool html5 = PublishedOutput::html5();
-    const QList<UploadEngine::File> files =
-        UploadEngine::filesFor(html5 ? Html5PageExporter::uploadFiles(*movie) : movie->UploadFileList());
+    const QList<UploadEngine::File> &files = m_publication.files();
     // Without a connection (one that failed, not one still being made) or
-    // without a movie on disk there is nothing to do: "Done." and the
-    // window goes, nothing sent.
-    if (files.isEmpty() || (!engine->isConnecting() && !engine->isConnected())) {
+    // without the movie (or page) on disk there is nothing to do: "Done."
+    // and the window goes, nothing sent.
+    if (files.isEmpty() || !QFileInfo(files.first().localPath).isFile()
+        || (!engine->isConnecting() && !engine->isConnected())) {
         statusLine->setText(tr("Done."));
         closeWindow();
         return;
     }
     if (engine->isConnecting())
         statusLine->setText(tr("Waiting for the connection..."));
-    UploadEngine::SubfolderFiles player;
-    if (!html5 && !RuffleBundle::uploadFiles().isEmpty()) {
-        // The player goes beside the SWF where the server lacks it or holds
-        // another version of a file.
-        player = [](const QHash<QString, qint64> &remoteSizes) {
-            QList<UploadEngine::File> send;
-            for (const RuffleBundle::UploadFile &file : RuffleBundle::filesToSend(remoteSizes))
-                send.append({file.remotePath, file.localPath});
-            return send;
-        };
-    }
-    engine->upload(files, RuffleBundle::folderName, player);
+    engine->upload(files);
 }
 
 void TwFTP::onUploadFinished(UploadEngine::Outcome outcome, const QString &reason)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/Publication.h"
 #include "publish/FtpSession.h"
 #include "publish/UploadEngine.h"
 #include "publish/ProxySettings.h"
@@ -11,7 +12,6 @@
 
 #include <functional>
 
-class Bmovie;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -30,9 +30,9 @@ class TwFTP : public QDialog
     Q_OBJECT
 
 public:
-    // movie: the current movie of the main window at the time of the upload
-    // (may give none).
-    TwFTP(QWidget *parent, UserDialogs &dialogs, std::function<const Bmovie *()> movie);
+    // publication: what "Upload Files Here" sends, fixed when the Upload
+    // command opens the window, whatever the main window holds later.
+    TwFTP(QWidget *parent, UserDialogs &dialogs, Publication publication);
     ~TwFTP() override;
 
     // The identification sent as the password of anonymous logins.
@@ -96,7 +96,7 @@ private:
     void disconnectAndHide();
 
     UserDialogs &m_dialogs;
-    std::function<const Bmovie *()> m_movie;
+    Publication m_publication;
     ProxySettings m_proxy;
     QString m_siteName;
     QColor m_logColor = Qt::black;

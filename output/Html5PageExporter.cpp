@@ -18,6 +18,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -70,19 +71,10 @@ QString familyCss(const QString &family)
     return QLatin1Char('"') + out + QLatin1Char('"');
 }
 
-// HTML text whose characters beyond ASCII are character references: the
-// page reads the same whatever character set a server declares for it.
+// HTML text whose characters beyond ASCII are character references.
 QByteArray asciiHtml(const QString &html)
 {
-    QByteArray out;
-    out.reserve(html.size());
-    for (const char32_t c : html.toUcs4()) {
-        if (c < 0x80)
-            out += char(c);
-        else
-            out += "&#" + QByteArray::number(uint(c)) + ';';
-    }
-    return out;
+    return HtmlText::ascii(html).toLatin1();
 }
 
 // A line of glyphs as the movie draws it: the outlines of the font at 48
@@ -255,11 +247,6 @@ QString Html5PageExporter::pictureNameFor(const QString &pageName)
     return FileNames::withoutExtension(pageName) + QStringLiteral("-button.png");
 }
 
-QStringList Html5PageExporter::uploadFiles(const Bmovie &movie)
-{
-    return {pagePathOf(movie), movie.swfFolder + pictureNameFor(movie.htmlName)};
-}
-
 QString Html5PageExporter::MakeEmbedCode(const Bmovie *movie)
 {
     if (!movie)
@@ -378,8 +365,11 @@ Html5PageExporter::Page Html5PageExporter::MakePage(const Bmovie &movie, const Q
 
 void Html5PageExporter::WritePage(const Bmovie &movie, const QString &pagePath) const
 {
-    const Page page = MakePage(movie, pagePath);
     const QFileInfo info(pagePath);
+    // The page is what was asked for: a folder that is not there is said of it.
+    if (!info.dir().exists())
+        SafeFile::fail(pagePath, QCoreApplication::translate("Html5PageExporter", "The folder does not exist."));
+    const Page page = MakePage(movie, pagePath);
     SafeFile::write(info.path() + QLatin1Char('/') + page.pictureName, page.picture);
     SafeFile::write(pagePath, page.html);
 }

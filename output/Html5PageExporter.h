@@ -47,8 +47,6 @@ public:
     static QString pagePathOf(const Bmovie &movie);
     // "login.html" -> "login-button.png".
     static QString pictureNameFor(const QString &pageName);
-    // The page and its picture, as Upload sends them (absolute paths).
-    static QStringList uploadFiles(const Bmovie &movie);
     // The code that shows the page inside another one: an iframe of the
     // page's size. Empty without a document.
     static QString MakeEmbedCode(const Bmovie *movie);

@@ -1,5 +1,6 @@
 #include "HtmlGenerator.h"
 #include "HtmlText.h"
+#include "RuffleBundle.h"
 
 #include "passObjects/Bmovie.h"
 #include "platform/Cp1252.h"
@@ -54,17 +55,20 @@ QString objectLines(const Bmovie &movie, const QString &outer, bool withRuffle)
 // pops a notice over the login at the first mouse move; WebGL does not.
 // A page's own player settings win over these. The login script beside the
 // player derives the movie's login keys.
-const QString HtmlGenerator::ruffleScriptLine = QStringLiteral(
-    "<script>window.RufflePlayer=window.RufflePlayer||{};"
-    "window.RufflePlayer.config=Object.assign({autoplay:\"on\",unmuteOverlay:\"hidden\",preferredRenderer:\"webgl\"},"
-    "window.RufflePlayer.config);</script><script src=\"ruffle/ruffle.js\"></script>"
-    "<script src=\"ruffle/gatewright-login.js\"></script>");
+QString HtmlGenerator::ruffleScriptLine()
+{
+    return QStringLiteral("<script>window.RufflePlayer=window.RufflePlayer||{};"
+                          "window.RufflePlayer.config=Object.assign({autoplay:\"on\",unmuteOverlay:\"hidden\","
+                          "preferredRenderer:\"webgl\"},window.RufflePlayer.config);</script>"
+                          "<script src=\"%1\"></script><script src=\"%2\"></script>")
+        .arg(RuffleBundle::scriptPath, RuffleBundle::loginScriptPath());
+}
 
 QString HtmlGenerator::MakeEmbedCode(const Bmovie *movie, bool withRuffle)
 {
     if (!movie)
         return QString();
-    return (withRuffle ? ruffleScriptLine + kEol : QString()) + objectLines(*movie, QString(), withRuffle);
+    return HtmlText::ascii((withRuffle ? ruffleScriptLine() + kEol : QString()) + objectLines(*movie, QString(), withRuffle));
 }
 
 // The page with the player is also made for phones and screen readers: a
@@ -94,7 +98,7 @@ QString HtmlGenerator::MakeHtmlPage(const Bmovie *movie, bool withRuffle)
     text += QStringLiteral("    <TITLE>") + HtmlText::escape(movie->swfName) + QStringLiteral("</TITLE>") + kEol;
     if (withRuffle) {
         text += QStringLiteral("    ") + playerPageHead(*movie) + kEol;
-        text += QStringLiteral("    ") + ruffleScriptLine + kEol;
+        text += QStringLiteral("    ") + ruffleScriptLine() + kEol;
     }
     text += QStringLiteral("  </HEAD>") + kEol;
     text += QStringLiteral("  <BODY bgcolor=\"#FFFFFF\" link=\"#0000FF\" vlink=\"#FFFF00\">") + kEol;
@@ -108,7 +112,7 @@ QString HtmlGenerator::MakeHtmlPage(const Bmovie *movie, bool withRuffle)
         text += QStringLiteral("  </main>") + kEol;
     text += QStringLiteral("  </BODY>") + kEol;
     text += QStringLiteral("</HTML>") + kEol;
-    return text;
+    return HtmlText::ascii(text);
 }
 
 void HtmlGenerator::WriteHtmlPage(const Bmovie &movie, bool withRuffle)

@@ -19,8 +19,9 @@ class Bmovie;
 class HtmlGenerator
 {
 public:
-    // The added line, without indentation or line break.
-    static const QString ruffleScriptLine;
+    // The added line, without indentation or line break. It names the
+    // login script by the hash of the one the program ships.
+    static QString ruffleScriptLine();
     // The page's lines before it with the player: viewport and style (two
     // lines, the second indented, without the last line break).
     static QString playerPageHead(const Bmovie &movie);

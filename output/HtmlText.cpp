@@ -1,5 +1,7 @@
 #include "HtmlText.h"
 
+#include <QList>
+
 #include <algorithm>
 
 QString HtmlText::escape(const QString &text)
@@ -36,15 +38,32 @@ QString HtmlText::relativeUrl(const QString &fileName)
 {
     QString url;
     url.reserve(fileName.size() + 2);
-    for (const QChar c : fileName) {
-        switch (c.unicode()) {
+    for (const char32_t c : fileName.toUcs4()) {
+        switch (c) {
         case '%': url += QStringLiteral("%25"); break;
         case '#': url += QStringLiteral("%23"); break;
         case '?': url += QStringLiteral("%3F"); break;
-        default: url += c;
+        default:
+            if (c < 0x80)
+                url += QChar(c);
+            else
+                url += QString::fromLatin1(QString::fromUcs4(&c, 1).toUtf8().toPercentEncoding());
         }
     }
     if (url.contains(QLatin1Char(':')))
         url.prepend(QStringLiteral("./"));
     return escape(url);
+}
+
+QString HtmlText::ascii(const QString &html)
+{
+    QString out;
+    out.reserve(html.size());
+    for (const char32_t c : html.toUcs4()) {
+        if (c < 0x80)
+            out += QChar(c);
+        else
+            out += QStringLiteral("&#%1;").arg(uint(c));
+    }
+    return out;
 }

@@ -19,6 +19,11 @@ public:
     // A file name beside the page used as a relative address, escaped for a
     // quoted attribute: "%", "#" and "?" are percent-encoded so they cannot
     // cut the name into a query or fragment, and a name with a ":" gets "./"
-    // in front so it cannot be read as a scheme ("javascript:").
+    // in front so it cannot be read as a scheme ("javascript:"). Characters
+    // beyond ASCII are percent-encoded UTF-8, as browsers ask for them.
     static QString relativeUrl(const QString &fileName);
+    // Characters beyond ASCII as numeric character references: the page
+    // reads the same whatever character set a server declares for it, and
+    // an ASCII text stays as it is.
+    static QString ascii(const QString &html);
 };

@@ -1,7 +1,6 @@
 #include "PreviewServer.h"
-#include "Html5PageExporter.h"
+#include "Publication.h"
 
-#include "RuffleBundle.h"
 #include "passObjects/Bmovie.h"
 #include "platform/GatewrightError.h"
 
@@ -138,16 +137,9 @@ QUrl PreviewServer::urlFor(const QString &folder, const QString &pageName, const
     return url;
 }
 
-QStringList PreviewServer::servedFiles(const Bmovie &movie, Page page)
+QStringList PreviewServer::servedFiles(const Bmovie &movie, const Publication &publication)
 {
-    QStringList files;
-    if (page == Page::Html5) {
-        files << Html5PageExporter::pictureNameFor(movie.htmlName);
-    } else {
-        files << movie.swfName;
-        for (const QString &file : RuffleBundle::files())
-            files << RuffleBundle::folderName + QLatin1Char('/') + file;
-    }
+    QStringList files = publication.remoteNames();
     // A login opens its page in the same browser: a relative link is a file
     // beside the page, and the preview shows it as the site would.
     QStringList links = {movie.defaultUrl};

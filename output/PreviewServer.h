@@ -9,6 +9,7 @@
 #include <QUrl>
 
 class Bmovie;
+class Publication;
 class QTcpServer;
 class QTcpSocket;
 
@@ -45,12 +46,10 @@ public:
     // Throws GatewrightError when no port can be opened.
     QUrl urlFor(const QString &folder, const QString &pageName, const QStringList &files);
 
-    // What a movie's preview page loads or opens beside it: the SWF, the
-    // player's files, and the pages that relative links of its users and its
-    // default page name. Project files are never among them. The HTML5 page
-    // loads only its button picture: no SWF, no player.
-    enum class Page { Movie, Html5 };
-    static QStringList servedFiles(const Bmovie &movie, Page page = Page::Movie);
+    // What a preview page loads or opens beside it: the files of the
+    // publication, and the pages that relative links of the movie's users
+    // and its default page name. Project files are never among them.
+    static QStringList servedFiles(const Bmovie &movie, const Publication &publication);
 
     quint16 port() const;
 

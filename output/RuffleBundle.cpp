@@ -6,22 +6,26 @@
 #include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
 const QString kSettingsKey = QStringLiteral("Software\\Vellumark Software\\Vellumark Tallowick\\Flash");
 const QString kSettingName = QStringLiteral("PlayWithoutFlash");
+const QString kLoader = QStringLiteral("ruffle.js");
 
-void copyFile(const QString &from, const QString &to)
+QByteArray readFile(const QString &path)
 {
-    QFile source(from);
+    QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         throw GatewrightError(QCoreApplication::translate("RuffleBundle", "Cannot open file \"%1\". %2")
-                                  .arg(QDir::toNativeSeparators(from), source.errorString()));
-    SafeFile::write(to, source.readAll());
+                                  .arg(QDir::toNativeSeparators(path), source.errorString()));
+    return source.readAll();
 }
 
 } // namespace
@@ -38,9 +42,43 @@ QString RuffleBundle::sourceFolder()
 QStringList RuffleBundle::files()
 {
     const QDir folder(sourceFolder());
-    if (!folder.exists(QStringLiteral("ruffle.js")))
+    if (!folder.exists(kLoader))
         return {};
     return folder.entryList(QDir::Files, QDir::Name);
+}
+
+QString RuffleBundle::loginScriptPath()
+{
+    // A missing script keeps its plain name; checkPlayer says it is missing.
+    QFile script(sourceFolder() + loginScriptName);
+    QString name = loginScriptName;
+    if (script.open(QIODevice::ReadOnly)) {
+        const QByteArray hash = QCryptographicHash::hash(script.readAll(), QCryptographicHash::Sha256).toHex().left(20);
+        name = QStringLiteral("gatewright-login.%1.js").arg(QString::fromLatin1(hash));
+    }
+    return folderName + QLatin1Char('/') + name;
+}
+
+QStringList RuffleBundle::missingFiles()
+{
+    QStringList missing;
+    for (const QString &name : {kLoader, loginScriptName}) {
+        if (!QFileInfo(sourceFolder() + name).isFile())
+            missing << name;
+    }
+    return missing;
+}
+
+void RuffleBundle::checkPlayer()
+{
+    const QStringList missing = missingFiles();
+    if (missing.isEmpty())
+        return;
+    throw GatewrightError(QCoreApplication::translate("RuffleBundle", "The player for browsers without Flash is missing from "
+                                                                      "\"%1\" (%2 not found). Reinstall the program to "
+                                                                      "restore it, or turn off \"Play in Browsers Without "
+                                                                      "Flash (Ruffle)\" in the Flash menu.")
+                              .arg(QDir::toNativeSeparators(sourceFolder()), missing.join(QStringLiteral(", "))));
 }
 
 bool RuffleBundle::enabled()
@@ -53,70 +91,35 @@ bool RuffleBundle::setEnabled(bool on)
     return SettingsStore(kSettingsKey).setValue(kSettingName, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-int RuffleBundle::copyBeside(const QString &swfFolder)
+QList<RuffleBundle::PlayerFile> RuffleBundle::playerFiles()
 {
-    const QStringList names = files();
-    if (names.isEmpty())
-        throw GatewrightError(QCoreApplication::translate("RuffleBundle", "The player for browsers without Flash is missing from \"%1\". "
-                                             "Reinstall the program, or turn off \"Play in Browsers Without "
-                                             "Flash (Ruffle)\" in the Flash menu.")
-                                  .arg(QDir::toNativeSeparators(sourceFolder())));
-    QString target = swfFolder;
-    if (!target.endsWith(QLatin1Char('/')))
-        target += QLatin1Char('/');
-    target += folderName + QLatin1Char('/');
-    if (!QDir().mkpath(target))
-        throw GatewrightError(QCoreApplication::translate("RuffleBundle", "Cannot create the folder \"%1\".").arg(QDir::toNativeSeparators(target)));
-    int copied = 0;
-    for (const QString &name : names) {
-        const QFileInfo from(sourceFolder() + name);
-        const QFileInfo to(target + name);
-        if (to.exists() && to.size() == from.size() && to.lastModified() >= from.lastModified())
-            continue;
-        copyFile(from.filePath(), to.filePath());
-        ++copied;
-    }
-    return copied;
-}
-
-QList<RuffleBundle::UploadFile> RuffleBundle::uploadFiles()
-{
-    return enabled() ? playerFiles() : QList<UploadFile>();
-}
-
-QList<RuffleBundle::UploadFile> RuffleBundle::playerFiles()
-{
-    QList<UploadFile> list;
+    QList<PlayerFile> list;
     for (const QString &name : files()) {
         const QFileInfo info(sourceFolder() + name);
-        list.append({info.absoluteFilePath(), folderName + QLatin1Char('/') + name, info.size()});
+        const QString remote = name == loginScriptName ? loginScriptPath() : folderName + QLatin1Char('/') + name;
+        list.append({info.absoluteFilePath(), remote});
     }
+    std::sort(list.begin(), list.end(), [](const PlayerFile &a, const PlayerFile &b) { return a.remotePath < b.remotePath; });
     return list;
 }
 
-bool RuffleBundle::needsUpload(const UploadFile &file, std::optional<qint64> remoteSize)
+int RuffleBundle::copyBeside(const QString &swfFolder)
 {
-    // Our own login script is small and may change at the same size (a
-    // number in it); it always goes.
-    if (file.remotePath.endsWith(QLatin1Char('/') + loginScriptName))
-        return true;
-    return !remoteSize || *remoteSize != file.size;
-}
-
-QList<RuffleBundle::UploadFile> RuffleBundle::filesToSend(const QHash<QString, qint64> &remoteSizes)
-{
-    return filesToSend(uploadFiles(), remoteSizes);
-}
-
-QList<RuffleBundle::UploadFile> RuffleBundle::filesToSend(const QList<UploadFile> &files,
-                                                          const QHash<QString, qint64> &remoteSizes)
-{
-    QList<UploadFile> send;
-    for (const UploadFile &file : files) {
-        const QString name = file.remotePath.mid(folderName.size() + 1);
-        const auto remote = remoteSizes.constFind(name);
-        if (needsUpload(file, remote == remoteSizes.constEnd() ? std::nullopt : std::optional<qint64>(*remote)))
-            send.append(file);
+    checkPlayer();
+    QString target = swfFolder;
+    if (!target.endsWith(QLatin1Char('/')))
+        target += QLatin1Char('/');
+    if (!QDir().mkpath(target + folderName))
+        throw GatewrightError(QCoreApplication::translate("RuffleBundle", "Cannot create the folder \"%1\".")
+                                  .arg(QDir::toNativeSeparators(target + folderName)));
+    int copied = 0;
+    for (const PlayerFile &file : playerFiles()) {
+        const QFileInfo from(file.localPath);
+        const QFileInfo to(target + file.remotePath);
+        if (to.exists() && to.size() == from.size() && to.lastModified() >= from.lastModified())
+            continue;
+        SafeFile::write(to.filePath(), readFile(from.filePath()));
+        ++copied;
     }
-    return send;
+    return copied;
 }

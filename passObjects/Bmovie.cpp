@@ -149,11 +149,6 @@ void Bmovie::SetSwfLocation(const QString &folder, const QString &name)
     htmlName = HtmlNameFor(name);
 }
 
-QStringList Bmovie::UploadFileList() const
-{
-    return {swfFolder + swfName};
-}
-
 void Bmovie::SetBounds(int newLeft, int newTop, int newWidth, int newHeight)
 {
     SetPosition(newLeft, newTop);

@@ -63,7 +63,6 @@ public:
     void SetVertical(bool flag);
     void ArrangeObjects();
     void SetSwfLocation(const QString &folder, const QString &name);
-    QStringList UploadFileList() const;
 
     // A change of the movie's size runs ArrangeObjects; setting the same
     // size changes nothing. left/top are the panel's place in the design area.

@@ -49,28 +49,6 @@ bool isMissingFolder(int code)
 
 } // namespace
 
-QList<UploadEngine::File> UploadEngine::filesFor(const QStringList &entries)
-{
-    QList<File> files;
-    for (const QString &entry : entries) {
-        const QFileInfo info(entry);
-        if (info.isFile()) {
-            files.append({info.fileName(), entry});
-        } else if (info.isDir()) {
-            const QDir base(info.absoluteFilePath());
-            QDirIterator it(base.path(), QDir::Files, QDirIterator::Subdirectories);
-            QList<File> inside;
-            while (it.hasNext()) {
-                const QString path = it.next();
-                inside.append({info.fileName() + QLatin1Char('/') + base.relativeFilePath(path), path});
-            }
-            std::sort(inside.begin(), inside.end(), [](const File &a, const File &b) { return a.remoteName < b.remoteName; });
-            files += inside;
-        }
-    }
-    return files;
-}
-
 bool UploadEngine::hasFolder(const QList<FtpItem> &items, const QString &name)
 {
     return std::any_of(items.begin(), items.end(), [&](const FtpItem &i) { return i.isFolder && i.name == name; });
@@ -265,7 +243,7 @@ void UploadEngine::onConnected(int code, const QString &text)
     }
 }
 
-void UploadEngine::upload(const QList<File> &files, const QString &subfolder, SubfolderFiles subfolderFiles)
+void UploadEngine::upload(const QList<File> &files)
 {
     if (m_uploading)
         return;
@@ -273,13 +251,11 @@ void UploadEngine::upload(const QList<File> &files, const QString &subfolder, Su
     m_uploading = true;
     m_files = files;
     m_next = 0;
-    m_subfolder = subfolder;
-    m_subfolderFiles = std::move(subfolderFiles);
     m_failures = 0;
     m_firstFailure.clear();
     m_cancelled = false;
     // The movie is what the upload is for; the player alone is of no use.
-    if (files.isEmpty()) {
+    if (files.isEmpty() || !QFileInfo(files.first().localPath).isFile()) {
         finishUpload(Outcome::NothingToSend, reasonFor(Outcome::NothingToSend));
         return;
     }
@@ -294,11 +270,11 @@ void UploadEngine::upload(const QList<File> &files, const QString &subfolder, Su
     startUpload();
 }
 
-QString UploadEngine::subfolderPath() const
+QString UploadEngine::pathOf(const QString &subfolder) const
 {
     if (m_folder.isEmpty())
-        return m_subfolder;
-    return QDir::cleanPath(m_folder + QLatin1Char('/') + m_subfolder);
+        return subfolder;
+    return QDir::cleanPath(m_folder + QLatin1Char('/') + subfolder);
 }
 
 void UploadEngine::startUpload()
@@ -326,33 +302,66 @@ void UploadEngine::startUpload()
 
 void UploadEngine::afterFolderOpened(const QList<FtpItem> &items)
 {
-    if (!m_subfolderFiles) {
+    QStringList folders;
+    for (const File &file : std::as_const(m_files)) {
+        const qsizetype slash = file.remoteName.lastIndexOf(QLatin1Char('/'));
+        const QString folder = slash < 0 ? QString() : file.remoteName.left(slash);
+        if (file.skipWhenUnchanged && !folders.contains(folder))
+            folders << folder;
+    }
+    listNextFolder(folders, items);
+}
+
+void UploadEngine::listNextFolder(QStringList folders, const QList<FtpItem> &top)
+{
+    if (folders.isEmpty()) {
         sendNext();
         return;
     }
-    if (!hasFolder(items, m_subfolder)) {
-        m_files += m_subfolderFiles({});
-        sendNext();
+    const QString folder = folders.takeFirst();
+    if (folder.isEmpty()) {
+        dropUnchanged(folder, fileSizes(top));
+        listNextFolder(folders, top);
+        return;
+    }
+    if (!hasFolder(top, folder.section(QLatin1Char('/'), 0, 0))) {
+        listNextFolder(folders, top);
         return;
     }
     // The subfolder is listed, then the target folder made current again.
     const int run = m_run;
-    m_session.openFolder(subfolderPath(), [this, run](const FtpOutcome &listed) {
+    m_session.openFolder(pathOf(folder), [this, run, folder, folders, top](const FtpOutcome &listed) {
         if (run != m_run || !m_uploading)
             return;
         // A subfolder that cannot be listed is sent whole.
-        const QHash<QString, qint64> sizes = listed.code == 0 ? fileSizes(listed.items) : QHash<QString, qint64>();
-        m_session.openFolder(m_folder, [this, run, sizes](const FtpOutcome &back) {
+        if (listed.code == 0)
+            dropUnchanged(folder, fileSizes(listed.items));
+        m_session.openFolder(m_folder, [this, run, folders, top](const FtpOutcome &back) {
             if (run != m_run || !m_uploading)
                 return;
             if (back.code != 0) {
                 finishUpload(m_cancelled ? Outcome::Cancelled : Outcome::Failed, back.text);
                 return;
             }
-            m_files += m_subfolderFiles(sizes);
-            sendNext();
+            listNextFolder(folders, top);
         });
     });
+}
+
+void UploadEngine::dropUnchanged(const QString &folder, const QHash<QString, qint64> &remoteSizes)
+{
+    const QString prefix = folder.isEmpty() ? QString() : folder + QLatin1Char('/');
+    QList<File> kept;
+    for (const File &file : std::as_const(m_files)) {
+        if (file.skipWhenUnchanged && file.remoteName.startsWith(prefix)) {
+            const QString name = file.remoteName.mid(prefix.size());
+            const auto remote = remoteSizes.constFind(name);
+            if (!name.contains(QLatin1Char('/')) && remote != remoteSizes.cend() && *remote == QFileInfo(file.localPath).size())
+                continue;
+        }
+        kept.append(file);
+    }
+    m_files = kept;
 }
 
 void UploadEngine::sendNext()

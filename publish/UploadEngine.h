@@ -2,6 +2,8 @@
 
 #include "FtpSession.h"
 
+#include "output/Publication.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -15,9 +17,9 @@ struct ServerData;
 
 // The upload as the window and the command line both run it. A site
 // profile, the proxy and the trust the user gave become one connection; the
-// profile's folder is opened and listed; on request the files go into that
-// folder, and a subfolder's files (the player) where the server lacks them
-// or holds other ones. Every step's end belongs to the step that started it,
+// profile's folder is opened and listed; on request a publication's files go
+// into that folder, those that may stay unchanged only where the server
+// lacks them or holds other ones. Every step's end belongs to the step that started it,
 // so a listing still running cannot end an upload, and every end is an
 // Outcome the front ends show in their own way.
 class UploadEngine : public QObject
@@ -40,11 +42,7 @@ public:
         Failed,          // anything else; the reason says what
     };
 
-    struct File
-    {
-        QString remoteName;   // "name" or "folder/sub/name"
-        QString localPath;
-    };
+    using File = Publication::File;
 
     // A peer that neither the system nor the user trusts yet.
     struct TrustRequest
@@ -57,14 +55,6 @@ public:
     // Answers whether to trust the peer and connect; asked once per connect.
     using TrustQuestion = std::function<bool(const TrustRequest &)>;
 
-    // Files of a subfolder of the target folder that go over only where
-    // needed, given the server's copy of that subfolder (name -> size; empty
-    // when it is not there).
-    using SubfolderFiles = std::function<QList<File>(const QHash<QString, qint64> &remoteSizes)>;
-
-    // Files go under their own names; a folder goes whole, under its name.
-    // Entries that do not exist are left out.
-    static QList<File> filesFor(const QStringList &entries);
     static bool hasFolder(const QList<FtpItem> &items, const QString &name);
     static QHash<QString, qint64> fileSizes(const QList<FtpItem> &items);
 
@@ -83,10 +73,12 @@ public:
 
     // Connects, then opens and lists folder (empty: the login folder).
     void connectToSite(const FtpConnection &connection, const QString &folder);
-    // Sends files into the folder; the first one is the movie, and without
-    // it nothing is sent. An upload asked for while connecting waits for
-    // the connection. Ends with uploadFinished, whatever happens.
-    void upload(const QList<File> &files, const QString &subfolder = QString(), SubfolderFiles subfolderFiles = {});
+    // Sends files into the folder; the first one is the movie (or the page),
+    // and without it on disk nothing is sent. A file that may stay unchanged
+    // is left out where the server holds a copy of its size. An upload asked
+    // for while connecting waits for the connection. Ends with
+    // uploadFinished, whatever happens.
+    void upload(const QList<File> &files);
     // Stops the upload; the partial file is removed from the server.
     void cancel();
     // Ends the connection; a running transfer's partial file is removed first.
@@ -120,12 +112,16 @@ private:
     void onConnected(int code, const QString &text);
     void startUpload();
     void afterFolderOpened(const QList<FtpItem> &items);
+    // Lists the next folder holding files that may stay unchanged, then
+    // sends what is left to send.
+    void listNextFolder(QStringList folders, const QList<FtpItem> &top);
+    void dropUnchanged(const QString &folder, const QHash<QString, qint64> &remoteSizes);
     void sendNext();
     void finishUpload(Outcome outcome, const QString &reason);
     Outcome connectOutcome(int code) const;
     QString connectReason(Outcome outcome, const QString &text) const;
     QString folderReason() const;
-    QString subfolderPath() const;
+    QString pathOf(const QString &subfolder) const;
 
     FtpSession m_session;
     FtpConnection m_connection;
@@ -139,8 +135,6 @@ private:
     QList<File> m_files;
     qsizetype m_next = 0;
     QString m_current;
-    QString m_subfolder;
-    SubfolderFiles m_subfolderFiles;
     int m_failures = 0;
     QString m_firstFailure;
     bool m_cancelled = false;

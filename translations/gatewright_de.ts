@@ -326,6 +326,10 @@
         <source>The page script %1 is missing from the program.</source>
         <translation>Das Seitenskript %1 fehlt im Programm.</translation>
     </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
 </context>
 <context>
     <name>JpegImageData</name>
@@ -712,6 +716,13 @@
     </message>
 </context>
 <context>
+    <name>Publication</name>
+    <message>
+        <source>Cannot create a temporary folder. %1</source>
+        <translation>Es kann kein temporärer Ordner angelegt werden. %1</translation>
+    </message>
+</context>
+<context>
     <name>PublishingModule</name>
     <message>
         <source>The publishing part of the program could not be loaded: %1</source>
@@ -767,12 +778,12 @@
         <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
-        <source>The player for browsers without Flash is missing from &quot;%1&quot;. Reinstall the program, or turn off &quot;Play in Browsers Without Flash (Ruffle)&quot; in the Flash menu.</source>
-        <translation>Der Player für Browser ohne Flash fehlt in „%1“. Installieren Sie das Programm neu oder schalten Sie „In Browsern ohne Flash abspielen (Ruffle)“ im Menü „Flash“ aus.</translation>
-    </message>
-    <message>
         <source>Cannot create the folder &quot;%1&quot;.</source>
         <translation>Der Ordner „%1“ kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The player for browsers without Flash is missing from &quot;%1&quot; (%2 not found). Reinstall the program to restore it, or turn off &quot;Play in Browsers Without Flash (Ruffle)&quot; in the Flash menu.</source>
+        <translation>Der Player für Browser ohne Flash fehlt in „%1“ (%2 nicht gefunden). Installieren Sie das Programm neu, um ihn wiederherzustellen, oder schalten Sie „In Browsern ohne Flash abspielen (Ruffle)“ im Menü „Flash“ aus.</translation>
     </message>
 </context>
 <context>
@@ -971,10 +982,6 @@
         <translation>HTML</translation>
     </message>
     <message>
-        <source>Here is the HTML required for this movie. Copy and paste it in the HTML page which you want the movie to appear. You also need to upload the .swf  file for it appear on your web site.</source>
-        <translation>Hier ist der HTML-Code für diesen Film. Kopieren Sie ihn in die HTML-Seite, auf der der Film erscheinen soll. Damit er auf Ihrer Website erscheint, müssen Sie außerdem die .swf-Datei hochladen.</translation>
-    </message>
-    <message>
         <source>Copy HTM&amp;L to Clipboard</source>
         <translation>HTM&amp;L in die Zwischenablage kopieren</translation>
     </message>
@@ -983,8 +990,25 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Here is the HTML that shows the login page inside another page. Copy and paste it where the login should appear. The login page and its button picture must be on your web site beside that page: Upload puts them there.</source>
-        <translation>Hier ist der HTML-Code, der die Anmeldeseite in einer anderen Seite anzeigt. Kopieren Sie ihn an die Stelle, an der die Anmeldung erscheinen soll. Die Anmeldeseite und ihr Schaltflächenbild müssen auf Ihrer Website neben dieser Seite liegen: „Hochladen“ legt sie dort ab.</translation>
+        <source>the folder %1 (the player and its login script %2)</source>
+        <translation>den Ordner %1 (den Player und sein Anmeldeskript %2)</translation>
+    </message>
+    <message>
+        <source>Here is the HTML required for this movie. Copy and paste it in the HTML page which you want the movie to appear. For it to appear on your web site, also upload beside that page: %1.</source>
+        <translation>Hier ist der HTML-Code für diesen Film. Kopieren Sie ihn in die HTML-Seite, auf der der Film erscheinen soll. Damit er auf Ihrer Website erscheint, laden Sie außerdem neben diese Seite hoch: %1.</translation>
+    </message>
+    <message>
+        <source>Here is the HTML that shows the login page inside another page. Copy and paste it where the login should appear. These must be on your web site beside that page: %1. Upload puts them there.</source>
+        <translation>Hier ist der HTML-Code, der die Anmeldeseite in einer anderen Seite anzeigt. Kopieren Sie ihn an die Stelle, an der die Anmeldung erscheinen soll. Neben dieser Seite müssen auf Ihrer Website liegen: %1. „Hochladen“ legt sie dort ab.</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>den Ordner %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the names of the files to upload.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1251,12 @@ Continue all the same?</source>
         <translation>Diese Benutzer haben weder einen Benutzernamen noch ein Passwort, daher meldet sich jeder als sie an, der beide Felder leer lässt: Zeilen %1.
 
 Trotzdem fortfahren?</translation>
+        <source>This project writes its files into &quot;%1&quot;, a folder it brought along and that you have not chosen yet. Write there?</source>
+        <translation>Dieses Projekt schreibt seine Dateien in „%1“, einen Ordner, den es mitgebracht hat und den Sie noch nicht gewählt haben. Dort schreiben?</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; belongs to another project. Replace it with this one?</source>
+        <translation>Die Projektdatei „%1“ gehört zu einem anderen Projekt. Durch dieses ersetzen?</translation>
     </message>
 </context>
 <context>

@@ -326,6 +326,10 @@
         <source>The page script %1 is missing from the program.</source>
         <translation>Falta en el programa el script de la página %1.</translation>
     </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>La carpeta no existe.</translation>
+    </message>
 </context>
 <context>
     <name>JpegImageData</name>
@@ -712,6 +716,13 @@
     </message>
 </context>
 <context>
+    <name>Publication</name>
+    <message>
+        <source>Cannot create a temporary folder. %1</source>
+        <translation>No se puede crear una carpeta temporal. %1</translation>
+    </message>
+</context>
+<context>
     <name>PublishingModule</name>
     <message>
         <source>The publishing part of the program could not be loaded: %1</source>
@@ -767,12 +778,12 @@
         <translation>No se puede abrir el archivo «%1». %2</translation>
     </message>
     <message>
-        <source>The player for browsers without Flash is missing from &quot;%1&quot;. Reinstall the program, or turn off &quot;Play in Browsers Without Flash (Ruffle)&quot; in the Flash menu.</source>
-        <translation>Falta el reproductor para navegadores sin Flash en «%1». Vuelva a instalar el programa o desactive «Reproducir en navegadores sin Flash (Ruffle)» en el menú Flash.</translation>
-    </message>
-    <message>
         <source>Cannot create the folder &quot;%1&quot;.</source>
         <translation>No se puede crear la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>The player for browsers without Flash is missing from &quot;%1&quot; (%2 not found). Reinstall the program to restore it, or turn off &quot;Play in Browsers Without Flash (Ruffle)&quot; in the Flash menu.</source>
+        <translation>Falta el reproductor para navegadores sin Flash en «%1» (no se encuentra %2). Vuelva a instalar el programa para restaurarlo o desactive «Reproducir en navegadores sin Flash (Ruffle)» en el menú Flash.</translation>
     </message>
 </context>
 <context>
@@ -971,10 +982,6 @@
         <translation>HTML</translation>
     </message>
     <message>
-        <source>Here is the HTML required for this movie. Copy and paste it in the HTML page which you want the movie to appear. You also need to upload the .swf  file for it appear on your web site.</source>
-        <translation>Este es el código HTML necesario para esta película. Cópielo y péguelo en la página HTML en la que desee que aparezca la película. También debe subir el archivo .swf para que aparezca en su sitio web.</translation>
-    </message>
-    <message>
         <source>Copy HTM&amp;L to Clipboard</source>
         <translation>Copiar HTM&amp;L al portapapeles</translation>
     </message>
@@ -983,8 +990,25 @@
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Here is the HTML that shows the login page inside another page. Copy and paste it where the login should appear. The login page and its button picture must be on your web site beside that page: Upload puts them there.</source>
-        <translation>Este es el código HTML que muestra la página de inicio de sesión dentro de otra página. Cópielo y péguelo donde deba aparecer el inicio de sesión. La página de inicio de sesión y la imagen de su botón deben estar en su sitio web junto a esa página: «Subir» las coloca allí.</translation>
+        <source>the folder %1 (the player and its login script %2)</source>
+        <translation>la carpeta %1 (el reproductor y su script de inicio de sesión %2)</translation>
+    </message>
+    <message>
+        <source>Here is the HTML required for this movie. Copy and paste it in the HTML page which you want the movie to appear. For it to appear on your web site, also upload beside that page: %1.</source>
+        <translation>Este es el código HTML necesario para esta película. Cópielo y péguelo en la página HTML en la que desee que aparezca la película. Para que aparezca en su sitio web, suba también junto a esa página: %1.</translation>
+    </message>
+    <message>
+        <source>Here is the HTML that shows the login page inside another page. Copy and paste it where the login should appear. These must be on your web site beside that page: %1. Upload puts them there.</source>
+        <translation>Este es el código HTML que muestra la página de inicio de sesión dentro de otra página. Cópielo y péguelo donde deba aparecer el inicio de sesión. Esto debe estar en su sitio web junto a esa página: %1. «Subir» lo coloca allí.</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>la carpeta %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the names of the files to upload.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1251,12 @@ Continue all the same?</source>
         <translation>Estos usuarios no tienen ni nombre de usuario ni contraseña, así que cualquiera que deje ambos campos vacíos inicia sesión como ellos: filas %1.
 
 ¿Desea continuar de todos modos?</translation>
+        <source>This project writes its files into &quot;%1&quot;, a folder it brought along and that you have not chosen yet. Write there?</source>
+        <translation>Este proyecto escribe sus archivos en «%1», una carpeta que trajo consigo y que usted aún no ha elegido. ¿Desea escribir allí?</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; belongs to another project. Replace it with this one?</source>
+        <translation>El archivo de proyecto «%1» pertenece a otro proyecto. ¿Desea reemplazarlo por este?</translation>
     </message>
 </context>
 <context>

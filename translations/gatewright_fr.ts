@@ -326,6 +326,10 @@
         <source>The page script %1 is missing from the program.</source>
         <translation>Le script de page %1 est absent du programme.</translation>
     </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Le dossier n’existe pas.</translation>
+    </message>
 </context>
 <context>
     <name>JpegImageData</name>
@@ -712,6 +716,13 @@
     </message>
 </context>
 <context>
+    <name>Publication</name>
+    <message>
+        <source>Cannot create a temporary folder. %1</source>
+        <translation>Impossible de créer un dossier temporaire. %1</translation>
+    </message>
+</context>
+<context>
     <name>PublishingModule</name>
     <message>
         <source>The publishing part of the program could not be loaded: %1</source>
@@ -767,12 +778,12 @@
         <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
-        <source>The player for browsers without Flash is missing from &quot;%1&quot;. Reinstall the program, or turn off &quot;Play in Browsers Without Flash (Ruffle)&quot; in the Flash menu.</source>
-        <translation>Le lecteur pour les navigateurs sans Flash est absent de «&#xa0;%1&#xa0;». Réinstallez le programme ou désactivez «&#xa0;Lire dans les navigateurs sans Flash (Ruffle)&#xa0;» dans le menu Flash.</translation>
-    </message>
-    <message>
         <source>Cannot create the folder &quot;%1&quot;.</source>
         <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The player for browsers without Flash is missing from &quot;%1&quot; (%2 not found). Reinstall the program to restore it, or turn off &quot;Play in Browsers Without Flash (Ruffle)&quot; in the Flash menu.</source>
+        <translation>Le lecteur pour les navigateurs sans Flash est absent de «&#xa0;%1&#xa0;» (%2 introuvable). Réinstallez le programme pour le rétablir, ou désactivez «&#xa0;Lire dans les navigateurs sans Flash (Ruffle)&#xa0;» dans le menu Flash.</translation>
     </message>
 </context>
 <context>
@@ -971,10 +982,6 @@
         <translation>HTML</translation>
     </message>
     <message>
-        <source>Here is the HTML required for this movie. Copy and paste it in the HTML page which you want the movie to appear. You also need to upload the .swf  file for it appear on your web site.</source>
-        <translation>Voici le code HTML nécessaire pour cette animation. Copiez-le et collez-le dans la page HTML où l&apos;animation doit apparaître. Vous devez aussi mettre en ligne le fichier .swf pour qu&apos;elle apparaisse sur votre site web.</translation>
-    </message>
-    <message>
         <source>Copy HTM&amp;L to Clipboard</source>
         <translation>Copier le code HTM&amp;L dans le presse-papiers</translation>
     </message>
@@ -983,8 +990,25 @@
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Here is the HTML that shows the login page inside another page. Copy and paste it where the login should appear. The login page and its button picture must be on your web site beside that page: Upload puts them there.</source>
-        <translation>Voici le code HTML qui affiche la page de connexion à l&apos;intérieur d&apos;une autre page. Copiez-le et collez-le là où la connexion doit apparaître. La page de connexion et l&apos;image de son bouton doivent se trouver sur votre site web à côté de cette page&#xa0;: la commande Mettre en ligne les y place.</translation>
+        <source>the folder %1 (the player and its login script %2)</source>
+        <translation>le dossier %1 (le lecteur et son script de connexion %2)</translation>
+    </message>
+    <message>
+        <source>Here is the HTML required for this movie. Copy and paste it in the HTML page which you want the movie to appear. For it to appear on your web site, also upload beside that page: %1.</source>
+        <translation>Voici le code HTML nécessaire pour cette animation. Copiez-le et collez-le dans la page HTML où l’animation doit apparaître. Pour qu’elle apparaisse sur votre site web, mettez aussi en ligne à côté de cette page&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Here is the HTML that shows the login page inside another page. Copy and paste it where the login should appear. These must be on your web site beside that page: %1. Upload puts them there.</source>
+        <translation>Voici le code HTML qui affiche la page de connexion à l’intérieur d’une autre page. Copiez-le et collez-le là où la connexion doit apparaître. Ceci doit se trouver sur votre site web à côté de cette page&#xa0;: %1. La commande Mettre en ligne les y place.</translation>
+    </message>
+    <message>
+        <source>the folder %1</source>
+        <translation>le dossier %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the names of the files to upload.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1251,12 @@ Continue all the same?</source>
         <translation>Ces utilisateurs n&apos;ont ni nom d&apos;utilisateur ni mot de passe&#xa0;: quiconque laisse les deux champs vides se connecte en leur nom. Lignes %1.
 
 Continuer malgré tout&#x202f;?</translation>
+        <source>This project writes its files into &quot;%1&quot;, a folder it brought along and that you have not chosen yet. Write there?</source>
+        <translation>Ce projet écrit ses fichiers dans «&#xa0;%1&#xa0;», un dossier qu’il a apporté et que vous n’avez pas encore choisi. Y écrire&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; belongs to another project. Replace it with this one?</source>
+        <translation>Le fichier de projet «&#xa0;%1&#xa0;» appartient à un autre projet. Le remplacer par celui-ci&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -125,6 +126,7 @@ TEST_F(CliTest, FailedReadsAndWritesExitWithOne)
         {{"code", path("junk.gtw")}, "Line 3 of \""},
         {{"convert", project, path("no/folder/out.gtw")}, "no/folder/out.gtw"},
         {{"page", project, "-o", path("no/folder/out.html")}, "no/folder/out.html"},
+        {{"html5", project, "-o", path("no/folder/out.html")}, "no/folder/out.html\""},
     };
     const QByteArray before = read(QStringLiteral("p.gtw"));
     for (const auto &c : cases) {
@@ -277,6 +279,22 @@ TEST_F(CliTest, Html5WritesThePageAndItsPictureWhereAsked)
     const CliRun r = run({QStringLiteral("html5"), path(QStringLiteral("unnamed.gtw"))});
     EXPECT_EQ(r.exitCode, 2);
     expectOneLine(r, "give the page's name with -o");
+}
+
+// A page that loads the player brings the player folder it loads: the
+// player and the login script by the name the page gives it.
+TEST_F(CliTest, PageWithThePlayerWritesThePlayerFolderBesideIt)
+{
+    const QString project = makeProject();
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("site"))));
+    const CliRun r = run({QStringLiteral("page"), project, QStringLiteral("-o"), path(QStringLiteral("site/index.html")),
+                          QStringLiteral("--ruffle")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    const QRegularExpressionMatch script = QRegularExpression(QStringLiteral("<script src=\"(ruffle/gatewright-login\\.[0-9a-f]{20}\\.js)\">"))
+                                               .match(QString::fromLatin1(read(QStringLiteral("site/index.html"))));
+    ASSERT_TRUE(script.hasMatch());
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("site/") + script.captured(1))));
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("site/ruffle/ruffle.js"))));
 }
 
 // A project names where its movie goes. A file there that is no movie (a

@@ -261,7 +261,8 @@ TEST_F(CliUploadTest, RuffleSendsThePlayerWhereMissingOrDifferent)
     cli = program.filePath(QStringLiteral("gatewright-cli"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(GW_CLI_PATH), cli));
     QDir(program.path()).mkdir(QStringLiteral("ruffle"));
-    const std::pair<const char *, const char *> shipped[] = {{"ruffle.js", "js version 2"}, {"core.ruffle.a.js", "core"}, {"a.wasm", "wasm bytes"}};
+    const std::pair<const char *, const char *> shipped[] = {
+        {"ruffle.js", "js version 2"}, {"core.ruffle.a.js", "core"}, {"a.wasm", "wasm bytes"}, {"gatewright-login.js", "login"}};
     for (const auto &[name, bytes] : shipped) {
         QFile f(program.filePath(QStringLiteral("ruffle/") + QLatin1String(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -280,7 +281,8 @@ TEST_F(CliUploadTest, RuffleSendsThePlayerWhereMissingOrDifferent)
         bool ruffle;
         QStringList sent;
     } steps[] = {
-        {"first upload", [] {}, true, {"members login.swf", "ruffle/a.wasm", "ruffle/core.ruffle.a.js", "ruffle/ruffle.js"}},
+        {"first upload", [] {}, true,
+         {"members login.swf", "ruffle/a.wasm", "ruffle/core.ruffle.a.js", "ruffle/gatewright-login.js", "ruffle/ruffle.js"}},
         {"player unchanged", [] {}, true, {"members login.swf"}},
         {"server holds another version",
          [&] {

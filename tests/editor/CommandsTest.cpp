@@ -520,6 +520,68 @@ TEST_F(CommandsTest, ForeignFilesAtTheProjectsPlaceAreReplacedOnlyWhenTheAuthorS
     ASSERT_TRUE(RuffleBundle::setEnabled(true));
 }
 
+// A project from elsewhere that names another project's folder for its
+// outputs: the first write there asks about the folder (once), another
+// project's file there is replaced only when the author says so, and a
+// movie the author keeps out writes no project either.
+TEST_F(CommandsTest, ProjectNamingAnotherProjectsFolderReplacesNothingUnasked)
+{
+    ASSERT_TRUE(RuffleBundle::setEnabled(false));
+    QTemporaryDir shared;
+    const QString folder = shared.path() + QLatin1Char('/');
+    Bmovie theirs;
+    theirs.SetSwfLocation(folder, QStringLiteral("login.swf"));
+    for (int i = 0; i < 20; ++i)
+        theirs.AddUser(QStringLiteral("user%1").arg(i), QStringLiteral("pw"), QString(), QString(), true);
+    ProjectFile::SaveProject(theirs, folder + QStringLiteral("login.gtw"));
+    const QByteArray theirProject = fileBytes(folder + QStringLiteral("login.gtw"));
+    ASSERT_TRUE(writeBytes(folder + QStringLiteral("login.swf"), "their notes"));
+    Bmovie downloaded;
+    downloaded.SetSwfLocation(folder, QStringLiteral("login.swf"));
+    downloaded.AddUser(QStringLiteral("me"), QStringLiteral("pw"), QString(), QString(), true);
+    ProjectFile::SaveProject(downloaded, projects() + QStringLiteral("downloaded.gtw"));
+    window->OpenProject(projects() + QStringLiteral("downloaded.gtw"));
+
+    const struct
+    {
+        const char *what;
+        void (TmainWindow::*command)();
+        QList<Answer> answers;
+        const char *lastQuestion;
+    } steps[] = {
+        {"Preview, folder declined", &TmainWindow::preview, {Answer::No}, "a folder it brought along"},
+        {"Save, their project kept", &TmainWindow::save, {Answer::Yes, Answer::No}, "belongs to another project"},
+        // The folder was asked about once.
+        {"Save, their movie kept", &TmainWindow::save, {Answer::Yes, Answer::No}, "is not a Flash movie"},
+        {"Save as SWF cancelled, their project kept", &TmainWindow::saveAsSwf, {Answer::No}, "belongs to another project"},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.command == &TmainWindow::saveAsSwf)
+            dialogs.answerSave(QString());
+        for (const Answer answer : step.answers)
+            dialogs.answerQuestion(answer, UserDialogs::Buttons::YesNo);
+        run(step.command);
+        EXPECT_TRUE(dialogs.last().text.contains(QLatin1String(step.lastQuestion))) << dialogs.last().text.toStdString();
+        EXPECT_EQ(fileBytes(folder + QStringLiteral("login.gtw")), theirProject);
+        EXPECT_EQ(fileBytes(folder + QStringLiteral("login.swf")), QByteArray("their notes"));
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+                  QStringList({QStringLiteral("login.gtw"), QStringLiteral("login.swf")}));
+        EXPECT_TRUE(opened.isEmpty());
+    }
+
+    // Said yes to both, the files are replaced; the project is now this
+    // document's own and is rewritten without asking.
+    dialogs.answerQuestion(Answer::Yes, UserDialogs::Buttons::YesNo).answerQuestion(Answer::Yes, UserDialogs::Buttons::YesNo);
+    run(&TmainWindow::save);
+    EXPECT_EQ(fileBytes(folder + QStringLiteral("login.swf")).left(3), QByteArray("FWS"));
+    Bmovie saved;
+    ProjectFile::LoadProject(saved, folder + QStringLiteral("login.gtw"));
+    EXPECT_EQ(saved.users.size(), 1);
+    run(&TmainWindow::save);
+    ASSERT_TRUE(RuffleBundle::setEnabled(true));
+}
+
 // One request to the window's preview server, as a browser sends it (the
 // server runs on this thread, so the event loop turns while waiting).
 static std::pair<int, QByteArray> fetch(const QUrl &base, const QByteArray &path, const QByteArray &method = "GET")
@@ -545,7 +607,7 @@ TEST_F(CommandsTest, PreviewForBrowsersWithoutFlashServesPageAndPlayerOverLocalH
     // A small stand-in for the shipped player.
     QTemporaryDir data;
     QDir(data.path()).mkpath(QStringLiteral("ruffle"));
-    for (const char *name : {"ruffle.js", "core.ruffle.1.js", "1.wasm"}) {
+    for (const char *name : {"ruffle.js", "core.ruffle.1.js", "1.wasm", "gatewright-login.js"}) {
         QFile file(data.filePath(QStringLiteral("ruffle/") + QLatin1String(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("player ") + name);
@@ -560,17 +622,20 @@ TEST_F(CommandsTest, PreviewForBrowsersWithoutFlashServesPageAndPlayerOverLocalH
     EXPECT_EQ(url.scheme(), QStringLiteral("http"));
     EXPECT_EQ(url.host(), QStringLiteral("127.0.0.1"));
     EXPECT_TRUE(url.path().endsWith(QStringLiteral("/live.html")));
+    const QString loginScript = RuffleBundle::loginScriptPath();
+    EXPECT_TRUE(loginScript.startsWith(QStringLiteral("ruffle/gatewright-login."))) << qPrintable(loginScript);
     EXPECT_EQ(QDir(projects() + QStringLiteral("ruffle")).entryList(QDir::Files),
-              QStringList({"1.wasm", "core.ruffle.1.js", "ruffle.js"}));
+              QStringList({"1.wasm", "core.ruffle.1.js", loginScript.mid(7), "ruffle.js"}));
 
     QFile page(projects() + QStringLiteral("live.html"));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QByteArray pageBytes = page.readAll();
     EXPECT_TRUE(pageBytes.contains("<script src=\"ruffle/ruffle.js\"></script>"
-                                   "<script src=\"ruffle/gatewright-login.js\"></script>\r\n"));
+                                   "<script src=\"" + loginScript.toLatin1() + "\"></script>\r\n"));
     const QByteArray folder = url.path().section(QLatin1Char('/'), 0, 1).toUtf8(); // "/<random part>"
     EXPECT_EQ(fetch(url, folder + "/live.html"), std::make_pair(200, pageBytes));
     EXPECT_EQ(fetch(url, folder + "/ruffle/ruffle.js"), std::make_pair(200, QByteArray("player ruffle.js")));
+    EXPECT_EQ(fetch(url, folder + "/" + loginScript.toLatin1()), std::make_pair(200, QByteArray("player gatewright-login.js")));
     EXPECT_EQ(fetch(url, folder + "/live.swf?x=1").first, 200);
     EXPECT_EQ(fetch(url, folder + "/live.html", "HEAD"), std::make_pair(200, QByteArray()));
 
@@ -591,7 +656,7 @@ TEST_F(CommandsTest, PreviewForBrowsersWithoutFlashServesPageAndPlayerOverLocalH
     // The code window shows the same added line.
     closeCodeWindowWhenShown();
     run(&TmainWindow::getCode);
-    EXPECT_TRUE(shownCode.startsWith(HtmlGenerator::ruffleScriptLine + QLatin1Char('\n')));
+    EXPECT_TRUE(shownCode.startsWith(HtmlGenerator::ruffleScriptLine() + QLatin1Char('\n')));
 
     // Turned off: the setting is kept and the classic page opens as a file.
     window->playWithoutFlashAction->trigger();
@@ -664,9 +729,9 @@ TEST_F(CommandsTest, Html5PagePreviewUploadGetCodeAndSaveAs)
     EXPECT_FALSE(PublishedOutput::html5());
 }
 
-// The player beside the SWF and on the server: only what is missing there
-// or differs goes over again.
-TEST_F(CommandsTest, PlayerIsCopiedAndUploadedOnlyWhereMissingOrDifferent)
+// The player beside the SWF: only what is missing there or differs is
+// copied again.
+TEST_F(CommandsTest, PlayerIsCopiedBesideTheMovieWhereMissingOrDifferent)
 {
     QTemporaryDir data;
     QDir(data.path()).mkpath(QStringLiteral("ruffle"));
@@ -689,31 +754,36 @@ TEST_F(CommandsTest, PlayerIsCopiedAndUploadedOnlyWhereMissingOrDifferent)
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
     EXPECT_EQ(copied.readAll(), "js version 2");
 
-    // A file whose name carries its content's hash is skipped at the same
-    // size; the login script, which may change at the same size, always goes.
-    const QHash<QString, qint64> server = {{QStringLiteral("ruffle.js"), 5}, {QStringLiteral("a.wasm"), 10},
-                                           {QStringLiteral("gatewright-login.js"), 8}};
-    QStringList sent;
-    for (const RuffleBundle::UploadFile &file : RuffleBundle::filesToSend(server))
-        sent << file.remotePath;
-    EXPECT_EQ(sent, QStringList({"ruffle/core.ruffle.a.js", "ruffle/gatewright-login.js", "ruffle/ruffle.js"}));
-    EXPECT_EQ(RuffleBundle::filesToSend({}).size(), 4);
-
-    ASSERT_TRUE(RuffleBundle::setEnabled(false));
-    EXPECT_TRUE(RuffleBundle::uploadFiles().isEmpty()) << "the classic upload sends the SWF alone";
-    ASSERT_TRUE(RuffleBundle::setEnabled(true));
+    // The login script goes under the name of its content.
+    EXPECT_TRUE(QFileInfo::exists(projects() + RuffleBundle::loginScriptPath()));
+    EXPECT_FALSE(QFileInfo::exists(projects() + QStringLiteral("ruffle/gatewright-login.js")));
 }
 
-TEST_F(CommandsTest, PreviewWithThePlayerMissingSaysSoAndWritesNoPage)
+// With the player on and the player or the page's login script missing
+// from the program's data (a broken or partial install), every command that
+// would write the movie refuses before writing anything, naming what is
+// missing and how to restore it.
+TEST_F(CommandsTest, MissingPlayerIsRefusedBeforeAnythingIsWritten)
 {
-    QTemporaryDir empty;
-    AppPaths::setDataFolder(empty.path());
-    dialogs.answerSave(projects() + QStringLiteral("gone")).expectError();
-    run(&TmainWindow::preview);
-    EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("Play in Browsers Without Flash (Ruffle)")));
-    EXPECT_TRUE(opened.isEmpty());
-    EXPECT_EQ(projectFiles(), QStringList{QStringLiteral("gone.swf")});
-    AppPaths::setDataFolder(QString());
+    QTemporaryDir data;
+    QDir(data.path()).mkpath(QStringLiteral("ruffle"));
+    ASSERT_TRUE(writeBytes(data.filePath(QStringLiteral("ruffle/ruffle.js")), "js"));
+    AppPaths::setDataFolder(data.path());
+    const struct { const char *what; void (TmainWindow::*command)(); } commands[] = {
+        {"Save", &TmainWindow::save}, {"Upload", &TmainWindow::upload}, {"Preview", &TmainWindow::preview},
+        {"Save as SWF", &TmainWindow::saveAsSwf}};
+    for (const auto &c : commands) {
+        SCOPED_TRACE(c.what);
+        dialogs.answerSave(projects() + QStringLiteral("gone")).expectError();
+        run(c.command);
+        EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("(gatewright-login.js not found)")))
+            << dialogs.last().text.toStdString();
+        EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("Reinstall the program")));
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_EQ(projectFiles(), QStringList());
+        EXPECT_FALSE(window->publishingStarted());
+        newDocument();
+    }
 }
 
 TEST_F(CommandsTest, UploadWritesOnlyTheMovieThenShowsTheSiteManager)

@@ -4,6 +4,7 @@
 #include "editor/ThtmlWindow.h"
 #include "editor/TwinAbout.h"
 #include "output/HtmlGenerator.h"
+#include "output/Publication.h"
 #include "project/ProjectFile.h"
 #include "tests/support/ModalGuard.h"
 
@@ -385,7 +386,7 @@ TEST(ThtmlWindow, ShowsTheCodeReadOnlyAndCopiesAllOfIt)
         codeWindow.copyButton->click();
         codeWindow.closeButton->click();
     });
-    codeWindow.ShowCode(&movie);
+    codeWindow.ShowCode(&movie, Publication::of(movie, {}));
     EXPECT_FALSE(codeWindow.isVisible());
     EXPECT_TRUE(shown.startsWith(QStringLiteral("<OBJECT classid=")));
     EXPECT_TRUE(shown.contains(QStringLiteral("ID=a.b WIDTH=120 HEIGHT=100>")));

@@ -7,6 +7,7 @@
 #include "editor/TpropertiesWindow.h"
 #include "editor/TserversWindow.h"
 #include "editor/TwFTP.h"
+#include "output/Publication.h"
 #include "editor/TwProxy.h"
 #include "editor/TwTips.h"
 #include "editor/TwinAbout.h"
@@ -217,7 +218,7 @@ TEST_F(PseudoTranslationTest, EveryOtherWindow)
     walk.window(&sites);
     TForm4 wizard(sites.profiles, dialogs, &proxy, window.get());
     walk.window(&wizard);
-    TwFTP upload(window.get(), dialogs, [this]() -> const Bmovie * { return movie(); });
+    TwFTP upload(window.get(), dialogs, Publication::of(*movie(), {}));
     walk.window(&upload);
     expectNoEnglish(walk);
 }

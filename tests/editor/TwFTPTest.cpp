@@ -1,6 +1,7 @@
 // The upload window against real servers on 127.0.0.1, offscreen, with the
 // message boxes answered through the dialog interface.
 #include "editor/TwFTP.h"
+#include "output/Publication.h"
 #include "output/PublishedOutput.h"
 #include "output/RuffleBundle.h"
 #include "passObjects/Bmovie.h"
@@ -64,7 +65,7 @@ protected:
 
     std::unique_ptr<TwFTP> window()
     {
-        auto w = std::make_unique<TwFTP>(nullptr, dialogs, [this] { return &movie; });
+        auto w = std::make_unique<TwFTP>(nullptr, dialogs, Publication::of(movie, Publication::currentChoices()));
         w->show();
         return w;
     }
@@ -146,7 +147,7 @@ TEST_F(TwFTPTest, ConnectsToTheProfileFolderUploadsTheMovieAndCloses)
     EXPECT_FALSE(log.contains(server.password()));
     EXPECT_EQ(lineColor(*w, QStringLiteral("PASS ****")), QColor(0, 0, 255));
     EXPECT_EQ(lineColor(*w, QStringLiteral("230 ")), QColor(0, 0, 0));
-    EXPECT_EQ(lineColor(*w, QStringLiteral("UPLOADING: ") + movie.UploadFileList().first()), QColor(0, 128, 0));
+    EXPECT_EQ(lineColor(*w, QStringLiteral("UPLOADING: ") + movie.swfFolder + movie.swfName), QColor(0, 128, 0));
 }
 
 // Anonymous profiles log in as "anonymous" with our own address; a user
@@ -313,7 +314,7 @@ TEST_F(TwFTPTest, StoppingAnUploadInAFolderLeavesNothingOnTheServer)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         mainWindow.show();
-        auto w = std::make_unique<TwFTP>(&mainWindow, dialogs, [this] { return &movie; });
+        auto w = std::make_unique<TwFTP>(&mainWindow, dialogs, Publication::of(movie, Publication::currentChoices()));
         w->show();
         ASSERT_TRUE(connectTo(*w, QStringLiteral("127.0.0.1"), server.user(), server.password(),
                               profile(0, QStringLiteral("www")), server.port()));
@@ -423,6 +424,7 @@ TEST_F(TwFTPTest, MissingFolderIsNamedAndNothingIsUploaded)
 TEST_F(TwFTPTest, WithoutTheMovieNothingIsSent)
 {
     shipPlayer(QStringLiteral("ruffle.js"), "js");
+    shipPlayer(RuffleBundle::loginScriptName, "login");
     ASSERT_TRUE(RuffleBundle::setEnabled(true));
     QFile::remove(local.filePath(QStringLiteral("login.swf")));
     FtpTestServer server(FtpTestServer::Mode::Plain);
@@ -467,6 +469,7 @@ TEST_F(TwFTPTest, PlayerGoesBesideTheMovieWhereMissingOrDifferent)
     shipPlayer(QStringLiteral("ruffle.js"), "js version 2");
     shipPlayer(QStringLiteral("core.ruffle.a.js"), "core");
     shipPlayer(QStringLiteral("a.wasm"), "wasm bytes");
+    shipPlayer(RuffleBundle::loginScriptName, "login v1");
     FtpTestServer server(FtpTestServer::Mode::Plain);
     ASSERT_TRUE(server.isRunning());
     const QString remotePlayer = server.root() + QStringLiteral("/www/ruffle/");
@@ -478,7 +481,8 @@ TEST_F(TwFTPTest, PlayerGoesBesideTheMovieWhereMissingOrDifferent)
         bool enabled;
         QStringList sent;
     } steps[] = {
-        {"first upload", [] {}, true, {"login.swf", "ruffle/a.wasm", "ruffle/core.ruffle.a.js", "ruffle/ruffle.js"}},
+        {"first upload", [] {}, true,
+         {"login.swf", "ruffle/a.wasm", "ruffle/core.ruffle.a.js", "ruffle/gatewright-login.js", "ruffle/ruffle.js"}},
         {"player unchanged", [] {}, true, {"login.swf"}},
         {"server holds another version",
          [&] {

@@ -14,6 +14,7 @@
 #include "output/HtmlGenerator.h"
 #include "passObjects/Bmovie.h"
 #include "platform/AppPaths.h"
+#include "project/ProjectFile.h"
 #include "tests/publish/TestServers.h"
 #include "tests/support/MovieLayout.h"
 #include "tests/support/TestBytes.h"
@@ -145,4 +146,56 @@ TEST_F(UploadRoadTest, NewMovieGoesThroughTheWizardsProfileToTheServer)
     EXPECT_EQ(stored[0].Port, server.port());
     EXPECT_EQ(stored[0].HostDirName, QStringLiteral("www"));
     handToBrowser(serverFolder, movie);
+}
+
+// What the upload window sends is fixed when the Upload command opens it,
+// and the window is modal: opening another project or switching what is
+// published while it is open cannot send a file that was never written for
+// this upload.
+TEST_F(UploadRoadTest, UploadWindowSendsWhatItsCommandWroteAndIsModal)
+{
+    FtpTestServer server(FtpTestServer::Mode::Plain);
+    ASSERT_TRUE(server.isRunning());
+    ServerData site;
+    site.ItemName = QStringLiteral("Test server");
+    site.HostName = QStringLiteral("127.0.0.1");
+    site.Username = server.user();
+    site.Password = server.password();
+    site.Port = server.port();
+    site.PassiveMode = true;
+    storeProfiles({site});
+    // Another project with an old movie of its own beside it.
+    Bmovie other;
+    other.SetSwfLocation(AppPaths::projectsFolder(), QStringLiteral("login.swf"));
+    ProjectFile::SaveProject(other, AppPaths::projectsFolder() + QStringLiteral("login.gtw"));
+    ASSERT_TRUE(writeBytes(AppPaths::projectsFolder() + QStringLiteral("login.swf"), "FWS old movie"));
+
+    TmainWindow window(&dialogs);
+    window.setShellHandler([](const QString &) {});
+    window.show();
+    dialogs.answerSave(AppPaths::projectsFolder() + QStringLiteral("Untitled.swf"));
+    auto sites = [] { return qobject_cast<TserversWindow *>(QApplication::activeModalWidget()); };
+    when([&] { return sites() && sites()->selectedIndex == 0; }, [&] { sites()->btnOk->click(); }, "the site manager");
+    window.upload();
+    auto *remote = window.findChild<TwFTP *>();
+    ASSERT_TRUE(remote);
+    EXPECT_EQ(QApplication::activeModalWidget(), remote) << "the main window waits for the upload window";
+    ASSERT_TRUE(waitUntil([&] { return remote->statusLine->text() == QStringLiteral("Connected")
+                                    && !remote->session->isBusy(); }, 20000))
+        << qPrintable(remote->statusLine->text());
+
+    window.OpenProject(AppPaths::projectsFolder() + QStringLiteral("login.gtw"));
+    ASSERT_EQ(window.currentMovie->swfName, QStringLiteral("login.swf"));
+    window.publishHtml5Action->trigger();
+    remote->uploadButton->click();
+    ASSERT_TRUE(waitUntil([&] { return remote->isHidden(); }, 60000));
+    window.publishMovieAction->trigger();
+
+    QStringList onServer;
+    QDirIterator it(server.root(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        onServer << QDir(server.root()).relativeFilePath(it.next());
+    EXPECT_EQ(onServer, QStringList{QStringLiteral("Untitled.swf")});
+    EXPECT_EQ(fileBytes(server.root() + QStringLiteral("/Untitled.swf")),
+              fileBytes(AppPaths::projectsFolder() + QStringLiteral("Untitled.swf")));
 }

@@ -1,5 +1,7 @@
 #include "output/HtmlGenerator.h"
+#include "output/RuffleBundle.h"
 #include "passObjects/Bmovie.h"
+#include "platform/AppPaths.h"
 #include "platform/GatewrightError.h"
 #include "tests/support/HtmlOutline.h"
 
@@ -9,7 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -121,10 +126,21 @@ TEST(HtmlGenerator, EmbedCodeAndPageByteForByte)
 // gains its lines for phones and screen readers; the rest stays as it was.
 TEST(HtmlGenerator, RufflePlayerAddsOneLineLoadingThePlayerBesideThePage)
 {
+    // The login script by the name of its content.
+    QTemporaryDir data;
+    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("ruffle")));
+    QFile shipped(data.filePath(QStringLiteral("ruffle/gatewright-login.js")));
+    ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
+    shipped.write("// the login script\n");
+    shipped.close();
+    AppPaths::setDataFolder(data.path());
+    const QString loginScript = RuffleBundle::loginScriptPath();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ruffle/gatewright-login\\.[0-9a-f]{20}\\.js$")).match(loginScript).hasMatch())
+        << qPrintable(loginScript);
     const QString script = QStringLiteral(
         "<script>window.RufflePlayer=window.RufflePlayer||{};window.RufflePlayer.config=Object.assign("
         "{autoplay:\"on\",unmuteOverlay:\"hidden\",preferredRenderer:\"webgl\"},window.RufflePlayer.config);</script>"
-        "<script src=\"ruffle/ruffle.js\"></script><script src=\"ruffle/gatewright-login.js\"></script>");
+        "<script src=\"ruffle/ruffle.js\"></script><script src=\"") + loginScript + QStringLiteral("\"></script>");
     const auto allowScripts = [](QStringList &lines) {
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (lines[i].endsWith(QStringLiteral("<PARAM NAME=loop VALUE=false>"))) {
@@ -155,6 +171,7 @@ TEST(HtmlGenerator, RufflePlayerAddsOneLineLoadingThePlayerBesideThePage)
         EXPECT_EQ(HtmlGenerator::MakeEmbedCode(&movie, true), joinCrLf(embed)) << d.swfName;
         EXPECT_EQ(HtmlGenerator::MakeHtmlPage(&movie, true), joinCrLf(page)) << d.swfName;
     }
+    AppPaths::setDataFolder(QString());
 }
 
 TEST(HtmlGenerator, NoDocumentGivesNoText)
@@ -189,7 +206,11 @@ TEST(HtmlGenerator, PageIsWrittenBesideTheSwfWithTwoFinalLineBreaks)
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    EXPECT_TRUE(bytes.startsWith("<HTML>\r\n  <HEAD>\r\n    <TITLE>caf\xe9.swf</TITLE>\r\n"));
+    // Beyond ASCII a reference in the text and UTF-8 in the address: every
+    // character set a server declares reads the same page.
+    EXPECT_TRUE(bytes.startsWith("<HTML>\r\n  <HEAD>\r\n    <TITLE>caf&#233;.swf</TITLE>\r\n"));
+    EXPECT_TRUE(bytes.contains("ID=caf&#233; WIDTH=120"));
+    EXPECT_TRUE(bytes.contains("<EMBED src=\"caf%C3%A9.swf\""));
     EXPECT_TRUE(bytes.endsWith("  </BODY>\r\n</HTML>\r\n\r\n"));
     EXPECT_EQ(bytes.size(), HtmlGenerator::MakeHtmlPage(&movie).size() + 2);
     EXPECT_FALSE(bytes.contains("\xef\xbb\xbf"));
@@ -232,6 +253,7 @@ TEST(HtmlGenerator, HostileNamesStayValuesOfTheirOwnAttributes)
         QStringLiteral("&lt;&amp.swf"),
         QStringLiteral("tab\there`.swf"),
         QStringLiteral(".swf"),
+        QStringLiteral("gr\u00fc\u00dfe & co \U0001F511.swf"),
     };
     const QStringList pageTags = {"html", "head", "title", "meta", "style", "script", "script", "script", "body",
                                   "main", "h1", "div", "object", "param", "param", "param", "param", "param",
@@ -243,6 +265,8 @@ TEST(HtmlGenerator, HostileNamesStayValuesOfTheirOwnAttributes)
         for (const bool page : {true, false}) {
             const QString html = page ? HtmlGenerator::MakeHtmlPage(&movie, true) : HtmlGenerator::MakeEmbedCode(&movie, true);
             const HtmlOutline outline = HtmlOutline::parse(html);
+            EXPECT_TRUE(std::all_of(html.cbegin(), html.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+                << qPrintable(html);
             // The embed code alone gets the parser's own html, head and body.
             QStringList expected = pageTags;
             if (!page) {

@@ -1,4 +1,5 @@
 #include "output/PreviewServer.h"
+#include "output/Publication.h"
 #include "passObjects/Bmovie.h"
 #include "tests/support/TestBytes.h"
 
@@ -129,9 +130,9 @@ TEST_F(PreviewServerTest, MovieNamesItsPlayerAndRelativeLinkPagesButNoProjectFil
     movie.AddUser(QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("http://example.com/x.html"), QString(), false);
     movie.AddUser(QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("sub/page%20two.html"), QString(), false);
     // The HTML5 page loads its picture and nothing of the movie.
-    for (const auto page : {PreviewServer::Page::Movie, PreviewServer::Page::Html5}) {
-        const bool html5 = page == PreviewServer::Page::Html5;
-        const QStringList files = PreviewServer::servedFiles(movie, page);
+    for (const auto output : {PublishedOutput::Kind::Movie, PublishedOutput::Kind::Html5Page}) {
+        const bool html5 = output == PublishedOutput::Kind::Html5Page;
+        const QStringList files = PreviewServer::servedFiles(movie, Publication::of(movie, {output, false}));
         EXPECT_EQ(files.contains(QStringLiteral("login.swf")), !html5);
         EXPECT_EQ(files.contains(QStringLiteral("login-button.png")), html5);
         EXPECT_TRUE(files.contains(QStringLiteral("welcome.html")));

@@ -8,7 +8,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { createHmac, pbkdf2Sync } from 'node:crypto';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { findLoginMovie, launchLocalBrowser, logIn } from '../support/browser/browser.mjs';
@@ -20,9 +20,16 @@ let server, port, context, page, profile, site, layout;
 
 before(async () => {
   ({ site, layout } = publishSite({ html5: false }));
+  // The page brought its player folder, with the login script under the
+  // name of its content.
+  const script = readFileSync(join(site, 'strong.html'), 'latin1')
+    .match(/<script src="(ruffle\/gatewright-login\.[0-9a-f]{20}\.js)"><\/script>/);
+  assert.ok(script, 'the page loads the login script by its hashed name');
+  assert.ok(existsSync(join(site, script[1])), 'the login script is beside the page');
+  assert.ok(existsSync(join(site, 'ruffle', 'ruffle.js')), 'the player is beside the page');
   // The same movie on a page that loads the player but not the login script.
   writeFileSync(join(site, 'bare.html'), readFileSync(join(site, 'strong.html'), 'latin1')
-    .replace('<script src="ruffle/gatewright-login.js"></script>', ''), 'latin1');
+    .replace(script[0], ''), 'latin1');
   server = await startSiteServer(site);
   port = server.port;
   profile = mkdtempSync(join(tmpdir(), 'gw-strong-profile-'));

@@ -135,7 +135,6 @@ TEST(Bmovie, SwfLocationDerivesHtmlName)
     for (const auto &c : cases) {
         movie.SetSwfLocation(QStringLiteral("/tmp/"), QString::fromLatin1(c.name));
         EXPECT_EQ(movie.htmlName, QString::fromLatin1(c.html)) << c.name;
-        EXPECT_EQ(movie.UploadFileList(), QStringList{QStringLiteral("/tmp/") + QString::fromLatin1(c.name)});
     }
     EXPECT_FALSE(movie.modified);
 }

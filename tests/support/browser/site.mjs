@@ -1,10 +1,10 @@
 // A site as an author publishes it: gatewright-cli writes the movie with the
 // page that plays it in the program's player (strong.html) and the HTML5
-// page (login.html) from the fixture project strong.gtw, the player folder
-// goes beside them, and a static server on 127.0.0.1 sends the files as they
+// page (login.html) from the fixture project strong.gtw, with the player
+// folder the first page brings beside it, and a static server on 127.0.0.1 sends the files as they
 // are. Any target-*.html is a page that names itself in its title.
 import { execFileSync } from 'node:child_process';
-import { cpSync, existsSync, readFileSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { basename, extname, join, normalize } from 'node:path';
 
@@ -26,7 +26,6 @@ export function publishSite({ html5 = true } = {}) {
   execFileSync(cli, ['export', project, '--ruffle'], { env });
   execFileSync(cli, ['page', project, '-o', join(site, 'strong.html'), '--ruffle'], { env });
   if (html5) execFileSync(cli, ['html5', project, '-o', join(site, 'login.html')], { env });
-  cpSync(player, join(site, 'ruffle'), { recursive: true });
   return { site, layout: JSON.parse(readFileSync(join(site, 'strong.json'), 'utf8')) };
 }
 
