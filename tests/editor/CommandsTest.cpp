@@ -181,7 +181,7 @@ TEST_F(CommandsTest, SaveProjectDialogSavesWithTheProjectExtension)
     EXPECT_EQ(first.title, QStringLiteral("Save Project"));
     EXPECT_EQ(first.filter, QStringLiteral("Gatewright Project|*.gtw"));
     EXPECT_EQ(first.initialFolder, projects());
-    EXPECT_FALSE(first.confirmOverwrite);
+    EXPECT_TRUE(first.confirmOverwrite) << "another project's file is replaced only when the author says so";
     // The second time the dialog proposes the full path the first one saved
     // to, in whichever folder that was.
     EXPECT_EQ(dialogs.asked.at(3).request.fileName, projects() + QStringLiteral("dotted.dir/plain.gtw"));

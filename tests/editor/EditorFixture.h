@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -21,8 +22,16 @@ protected:
     {
         ASSERT_TRUE(appDir.isValid());
         AppPaths::setAppFolder(appDir.path());
-        // The program's data (help, player) only where a test puts it.
+        // The program's data (help, player) only where a test puts it, but
+        // for a small stand-in for the player and the page's login script, as
+        // an installed program has them.
         AppPaths::setDataFolder(appDir.path());
+        ASSERT_TRUE(QDir(appDir.path()).mkpath(QStringLiteral("ruffle")));
+        for (const char *name : {"ruffle.js", "gatewright-login.js"}) {
+            QFile file(appDir.filePath(QStringLiteral("ruffle/") + QLatin1String(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("// ") + name);
+        }
         ASSERT_TRUE(AppPaths::ensureProjectsFolder());
         window = std::make_unique<TmainWindow>(&dialogs);
         window->setShellHandler([this](const QString &target) { opened << target; });

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -45,6 +46,7 @@ TEST(PublicationTable, EveryFrontEndPublishesTheSameFiles)
     QTemporaryDir program;
     const QString cli = program.filePath(QStringLiteral("gatewright-cli"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(GW_CLI_PATH), cli));
+    ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("ruffle")));
     for (const char *name : {"ruffle.js", "core.ruffle.a.js", "a.wasm", "gatewright-login.js"})
         ASSERT_TRUE(writeBytes(program.filePath(QStringLiteral("ruffle/") + QLatin1String(name)), QByteArray("shipped ") + name));
     AppPaths::setDataFolder(program.path());

@@ -38,8 +38,9 @@ protected:
         movie.SetSwfLocation(local.path() + QLatin1Char('/'), QStringLiteral("login.swf"));
         swfData = QByteArray(150 * 1024, 'x') + QByteArray("end");
         writeSwf(swfData);
-        // No player unless a test ships one, so the SWF goes alone.
+        // No player unless a test ships one and turns it on: the SWF goes alone.
         AppPaths::setDataFolder(data.path());
+        ASSERT_TRUE(RuffleBundle::setEnabled(false));
     }
     void TearDown() override
     {
@@ -369,6 +370,7 @@ TEST_F(TwFTPTest, UploadPressedWhileConnectingOrListingSendsEveryFile)
 {
     shipPlayer(QStringLiteral("ruffle.js"), "js");
     shipPlayer(QStringLiteral("a.wasm"), QByteArray(64 * 1024, 'w'));
+    shipPlayer(RuffleBundle::loginScriptName, "login");
     FtpTestServer server(FtpTestServer::Mode::Plain);
     ASSERT_TRUE(server.isRunning());
     QDir(server.root()).mkpath(QStringLiteral("www"));
@@ -396,7 +398,8 @@ TEST_F(TwFTPTest, UploadPressedWhileConnectingOrListingSendsEveryFile)
         ASSERT_TRUE(QTest::qWaitFor([&] { return w->isHidden(); }, 20000)) << logText(*w).toStdString();
         EXPECT_EQ(statusAtDone, QStringLiteral("Done."));
         EXPECT_EQ(filesBelow(server.root()),
-                  (QStringList{QStringLiteral("www/login.swf"), QStringLiteral("www/ruffle/a.wasm"), QStringLiteral("www/ruffle/ruffle.js")}))
+                  (QStringList{QStringLiteral("www/login.swf"), QStringLiteral("www/ruffle/a.wasm"),
+                               QStringLiteral("www/") + RuffleBundle::loginScriptPath(), QStringLiteral("www/ruffle/ruffle.js")}))
             << logText(*w).toStdString();
         EXPECT_EQ(fileBytes(server.root() + QStringLiteral("/www/login.swf")), swfData);
     }

@@ -12,6 +12,7 @@
 #include "editor/TserversWindow.h"
 #include "editor/TwFTP.h"
 #include "output/HtmlGenerator.h"
+#include "output/RuffleBundle.h"
 #include "passObjects/Bmovie.h"
 #include "platform/AppPaths.h"
 #include "project/ProjectFile.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -161,9 +163,11 @@ TEST_F(UploadRoadTest, UploadWindowSendsWhatItsCommandWroteAndIsModal)
     site.HostName = QStringLiteral("127.0.0.1");
     site.Username = server.user();
     site.Password = server.password();
+    site.SavePassword = true;
     site.Port = server.port();
     site.PassiveMode = true;
     storeProfiles({site});
+    ASSERT_TRUE(RuffleBundle::setEnabled(false)); // the movie alone, so the server holds one file
     // Another project with an old movie of its own beside it.
     Bmovie other;
     other.SetSwfLocation(AppPaths::projectsFolder(), QStringLiteral("login.swf"));
@@ -175,7 +179,12 @@ TEST_F(UploadRoadTest, UploadWindowSendsWhatItsCommandWroteAndIsModal)
     window.show();
     dialogs.answerSave(AppPaths::projectsFolder() + QStringLiteral("Untitled.swf"));
     auto sites = [] { return qobject_cast<TserversWindow *>(QApplication::activeModalWidget()); };
-    when([&] { return sites() && sites()->selectedIndex == 0; }, [&] { sites()->btnOk->click(); }, "the site manager");
+    when([&] { return sites() && sites()->tvServers->topLevelItemCount() == 1; },
+         [&] {
+             sites()->tvServers->setCurrentItem(sites()->tvServers->topLevelItem(0));
+             sites()->btnOk->click();
+         },
+         "the site manager");
     window.upload();
     auto *remote = window.findChild<TwFTP *>();
     ASSERT_TRUE(remote);
@@ -198,4 +207,5 @@ TEST_F(UploadRoadTest, UploadWindowSendsWhatItsCommandWroteAndIsModal)
     EXPECT_EQ(onServer, QStringList{QStringLiteral("Untitled.swf")});
     EXPECT_EQ(fileBytes(server.root() + QStringLiteral("/Untitled.swf")),
               fileBytes(AppPaths::projectsFolder() + QStringLiteral("Untitled.swf")));
+    ASSERT_TRUE(RuffleBundle::setEnabled(true));
 }
