@@ -1251,6 +1251,8 @@ Continue all the same?</source>
         <translation>Diese Benutzer haben weder einen Benutzernamen noch ein Passwort, daher meldet sich jeder als sie an, der beide Felder leer lässt: Zeilen %1.
 
 Trotzdem fortfahren?</translation>
+    </message>
+    <message>
         <source>This project writes its files into &quot;%1&quot;, a folder it brought along and that you have not chosen yet. Write there?</source>
         <translation>Dieses Projekt schreibt seine Dateien in „%1“, einen Ordner, den es mitgebracht hat und den Sie noch nicht gewählt haben. Dort schreiben?</translation>
     </message>

@@ -1251,6 +1251,8 @@ Continue all the same?</source>
         <translation>Estos usuarios no tienen ni nombre de usuario ni contraseña, así que cualquiera que deje ambos campos vacíos inicia sesión como ellos: filas %1.
 
 ¿Desea continuar de todos modos?</translation>
+    </message>
+    <message>
         <source>This project writes its files into &quot;%1&quot;, a folder it brought along and that you have not chosen yet. Write there?</source>
         <translation>Este proyecto escribe sus archivos en «%1», una carpeta que trajo consigo y que usted aún no ha elegido. ¿Desea escribir allí?</translation>
     </message>

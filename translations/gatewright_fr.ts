@@ -1251,6 +1251,8 @@ Continue all the same?</source>
         <translation>Ces utilisateurs n&apos;ont ni nom d&apos;utilisateur ni mot de passe&#xa0;: quiconque laisse les deux champs vides se connecte en leur nom. Lignes %1.
 
 Continuer malgré tout&#x202f;?</translation>
+    </message>
+    <message>
         <source>This project writes its files into &quot;%1&quot;, a folder it brought along and that you have not chosen yet. Write there?</source>
         <translation>Ce projet écrit ses fichiers dans «&#xa0;%1&#xa0;», un dossier qu’il a apporté et que vous n’avez pas encore choisi. Y écrire&#xa0;?</translation>
     </message>

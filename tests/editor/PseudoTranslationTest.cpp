@@ -14,6 +14,7 @@
 #include "editor/TwinTransparancy.h"
 #include "editor/UsersPage.h"
 #include "passObjects/MovieEdits.h"
+#include "platform/PrintableText.h"
 #include "project/RecentProjects.h"
 
 #include <QAbstractButton>
@@ -192,8 +193,11 @@ TEST_F(PseudoTranslationTest, MainWindowWithEveryTabAndMenu)
     MovieEdits::SetBackColor(*movie(), MovieColor::fromRgb(29, 59, 120));
     window->show();
     TextWalk walk;
-    for (const QString &path : RecentProjects::list())
-        walk.keep({QFileInfo(path).fileName()});
+    // The Recent menu shows file names as the author gave them, defused.
+    for (const QString &path : RecentProjects::list()) {
+        const QString fileName = QFileInfo(path).fileName();
+        walk.keep({fileName, PrintableText::name(fileName)});
+    }
     walk.window(window.get());
     expectNoEnglish(walk);
 }
