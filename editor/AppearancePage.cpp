@@ -98,7 +98,8 @@ void AppearancePage::buildControls()
     backColorPicker = new ColorPicker(m_window.dialogs(), this);
     backColorPicker->setObjectName(QStringLiteral("backColorPicker"));
     grid->addWidget(backColorPicker, 0, 1);
-    transCheck = new QCheckBox(tr("Transparent:"), this);
+    backColorPicker->setAccessibleName(tr("Background color"));
+    transCheck = new QCheckBox(tr("&Transparent:"), this);
     transCheck->setLayoutDirection(Qt::RightToLeft); // caption left of the box
     grid->addWidget(transCheck, 0, 2);
 
@@ -107,15 +108,18 @@ void AppearancePage::buildControls()
     passwordCaptionEdit = new QLineEdit(this);
     for (QLineEdit *edit : {userCaptionEdit, passwordCaptionEdit})
         edit->setToolTip(tr("Button text"));
+    userCaptionEdit->setAccessibleName(tr("Username caption"));
+    passwordCaptionEdit->setAccessibleName(tr("Password caption"));
     grid->addWidget(userCaptionEdit, 1, 1);
     grid->addWidget(passwordCaptionEdit, 1, 2);
 
     label(tr("Caption Fonts:"), 2);
     captionColorPicker = new ColorPicker(m_window.dialogs(), this);
     captionColorPicker->setObjectName(QStringLiteral("captionColorPicker"));
+    captionColorPicker->setAccessibleName(tr("Caption color"));
     grid->addWidget(captionColorPicker, 2, 1);
     fontButton = new QToolButton(this);
-    fontButton->setText(tr("Font"));
+    fontButton->setText(tr("F&ont"));
     fontButton->setToolTip(tr("Button font"));
     grid->addWidget(fontButton, 2, 2);
 
@@ -125,20 +129,24 @@ void AppearancePage::buildControls()
     imageNameEdit = new QLineEdit(this);
     imageNameEdit->setReadOnly(true);
     imageNameEdit->setToolTip(tr("Background Image for this button"));
+    imageNameEdit->setAccessibleName(tr("Submit button image"));
     browseButton = new QToolButton(this);
     browseButton->setIcon(ToolbarIcons::icon(ToolbarIcons::Folder));
     browseButton->setToolTip(tr("Browse for background image"));
     transparencyButton = new QToolButton(this);
     transparencyButton->setIcon(chequerIcon());
     transparencyButton->setToolTip(tr("Image Transparancy"));
+    // Picture-only buttons: their tool tips are what a screen reader says.
+    for (QToolButton *button : {browseButton, transparencyButton})
+        button->setAccessibleName(button->toolTip());
     imageRow->addWidget(imageNameEdit, 1);
     imageRow->addWidget(browseButton);
     imageRow->addWidget(transparencyButton);
     grid->addLayout(imageRow, 3, 1, 1, 2);
 
     label(tr("Alignment:"), 4);
-    horizontalOption = new QRadioButton(tr("Horizontal"), this);
-    verticalOption = new QRadioButton(tr("Vertical"), this);
+    horizontalOption = new QRadioButton(tr("Hori&zontal"), this);
+    verticalOption = new QRadioButton(tr("Ve&rtical"), this);
     verticalOption->setChecked(true);
     grid->addWidget(horizontalOption, 4, 1);
     grid->addWidget(verticalOption, 4, 2);

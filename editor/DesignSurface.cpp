@@ -4,12 +4,19 @@
 #include "passObjects/DesignPainter.h"
 #include "passObjects/MovieEdits.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 
 constexpr int kGrip = 5;
+constexpr int kShiftStep = 10;
+
+bool isArrow(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
 
 QRect boxRect(const PtextBox &box)
 {
@@ -24,7 +31,9 @@ DesignSurface::DesignSurface(QWidget *parent)
     // Every pixel is painted each time: no erase, no flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab and by a click: the arrow keys then resize the movie.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleDescription(tr("Arrow keys change the width and height by one pixel, with Shift by ten."));
     hide();
 }
 
@@ -34,6 +43,7 @@ void DesignSurface::setMovie(Bmovie *movie)
         disconnect(m_movie, nullptr, this, nullptr);
     m_movie = movie;
     m_dragZone = Zone::None;
+    endKeyRun();
     if (!m_movie) {
         hide();
         return;
@@ -52,6 +62,10 @@ void DesignSurface::followMovie()
     if (!m_movie)
         return;
     setGeometry(m_movie->left, m_movie->top, qMax(0, m_movie->width), qMax(0, m_movie->height));
+    // A screen reader names the movie with its size; it follows every resize.
+    const QString name = tr("Movie, %1 by %2 pixels").arg(m_movie->width).arg(m_movie->height);
+    if (accessibleName() != name)
+        setAccessibleName(name);
     update();
 }
 
@@ -100,10 +114,68 @@ void DesignSurface::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     DesignPainter::paintMovie(painter, *m_movie);
+    if (hasFocus())
+        DesignPainter::paintFocusMark(painter, rect());
+}
+
+bool DesignSurface::event(QEvent *event)
+{
+    // Any other key, a shortcut such as Ctrl+Z included, ends a run of
+    // arrow presses: the next one starts a new step.
+    if (event->type() == QEvent::ShortcutOverride && !isArrow(static_cast<QKeyEvent *>(event)->key()))
+        endKeyRun();
+    return QWidget::event(event);
+}
+
+void DesignSurface::keyPressEvent(QKeyEvent *event)
+{
+    if (!resizeByKey(event->key(), event->modifiers())) {
+        endKeyRun();
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void DesignSurface::focusInEvent(QFocusEvent *event)
+{
+    endKeyRun();
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void DesignSurface::focusOutEvent(QFocusEvent *event)
+{
+    endKeyRun();
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+bool DesignSurface::resizeByKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (!m_movie || !isArrow(key) || (modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        return false;
+    if (m_dragZone != Zone::None)
+        return true;
+    const int step = (modifiers & Qt::ShiftModifier) ? kShiftStep : 1;
+    int width = m_movie->width;
+    int height = m_movie->height;
+    switch (key) {
+    case Qt::Key_Left: width -= step; break;
+    case Qt::Key_Right: width += step; break;
+    case Qt::Key_Up: height -= step; break;
+    default: height += step; break;
+    }
+    // As a drag of the bottom-right corner: at least one pixel each way.
+    width = qMax(1, width);
+    height = qMax(1, height);
+    const MovieGeometry before = MovieGeometry::of(*m_movie);
+    m_movie->SetBounds(m_movie->left, m_movie->top, width, height);
+    MovieEdits::RecordGeometry(*m_movie, tr("Resize Movie"), before, MovieEdits::KeyResize, m_keyRun);
+    return true;
 }
 
 void DesignSurface::mousePressEvent(QMouseEvent *event)
 {
+    endKeyRun();
     if (!m_movie || event->button() != Qt::LeftButton)
         return;
     m_dragZone = zoneAt(event->position().toPoint());

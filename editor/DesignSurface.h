@@ -10,7 +10,8 @@ class Bmovie;
 
 // The movie's design panel in the design area: draws the movie through
 // DesignPainter and lets the author resize it by its edges and corners like a
-// window frame. It sits at the movie's left/top inside its parent.
+// window frame, or by the arrow keys while it has the focus. It sits at the
+// movie's left/top inside its parent.
 class DesignSurface : public QWidget
 {
     Q_OBJECT
@@ -29,8 +30,16 @@ public:
     Zone zoneAt(QPoint pos) const;
     static Qt::CursorShape cursorFor(Zone zone);
 
+    // Moves the right and bottom edges by an arrow key (1 pixel, 10 with
+    // Shift); presses in a row are one step to undo, as one drag is.
+    bool resizeByKey(int key, Qt::KeyboardModifiers modifiers);
+
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -38,10 +47,12 @@ protected:
 private:
     void followMovie();
     void dragTo(QPoint globalPos);
+    void endKeyRun() { ++m_keyRun; }
 
     Bmovie *m_movie = nullptr;
     Zone m_dragZone = Zone::None;
     QPoint m_dragStart;
     QRect m_startBounds;
     MovieGeometry m_startGeometry;
+    quint64 m_keyRun = 0; // arrow presses of one run share this number
 };

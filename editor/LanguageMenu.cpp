@@ -12,7 +12,7 @@ LanguageMenu::LanguageMenu(UserDialogs &dialogs, QWidget *parent)
     setObjectName(QStringLiteral("languageMenu"));
     auto *group = new QActionGroup(this);
     for (const EditorLanguage::Choice &choice : EditorLanguage::choices()) {
-        QAction *action = addAction(choice.name);
+        QAction *action = addAction(withAccessKey(choice));
         action->setCheckable(true);
         action->setData(choice.code);
         group->addAction(action);
@@ -44,5 +44,16 @@ void LanguageMenu::languageChosen(QAction *action)
     }
     m_dialogs.information(code.isEmpty()
                               ? tr("From its next start the editor follows the desktop's language.")
-                              : tr("From its next start the editor speaks %1.").arg(action->text()));
+                              : tr("From its next start the editor speaks %1.").arg(action->text().remove(QLatin1Char('&'))));
+}
+
+QString LanguageMenu::withAccessKey(const EditorLanguage::Choice &choice)
+{
+    // The languages keep their own names, and so their letters, in every
+    // language: E, D, F, P, and S for the desktop's choice.
+    if (choice.code.isEmpty())
+        return tr("&System", "the desktop's language, with its access key");
+    QString name = choice.name;
+    const qsizetype at = choice.code == QStringLiteral("es") ? 2 : 0;
+    return name.insert(at, QLatin1Char('&'));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EditorLanguage.h"
+
 #include <QMenu>
 
 class UserDialogs;
@@ -17,6 +19,7 @@ public:
 private:
     void languageChosen(QAction *action);
     void tickChoice(const QString &code);
+    static QString withAccessKey(const EditorLanguage::Choice &choice);
 
     UserDialogs &m_dialogs;
 };

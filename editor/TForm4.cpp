@@ -65,8 +65,10 @@ TForm4::TForm4(const ProfileStore &profiles, UserDialogs &dialogs, QDialog *prox
     QWidget *page = addPage(1, tr("Server Profile Name"),
                             tr("What would you like to name this server profile?"));
     auto *form = new QVBoxLayout(page);
-    form->addWidget(new QLabel(tr("Profile Name: (example: My Home Site)"), page));
+    auto *nicknameLabel = new QLabel(tr("Profile Name: (example: My Home Site)"), page);
+    form->addWidget(nicknameLabel);
     eNickname = new QLineEdit(page);
+    nicknameLabel->setBuddy(eNickname); // names the field for a screen reader
     form->addWidget(eNickname);
     form->addStretch();
     nextButtons[0]->setEnabled(false);
@@ -76,16 +78,20 @@ TForm4::TForm4(const ProfileStore &profiles, UserDialogs &dialogs, QDialog *prox
     page = addPage(2, tr("Username and Password"),
                    tr("What is your username and password used to connect to this server?"));
     auto *grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(tr("Username:"), page), 0, 0);
+    auto *userLabel = new QLabel(tr("&Username:"), page);
+    grid->addWidget(userLabel, 0, 0);
     eUser = new QLineEdit(page);
+    userLabel->setBuddy(eUser);
     grid->addWidget(eUser, 0, 1);
-    grid->addWidget(new QLabel(tr("Password:"), page), 1, 0);
+    auto *passLabel = new QLabel(tr("&Password:"), page);
+    grid->addWidget(passLabel, 1, 0);
     ePass = new QLineEdit(page);
+    passLabel->setBuddy(ePass);
     ePass->setEchoMode(QLineEdit::Password);
     grid->addWidget(ePass, 1, 1);
-    cAnon = new QCheckBox(tr("Anonymous"), page);
+    cAnon = new QCheckBox(tr("&Anonymous"), page);
     grid->addWidget(cAnon, 2, 1);
-    cSavePass = new QCheckBox(tr("Save Password"), page);
+    cSavePass = new QCheckBox(tr("&Save Password"), page);
     cSavePass->setChecked(true);
     grid->addWidget(cSavePass, 3, 1);
     if (auto *notice = NoKeyringLabel::createIfNoKeyring(page))
@@ -95,11 +101,15 @@ TForm4::TForm4(const ProfileStore &profiles, UserDialogs &dialogs, QDialog *prox
 
     page = addPage(3, tr("Hostname"), tr("What is the default Hostname for this server?"));
     form = new QVBoxLayout(page);
-    form->addWidget(new QLabel(tr("Hostname: (example: ftp.example.com)"), page));
+    auto *hostLabel = new QLabel(tr("Hostname: (example: ftp.example.com)"), page);
+    form->addWidget(hostLabel);
     eHost = new QLineEdit(page);
+    hostLabel->setBuddy(eHost);
     form->addWidget(eHost);
-    form->addWidget(new QLabel(tr("Default folder on host: (optional)"), page));
+    auto *folderLabel = new QLabel(tr("Default folder on host: (optional)"), page);
+    form->addWidget(folderLabel);
     eRemotePath = new QLineEdit(page);
+    folderLabel->setBuddy(eRemotePath);
     form->addWidget(eRemotePath);
     form->addStretch();
     nextButtons[2]->setEnabled(false);
@@ -109,8 +119,8 @@ TForm4::TForm4(const ProfileStore &profiles, UserDialogs &dialogs, QDialog *prox
     page = addPage(4, tr("Advanced Settings"),
                    tr("Do you use a proxy or socks server to access the internet?"));
     form = new QVBoxLayout(page);
-    noProxyButton = pageButton(tr("No, I don't even  know what that is."), page);
-    useProxyButton = pageButton(tr("Yes, I use a proxy or socks server."), page);
+    noProxyButton = pageButton(tr("No, I &don't even  know what that is."), page);
+    useProxyButton = pageButton(tr("&Yes, I use a proxy or socks server."), page);
     for (QPushButton *wide : {noProxyButton, useProxyButton}) {
         wide->setMinimumHeight(32);
         form->addWidget(wide);
@@ -173,19 +183,19 @@ QWidget *TForm4::addPage(int number, const QString &subtitle, const QString &que
     buttons->addStretch();
     const int i = number - 1;
     if (number > 1) {
-        backButtons[i] = pageButton(tr("<< Back"), page);
+        backButtons[i] = pageButton(tr("<< &Back"), page);
         buttons->addWidget(backButtons[i]);
         connect(backButtons[i], &QPushButton::clicked, this, &TForm4::goBack);
     }
     if (number < 5) {
-        nextButtons[i] = pageButton(tr("Next >>"), page);
+        nextButtons[i] = pageButton(tr("&Next >>"), page);
         buttons->addWidget(nextButtons[i]);
         connect(nextButtons[i], &QPushButton::clicked, this, &TForm4::goNext);
-        cancelButtons[i] = pageButton(tr("Cancel"), page);
+        cancelButtons[i] = pageButton(tr("&Cancel"), page);
         buttons->addWidget(cancelButtons[i]);
         connect(cancelButtons[i], &QPushButton::clicked, this, &QDialog::reject);
     } else {
-        finishButton = pageButton(tr("Finish"), page);
+        finishButton = pageButton(tr("&Finish"), page);
         buttons->addWidget(finishButton);
         connect(finishButton, &QPushButton::clicked, this, &QDialog::accept);
     }

@@ -31,6 +31,7 @@ ThtmlWindow::ThtmlWindow(QWidget *parent)
     htmlBox = new QPlainTextEdit(this);
     htmlBox->setObjectName(QStringLiteral("htmlBox"));
     htmlBox->setReadOnly(true);
+    htmlBox->setAccessibleName(tr("HTML code"));
     htmlBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     htmlBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     htmlBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -47,7 +48,7 @@ ThtmlWindow::ThtmlWindow(QWidget *parent)
                                  tr("Copy HTM&L to Clipboard"), this);
     copy->setFlat(true);
     copyButton = copy;
-    auto *close = new QPushButton(tr("Close"), this);
+    auto *close = new QPushButton(tr("&Close"), this);
     close->setDefault(true);
     closeButton = close;
     connect(copy, &QPushButton::clicked, this, &ThtmlWindow::copyCode);

@@ -46,6 +46,8 @@
 #include <QProgressDialog>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -118,6 +120,8 @@ TmainWindow::TmainWindow(UserDialogs *dialogs, QWidget *parent)
     undoGroup = new QUndoGroup(this);
     buildMenus();
     acceptFileDrops();
+    // Where Save and the exports say what they wrote.
+    statusBar()->setSizeGripEnabled(false);
 
     setMinimumSize(693, 483);
     resize(693, 510);
@@ -182,8 +186,8 @@ void TmainWindow::buildMenus()
     };
 
     SaveSubmenu = new QMenu(this);
-    saveSubmenuSaveAction = SaveSubmenu->addAction(tr("Save..."));
-    saveAsSwfAction = SaveSubmenu->addAction(tr("Save As Macromedia Flash (.swf)..."));
+    saveSubmenuSaveAction = SaveSubmenu->addAction(tr("&Save..."));
+    saveAsSwfAction = SaveSubmenu->addAction(tr("Save As &Macromedia Flash (.swf)..."));
     command(saveSubmenuSaveAction, &TmainWindow::save);
     command(saveAsSwfAction, &TmainWindow::saveAsSwf);
 
@@ -194,10 +198,10 @@ void TmainWindow::buildMenus()
     openAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
     recentMenu = fileMenu->addMenu(tr("Open &Recent"));
     connect(recentMenu, &QMenu::aboutToShow, this, &TmainWindow::refreshRecentMenu);
-    closeAction = fileMenu->addAction(tr("Close", "closes the project"));
+    closeAction = fileMenu->addAction(tr("&Close", "closes the project"));
     saveAction = fileMenu->addAction(tr("&Save"));
     saveAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    saveHtml5Action = fileMenu->addAction(tr("Save as HTML5 Page\u2026"));
+    saveHtml5Action = fileMenu->addAction(tr("Save as &HTML5 Page\u2026"));
     fileMenu->addSeparator();
     exitAction = fileMenu->addAction(tr("E&xit"));
     command(newAction, &TmainWindow::newProject);
@@ -226,15 +230,15 @@ void TmainWindow::buildMenus()
     editMenu->addAction(redoAction);
 
     //: Menu title: the commands that make the Flash movie.
-    flashMenu = menuBar()->addMenu(tr("Flash"));
+    flashMenu = menuBar()->addMenu(tr("F&lash"));
     previewAction = flashMenu->addAction(tr("&Preview"));
     previewAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
-    uploadAction = flashMenu->addAction(tr("Upload"));
+    uploadAction = flashMenu->addAction(tr("&Upload"));
     uploadAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
     getCodeAction = flashMenu->addAction(tr("&Get Code"));
     getCodeAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
     flashMenu->addSeparator();
-    playWithoutFlashAction = flashMenu->addAction(tr("Play in Browsers Without Flash (Ruffle)"));
+    playWithoutFlashAction = flashMenu->addAction(tr("Play in Browsers &Without Flash (Ruffle)"));
     playWithoutFlashAction->setCheckable(true);
     playWithoutFlashAction->setChecked(RuffleBundle::enabled());
     connect(playWithoutFlashAction, &QAction::triggered, this, &TmainWindow::playWithoutFlash);
@@ -253,13 +257,13 @@ void TmainWindow::buildMenus()
     command(getCodeAction, &TmainWindow::getCode);
 
     helpMenu = menuBar()->addMenu(tr("&Help"));
-    helpAction = helpMenu->addAction(tr("Help"));
+    helpAction = helpMenu->addAction(tr("&Help", "the help menu's item"));
     helpAction->setShortcut(QKeySequence(Qt::Key_F1));
-    onlineHelpAction = helpMenu->addAction(tr("Online Help"));
-    contactUsAction = helpMenu->addAction(tr("Contact Us"));
+    onlineHelpAction = helpMenu->addAction(tr("&Online Help"));
+    contactUsAction = helpMenu->addAction(tr("&Contact Us"));
     helpMenu->addSeparator();
     helpMenu->addMenu(new LanguageMenu(dialogs(), helpMenu));
-    showTipsAction = helpMenu->addAction(tr("Show Tips on Startup"));
+    showTipsAction = helpMenu->addAction(tr("Show &Tips on Startup"));
     showTipsAction->setCheckable(true);
     // The check mark tells whether tips show at start (the tips file is
     // there); choosing the item changes nothing.
@@ -271,6 +275,10 @@ void TmainWindow::buildMenus()
     command(onlineHelpAction, &TmainWindow::openOnlineHelp);
     command(contactUsAction, &TmainWindow::contactUs);
     command(aboutAction, &TmainWindow::showAbout);
+
+    // F10 opens the menu bar on every desktop, also where Alt alone does not.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(fileMenu->menuAction()); });
 }
 
 void TmainWindow::buildPanels(QWidget *body)
@@ -351,7 +359,11 @@ bool TmainWindow::eventFilter(QObject *watched, QEvent *event)
         auto *drag = static_cast<QDragMoveEvent *>(event);
         if (!drag->mimeData()->hasUrls())
             break;
-        drag->acceptProposedAction();
+        // Refused here, the pointer shows "no drop" before the drop.
+        if (acceptsDrop(drag->mimeData()->urls(), isPicturePlace(watched)))
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
         return true;
     }
     case QEvent::Drop: {
@@ -359,8 +371,7 @@ bool TmainWindow::eventFilter(QObject *watched, QEvent *event)
         if (!drop->mimeData()->hasUrls())
             break;
         drop->acceptProposedAction();
-        dropFiles(drop->mimeData()->urls(),
-                  watched == designSurface || watched == appearancePage->imageNameEdit);
+        dropFiles(drop->mimeData()->urls(), isPicturePlace(watched));
         return true;
     }
     default:
@@ -369,16 +380,33 @@ bool TmainWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+bool TmainWindow::isPicturePlace(const QObject *widget) const
+{
+    return widget == designSurface || widget == appearancePage->imageNameEdit;
+}
+
+bool TmainWindow::acceptsDrop(const QList<QUrl> &urls, bool onPicturePlace)
+{
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return false;
+    const QFileInfo file(urls.first().toLocalFile());
+    if (file.suffix().compare(QStringLiteral("gtw"), Qt::CaseInsensitive) == 0)
+        return true;
+    return onPicturePlace && !file.isDir();
+}
+
 void TmainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (event->mimeData()->hasUrls())
+    if (event->mimeData()->hasUrls() && acceptsDrop(event->mimeData()->urls(), false))
         event->acceptProposedAction();
 }
 
 void TmainWindow::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (event->mimeData()->hasUrls())
+    if (event->mimeData()->hasUrls() && acceptsDrop(event->mimeData()->urls(), false))
         event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void TmainWindow::dropEvent(QDropEvent *event)
@@ -562,6 +590,7 @@ bool TmainWindow::saveProject(const QString &path)
         chooseFolder(QFileInfo(target).absolutePath());
     }
     ProjectFile::SaveProject(*currentMovie, target);
+    m_written << target;
     // The saved state: undoing back to it leaves nothing to save.
     currentMovie->undoStack.setClean();
     RecentProjects::add(target);
@@ -710,17 +739,45 @@ bool TmainWindow::exportMovie(bool showInBrowser, bool withProject)
 void TmainWindow::writeSwf()
 {
     const BusyCursor busy;
-    if (!RuffleBundle::enabled()) {
+    if (!RuffleBundle::enabled())
         SwfExporter(SwfExporter::Logins::Classic).ExportSwf(*currentMovie);
-        return;
-    }
-    SwfExporter(SwfExporter::Logins::PageDerived, keyProgress()).ExportSwf(*currentMovie);
+    else
+        SwfExporter(SwfExporter::Logins::PageDerived, keyProgress()).ExportSwf(*currentMovie);
+    m_written << currentMovie->swfFolder + currentMovie->swfName;
 }
 
 void TmainWindow::writeHtml5Page(const QString &path)
 {
     const BusyCursor busy;
     Html5PageExporter(keyProgress()).WritePage(*currentMovie, path);
+    const QFileInfo page(path);
+    m_written << path << page.path() + QLatin1Char('/') + Html5PageExporter::pictureNameFor(page.fileName());
+}
+
+void TmainWindow::reportWritten()
+{
+    // Grouped by folder, in the order written: "Wrote a.swf and a.gtw in /home/me/Projects".
+    QStringList folders;
+    QList<QStringList> names;
+    for (const QString &path : std::as_const(m_written)) {
+        const QFileInfo file(path);
+        const QString folder = QDir::toNativeSeparators(file.absolutePath());
+        qsizetype at = folders.indexOf(folder);
+        if (at < 0) {
+            folders << folder;
+            names << QStringList();
+            at = folders.size() - 1;
+        }
+        if (!names[at].contains(file.fileName()))
+            names[at] << file.fileName();
+    }
+    QStringList parts;
+    for (qsizetype i = 0; i < folders.size(); ++i)
+        parts << tr("%1 in %2", "files written in a folder").arg(locale().createSeparatedList(names.at(i)), folders.at(i));
+    m_written.clear();
+    if (parts.isEmpty())
+        return;
+    statusBar()->showMessage(tr("Wrote %1", "what Save or an export wrote").arg(parts.join(QStringLiteral("; "))));
 }
 
 std::function<bool(qsizetype, qsizetype)> TmainWindow::keyProgress()
@@ -834,16 +891,19 @@ void TmainWindow::save()
 {
     if (!currentMovie || !acceptEmptyLogins())
         return;
+    m_written.clear();
     // Every question before anything is written; a declined movie writes
     // no project either.
     if (exportMovie(false, true))
         saveProject(projectPathBesideSwf());
+    reportWritten();
 }
 
 void TmainWindow::saveAsSwf()
 {
     if (!currentMovie || !acceptEmptyLogins())
         return;
+    m_written.clear();
     const bool chosen = AskSwfFileName(false);
     if (currentMovie->swfName.isEmpty())
         return;
@@ -853,6 +913,7 @@ void TmainWindow::saveAsSwf()
     if (chosen)
         writeSwf();
     saveProject(projectPathBesideSwf());
+    reportWritten();
 }
 
 void TmainWindow::getCode()
@@ -937,7 +998,9 @@ void TmainWindow::saveAsHtml5Page()
     if (!mayReplace(picture, ForeignFile::Kind::Png))
         return;
     chooseFolder(page.absolutePath());
+    m_written.clear();
     writeHtml5Page(chosen);
+    reportWritten();
 }
 
 void TmainWindow::publishHtml5Page(bool html5)

@@ -175,6 +175,9 @@ public:
     // refused with one message. onPicturePlace: dropped on the movie or the
     // picture field.
     void dropFiles(const QList<QUrl> &urls, bool onPicturePlace);
+    // Whether a drag of these files would be taken there: one project file
+    // anywhere, or one file on a picture place. Others show "no drop".
+    static bool acceptsDrop(const QList<QUrl> &urls, bool onPicturePlace);
     static QString dropRefusedText();
 
 signals:
@@ -194,6 +197,7 @@ private:
     void buildToolbar(QWidget *strip);
     void buildPanels(QWidget *central);
     void acceptFileDrops();
+    bool isPicturePlace(const QObject *widget) const;
     void installMovie(Bmovie *movie);
     // ExportSwf with the logins the player setting asks for; a window with
     // Cancel shows the progress of the key stretching when it takes a while.
@@ -213,6 +217,8 @@ private:
     Publication moviePublication() const;
     // Remembers folder as one the author chose.
     void chooseFolder(const QString &folder);
+    // Tells in the status bar what the command wrote where (m_written), then forgets it.
+    void reportWritten();
     // The upload windows and the preview server, loaded on first use.
     PublishingWindows &publishing();
     // Saves the document and remembers it in the recent-projects list; with an
@@ -226,6 +232,7 @@ private:
     QString m_projectDialogPath; // the Save Project dialog offers the full path it saved to last
     QSize m_centredAreaSize; // the design area's size when the movie was last centred
     std::unique_ptr<PublishingWindows> m_publishing;
+    QStringList m_written; // the files the running command wrote, in order
     bool m_keptForeignFile = false; // the last export left a file that is not its output in its place
     QStringList m_chosenFolders;    // folders the author chose since the start, cleaned
 };

@@ -45,33 +45,41 @@ TpropertiesWindow::TpropertiesWindow(TmainWindow *mainWindow)
     };
     eUsername = lineEdit(kMaxText);
     ePassword = lineEdit(kMaxText); // shown in clear: the author types it for someone else
-    grid->addWidget(new QLabel(tr("Username"), group), 1, 0);
+    // Each field is named by its label, which Alt and its letter reach.
+    auto *userLabel = new QLabel(tr("&Username"), group);
+    userLabel->setBuddy(eUsername);
+    grid->addWidget(userLabel, 1, 0);
     grid->addWidget(eUsername, 1, 1);
-    grid->addWidget(new QLabel(tr("Password"), group), 2, 0);
+    auto *passwordLabel = new QLabel(tr("&Password"), group);
+    passwordLabel->setBuddy(ePassword);
+    grid->addWidget(passwordLabel, 2, 0);
     grid->addWidget(ePassword, 2, 1);
     auto *linkIntro = new QLabel(
         tr("You can use the default link for this user or enter a different URL below."), group);
     linkIntro->setWordWrap(true);
     grid->addWidget(linkIntro, 3, 0, 1, 2);
-    cDefault = new QCheckBox(tr("Use Default Link"), group);
+    cDefault = new QCheckBox(tr("Use &Default Link"), group);
     grid->addWidget(cDefault, 4, 0, 1, 2);
-    linkLabel = new QLabel(tr("Link"), group);
+    linkLabel = new QLabel(tr("&Link"), group);
     eLink = lineEdit(kMaxText);
+    linkLabel->setBuddy(eLink);
     eLink->setToolTip(tr("Applet link URL"));
     grid->addWidget(linkLabel, 5, 0);
     grid->addWidget(eLink, 5, 1);
-    frameLabel = new QLabel(tr("Frame"), group);
+    frameLabel = new QLabel(tr("&Frame"), group);
     eFrame = new QComboBox(group);
     eFrame->setEditable(true);
+    frameLabel->setBuddy(eFrame);
+    eFrame->lineEdit()->setAccessibleName(tr("Frame"));
     eFrame->setInsertPolicy(QComboBox::NoInsert);
     eFrame->addItems({QStringLiteral("_self"), QStringLiteral("_top"), QStringLiteral("_blank"), QStringLiteral("_parent")});
     eFrame->setEditText(QString());
     grid->addWidget(frameLabel, 6, 0);
     grid->addWidget(eFrame, 6, 1);
 
-    okButton = new QPushButton(tr("Ok"), this);
+    okButton = new QPushButton(tr("&Ok"), this);
     okButton->setDefault(true);
-    cancelButton = new QPushButton(tr("Cancel"), this);
+    cancelButton = new QPushButton(tr("&Cancel"), this);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(okButton);

@@ -78,6 +78,7 @@ TserversWindow::TserversWindow(UserDialogs &dialogs, QDialog *proxyWindow, QWidg
     auto *sites = new QGroupBox(tr("My Sites"), this);
     tvServers = new QTreeWidget(sites);
     tvServers->setHeaderHidden(true);
+    tvServers->setAccessibleName(tr("My Sites"));
     tvServers->setRootIsDecorated(false);
     tvServers->setSelectionMode(QAbstractItemView::SingleSelection);
     tvServers->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
@@ -87,8 +88,8 @@ TserversWindow::TserversWindow(UserDialogs &dialogs, QDialog *proxyWindow, QWidg
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
     tvServers->setPalette(palette);
     tvServers->installEventFilter(this);
-    btnAdd = new QPushButton(tr("Add"), sites);
-    btnDelete = new QPushButton(tr("Delete"), sites);
+    btnAdd = new QPushButton(tr("&Add"), sites);
+    btnDelete = new QPushButton(tr("&Delete"), sites);
     auto *siteButtons = new QHBoxLayout;
     siteButtons->addWidget(btnAdd);
     siteButtons->addWidget(btnDelete);
@@ -101,11 +102,11 @@ TserversWindow::TserversWindow(UserDialogs &dialogs, QDialog *proxyWindow, QWidg
     generalPage = buildGeneralPage();
     tabs->addTab(generalPage, tr("General"));
 
-    btnOk = new QPushButton(tr("Connect"), this);
+    btnOk = new QPushButton(tr("Co&nnect"), this);
     QFont bold = btnOk->font();
     bold.setBold(true);
     btnOk->setFont(bold);
-    closeButton = new QPushButton(tr("Close"), this);
+    closeButton = new QPushButton(tr("&Close"), this);
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(false); // Enter is the window's own business
 
@@ -180,10 +181,10 @@ QWidget *TserversWindow::buildGeneralPage()
     if (auto *notice = NoKeyringLabel::createIfNoKeyring(page))
         grid->addWidget(notice, row++, 1, 1, 2);
 
-    chkAnonymous = new QCheckBox(tr("Anonymous"), page);
-    chkPassiveMode = new QCheckBox(tr("Passive Mode"), page);
-    chkSavePassword = new QCheckBox(tr("Save Password"), page);
-    noop = new QCheckBox(tr("Stay Connected"), page);
+    chkAnonymous = new QCheckBox(tr("Anon&ymous"), page);
+    chkPassiveMode = new QCheckBox(tr("&Passive Mode"), page);
+    chkSavePassword = new QCheckBox(tr("&Save Password"), page);
+    noop = new QCheckBox(tr("Stay Connec&ted"), page);
     auto *flags = new QGridLayout;
     flags->addWidget(chkAnonymous, 0, 0);
     flags->addWidget(chkPassiveMode, 0, 1);
@@ -207,6 +208,7 @@ QWidget *TserversWindow::buildGeneralPage()
     browseButton = new QToolButton(page);
     browseButton->setText(QStringLiteral("..."));
     browseButton->setToolTip(tr("Browse"));
+    browseButton->setAccessibleName(browseButton->toolTip());
     auto *localRow = new QHBoxLayout;
     localRow->addWidget(txtLocalDirName, 1);
     localRow->addWidget(browseButton);

@@ -49,10 +49,12 @@ TwFTP::TwFTP(QWidget *parent, UserDialogs &dialogs, Publication publication)
     directoryView = new QTreeWidget(this);
     directoryView->setHeaderLabels({tr("Name"), tr("Size"), tr("Date")});
     directoryView->setRootIsDecorated(false);
+    directoryView->setAccessibleName(tr("Server folder"));
     directoryView->setSortingEnabled(true);
     directoryView->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     loglistview = new QTextEdit(this);
     loglistview->setReadOnly(true);
+    loglistview->setAccessibleName(tr("Log"));
     loglistview->setLineWrapMode(QTextEdit::NoWrap);
     loglistview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     loglistview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -64,7 +66,7 @@ TwFTP::TwFTP(QWidget *parent, UserDialogs &dialogs, Publication publication)
     progressBar = new QProgressBar(this);
     progressBar->setTextVisible(false);
     progressLabel = new QLabel(this);
-    cancelButton = new QPushButton(tr("Cancel"), this);
+    cancelButton = new QPushButton(tr("&Cancel"), this);
     auto *progressRow = new QHBoxLayout;
     progressRow->addWidget(progressBar, 1);
     progressRow->addWidget(progressLabel);
@@ -73,8 +75,8 @@ TwFTP::TwFTP(QWidget *parent, UserDialogs &dialogs, Publication publication)
     progressLabel->hide();
     cancelButton->hide();
 
-    uploadButton = new QPushButton(tr("Upload Files Here"), this);
-    closeButton = new QPushButton(tr("Close"), this);
+    uploadButton = new QPushButton(tr("&Upload Files Here"), this);
+    closeButton = new QPushButton(tr("C&lose"), this);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(uploadButton);

@@ -39,6 +39,7 @@ TwProxy::TwProxy(QWidget *parent, UserDialogs &dialogs)
     // An empty entry after the five types: choosing it turns the proxy off
     // (the stored type becomes empty), which nothing else could undo.
     typeList->addItem(QString());
+    typeList->setItemData(typeList->count() - 1, tr("No proxy"), Qt::AccessibleTextRole);
     typeList->setCurrentIndex(-1);
 
     auto *form = new QFormLayout;
@@ -54,9 +55,9 @@ TwProxy::TwProxy(QWidget *parent, UserDialogs &dialogs)
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Sunken);
 
-    okButton = new QPushButton(tr("Ok"), this);
+    okButton = new QPushButton(tr("&Ok"), this);
     okButton->setDefault(true);
-    cancelButton = new QPushButton(tr("Cancel"), this);
+    cancelButton = new QPushButton(tr("&Cancel"), this);
     connect(okButton, &QPushButton::clicked, this, &TwProxy::ok);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     auto *buttons = new QHBoxLayout;

@@ -48,16 +48,17 @@ TwTips::TwTips(TmainWindow *mainWindow)
     tipLabel->setWordWrap(true);
     tipLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     tipLabel->setFont(QFont(QStringLiteral("Tahoma"), 10));
+    tipLabel->setAccessibleName(tr("Tip of the Day"));
     tipLabel->setStyleSheet(QStringLiteral("background: transparent;"));
     panelLayout->addWidget(tipLabel);
     pageLayout->addWidget(panel);
     tabs->addTab(page, tr("Tip of the Day"));
 
-    showTipsBox = new QCheckBox(tr("Show Tips on Startup"), this);
+    showTipsBox = new QCheckBox(tr("&Show Tips on Startup"), this);
     showTipsBox->setChecked(true);
-    previousButton = new QPushButton(tr("Previous"), this);
-    nextButton = new QPushButton(tr("Next"), this);
-    closeButton = new QPushButton(tr("Close"), this);
+    previousButton = new QPushButton(tr("&Previous"), this);
+    nextButton = new QPushButton(tr("&Next"), this);
+    closeButton = new QPushButton(tr("&Close"), this);
     closeButton->setDefault(true);
     auto *row = new QHBoxLayout;
     row->addWidget(showTipsBox);

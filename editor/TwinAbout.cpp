@@ -34,12 +34,12 @@ TwinAbout::TwinAbout(QWidget *parent, std::function<void(const QString &)> openL
     makerLink = new QLabel(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff; text-decoration:underline\">"
                                        "www.vellumark.com</a>").arg(makerHome), this);
     makerLink->setTextFormat(Qt::RichText);
-    makerLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    makerLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     makerLink->setOpenExternalLinks(false);
     makerLink->setCursor(Qt::PointingHandCursor);
     connect(makerLink, &QLabel::linkActivated, this, [this] { openMakerLink(); });
 
-    auto *close = new QPushButton(tr("Close"), this);
+    auto *close = new QPushButton(tr("&Close"), this);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &TwinAbout::closeAbout);
 

@@ -8,7 +8,9 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -38,7 +40,13 @@ TwinTransparancy::TwinTransparancy(QWidget *parent)
     pictureArea->viewport()->setBackgroundRole(QPalette::Window);
     pictureArea->viewport()->setAutoFillBackground(true);
     picture = new QLabel;
+    picture->setObjectName(QStringLiteral("picture"));
     picture->setCursor(Qt::CrossCursor);
+    // By keyboard: the arrow keys move a cross-hair, Enter picks under it.
+    picture->setFocusPolicy(Qt::StrongFocus);
+    picture->setAccessibleName(tr("Button picture"));
+    picture->setAccessibleDescription(
+        tr("Arrow keys move the cross-hair, with Shift by ten pixels; Enter picks the colour under it."));
     picture->installEventFilter(this);
     pictureArea->setWidget(picture);
     layout->addWidget(pictureArea, 1);
@@ -55,7 +63,8 @@ TwinTransparancy::TwinTransparancy(QWidget *parent)
     auto *note = new QLabel(tr("Note: Transparancy will make your files larger!"), bottom);
     note->setWordWrap(true);
     auto *colourRow = new QHBoxLayout;
-    colourRow->addWidget(new QLabel(tr("Transparent Color:"), bottom));
+    auto *colourCaption = new QLabel(tr("Transparent Color:"), bottom);
+    colourRow->addWidget(colourCaption);
     colorPanel = new QFrame(bottom);
     colorPanel->setObjectName(QStringLiteral("colorPanel"));
     colorPanel->setFrameShape(QFrame::Panel);
@@ -67,7 +76,7 @@ TwinTransparancy::TwinTransparancy(QWidget *parent)
     auto *buttonRow = new QHBoxLayout;
     okButton = new QPushButton(tr("&Ok"), bottom);
     okButton->setDefault(true);
-    noTransparencyButton = new QPushButton(tr("No Transparency"), bottom);
+    noTransparencyButton = new QPushButton(tr("&No Transparency"), bottom);
     noTransparencyButton->setAutoDefault(false);
     buttonRow->addStretch(1);
     buttonRow->addWidget(okButton);
@@ -102,6 +111,7 @@ void TwinTransparancy::openFor(Bmovie &movie)
     // from the corner, where a picture's ground usually is.
     const bool none = button.transparentX == -1 || button.transparentY == -1;
     pick(none ? QPoint(1, 1) : m_pointAtOpening);
+    picture->setFocus();
     exec();
 }
 
@@ -120,9 +130,19 @@ void TwinTransparancy::imageClicked(int x, int y)
     pick(QPoint(x, y));
 }
 
+void TwinTransparancy::moveCrossHair(int dx, int dy)
+{
+    if (m_bounds.isEmpty())
+        return;
+    m_crossHair = QPoint(qBound(0, m_crossHair.x() + dx, m_bounds.width() - 1),
+                         qBound(0, m_crossHair.y() + dy, m_bounds.height() - 1));
+    showPicture();
+}
+
 void TwinTransparancy::pick(QPoint point)
 {
     m_picked = point;
+    m_crossHair = point;
     const QColor key = pickedColor();
 
     QPalette palette = colorPanel->palette();
@@ -142,8 +162,30 @@ void TwinTransparancy::pick(QPoint point)
             }
         }
     }
-    picture->setPixmap(QPixmap::fromImage(keyed));
-    picture->resize(keyed.size());
+    m_keyed = keyed;
+    showPicture();
+}
+
+void TwinTransparancy::showPicture()
+{
+    QImage shown = m_keyed;
+    if (picture->hasFocus() && !shown.isNull()) {
+        // Two arms each way with a gap over the pixel itself, in the
+        // inverse of what lies under them so they show on any picture.
+        QPainter painter(&shown);
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.setPen(QPen(Qt::white, 0));
+        const QPoint at = m_crossHair;
+        painter.drawLine(at.x() - 6, at.y(), at.x() - 2, at.y());
+        painter.drawLine(at.x() + 2, at.y(), at.x() + 6, at.y());
+        painter.drawLine(at.x(), at.y() - 6, at.x(), at.y() - 2);
+        painter.drawLine(at.x(), at.y() + 2, at.x(), at.y() + 6);
+    }
+    picture->setPixmap(QPixmap::fromImage(shown));
+    picture->resize(shown.size());
+    picture->setAccessibleDescription(
+        tr("Arrow keys move the cross-hair, with Shift by ten pixels; Enter picks the colour under it.")
+        + QLatin1Char(' ') + tr("Cross-hair at %1, %2.").arg(m_crossHair.x()).arg(m_crossHair.y()));
 }
 
 bool TwinTransparancy::eventFilter(QObject *watched, QEvent *event)
@@ -152,6 +194,25 @@ bool TwinTransparancy::eventFilter(QObject *watched, QEvent *event)
         const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
         imageClicked(at.x(), at.y());
         return true;
+    }
+    if (watched == picture && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        showPicture();
+    if (watched == picture && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const int step = (key->modifiers() & Qt::ShiftModifier) ? 10 : 1;
+        switch (key->key()) {
+        case Qt::Key_Left: moveCrossHair(-step, 0); return true;
+        case Qt::Key_Right: moveCrossHair(step, 0); return true;
+        case Qt::Key_Up: moveCrossHair(0, -step); return true;
+        case Qt::Key_Down: moveCrossHair(0, step); return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            // Picks, and keeps the window open: Ok is a press of Alt+O or a Tab away.
+            imageClicked(m_crossHair.x(), m_crossHair.y());
+            return true;
+        default: break;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

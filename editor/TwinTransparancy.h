@@ -32,6 +32,11 @@ public:
     // last column or row it is ignored.
     void imageClicked(int x, int y);
 
+    // The keyboard's cross-hair, moved by the arrow keys while the picture
+    // has the focus; Enter picks under it as a click does.
+    void moveCrossHair(int dx, int dy);
+    QPoint crossHair() const { return m_crossHair; }
+
     QPoint pickedPoint() const { return m_picked; }
     QColor pickedColor() const;
     ClosingMode closingMode() const { return m_mode; }
@@ -52,11 +57,14 @@ private:
     void keepPoint();
     void removePoint();
     void pick(QPoint point);
+    void showPicture();
 
     Bmovie *m_movie = nullptr;
     QImage m_image;
     QSize m_bounds;
     QPoint m_picked;
+    QPoint m_crossHair;
+    QImage m_keyed; // the picture with its picked colour showing the ground
     QPoint m_pointAtOpening;
     ClosingMode m_mode = ClosingMode::Remove;
 };

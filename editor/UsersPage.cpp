@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -96,6 +97,7 @@ UsersPage::UsersPage(TmainWindow *mainWindow, QWidget *parent)
     defaultUrlBox->setObjectName(QStringLiteral("defaultUrlBox"));
     defaultUrlBox->setMaxLength(255);
     defaultUrlBox->setToolTip(tr("Applet link URL"));
+    defaultUrlBox->setAccessibleName(tr("Default protected page URL"));
     defaultFrameBox = new QComboBox(this);
     defaultFrameBox->setObjectName(QStringLiteral("defaultFrameBox"));
     defaultFrameBox->setEditable(true);
@@ -103,6 +105,8 @@ UsersPage::UsersPage(TmainWindow *mainWindow, QWidget *parent)
     defaultFrameBox->addItems({QStringLiteral("_self"), QStringLiteral("_top"), QStringLiteral("_blank"),
                                QStringLiteral("_parent")});
     defaultFrameBox->setEditText(QString());
+    defaultFrameBox->setAccessibleName(tr("Default protected page frame"));
+    defaultFrameBox->lineEdit()->setAccessibleName(defaultFrameBox->accessibleName());
     defaultFrameBox->setFixedWidth(76);
     auto *urlRow = new QHBoxLayout;
     urlRow->addWidget(defaultUrlBox, 1);
@@ -113,7 +117,7 @@ UsersPage::UsersPage(TmainWindow *mainWindow, QWidget *parent)
     newButtonButton->setObjectName(QStringLiteral("newButtonButton"));
     deleteButtonButton = flatButton(tr("&Delete User"), plusIcon(QColor(190, 40, 40), true), this);
     deleteButtonButton->setObjectName(QStringLiteral("deleteButtonButton"));
-    importButton = flatButton(tr("Import"), importIcon(), this);
+    importButton = flatButton(tr("&Import"), importIcon(), this);
     importButton->setObjectName(QStringLiteral("importButton"));
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(2);
@@ -125,6 +129,8 @@ UsersPage::UsersPage(TmainWindow *mainWindow, QWidget *parent)
 
     userListBox = new QListWidget(this);
     userListBox->setObjectName(QStringLiteral("userListBox"));
+    userListBox->setAccessibleName(tr("Users"));
+    userListBox->setAccessibleDescription(tr("Enter or F2 edits the selected user, Delete deletes the selection."));
     userListBox->setViewMode(QListView::ListMode);
     userListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Every entry has the same height: the view lays out thousands at once.
@@ -149,12 +155,52 @@ UsersPage::UsersPage(TmainWindow *mainWindow, QWidget *parent)
     command(deleteButtonButton, &UsersPage::deleteUsers);
     command(importButton, &UsersPage::importUsers);
     // Every double click on the list, on an entry or beside the entries,
-    // edits the first selected user.
+    // edits the first selected user; so do Enter and F2, and Delete deletes.
     userListBox->viewport()->installEventFilter(this);
+    userListBox->installEventFilter(this);
+}
+
+QListWidgetItem *UsersPage::entryFor(const userData &user) const
+{
+    auto *entry = new QListWidgetItem(m_userIcon, user.userName);
+    describeEntry(entry, user);
+    return entry;
+}
+
+void UsersPage::describeEntry(QListWidgetItem *entry, const userData &user)
+{
+    // A screen reader reads who and where to, never the password.
+    entry->setData(Qt::AccessibleTextRole,
+                   user.useDefaultLink ? tr("%1, goes to the default protected page").arg(user.userName)
+                                       : tr("%1, goes to %2").arg(user.userName, user.link));
+}
+
+bool UsersPage::listKeyPressed(int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F2:
+        m_main->runCommand([this] { editUser(); });
+        return true;
+    case Qt::Key_Delete:
+        m_main->runCommand([this] { deleteUsers(); });
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool UsersPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == userListBox) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (!(key->modifiers() & ~Qt::KeypadModifier) && listKeyPressed(key->key()))
+                return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched != userListBox->viewport())
         return QWidget::eventFilter(watched, event);
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
@@ -215,7 +261,7 @@ void UsersPage::rebuildList()
     if (!m_movie)
         return;
     for (const userData &user : std::as_const(m_movie->users))
-        userListBox->addItem(new QListWidgetItem(m_userIcon, user.userName));
+        userListBox->addItem(entryFor(user));
 }
 
 void UsersPage::userAdded(int index)
@@ -224,7 +270,7 @@ void UsersPage::userAdded(int index)
         rebuildList();
         return;
     }
-    userListBox->addItem(new QListWidgetItem(m_userIcon, m_movie->users.at(index).userName));
+    userListBox->addItem(entryFor(m_movie->users.at(index)));
 }
 
 void UsersPage::usersRemoved(const QList<int> &positions)
@@ -251,7 +297,7 @@ void UsersPage::usersInserted(const QList<int> &positions)
         return;
     }
     for (int at : positions)
-        userListBox->insertItem(at, new QListWidgetItem(m_userIcon, m_movie->users.at(at).userName));
+        userListBox->insertItem(at, entryFor(m_movie->users.at(at)));
 }
 
 void UsersPage::usersEdited()
@@ -262,8 +308,10 @@ void UsersPage::usersEdited()
     }
     for (int i = 0; i < userListBox->count(); ++i) {
         QListWidgetItem *entry = userListBox->item(i);
-        if (entry->text() != m_movie->users.at(i).userName)
-            entry->setText(m_movie->users.at(i).userName);
+        const userData &user = m_movie->users.at(i);
+        if (entry->text() != user.userName)
+            entry->setText(user.userName);
+        describeEntry(entry, user);
     }
 }
 

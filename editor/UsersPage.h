@@ -10,6 +10,8 @@ class Bmovie;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
+struct userData;
 class QToolButton;
 class TmainWindow;
 class TpropertiesWindow;
@@ -46,6 +48,9 @@ public:
 
     // Positions of the selected entries, ascending.
     QList<int> selectedRows() const;
+    // Enter and F2 edit the selected user, Delete deletes the selection;
+    // false for any other key.
+    bool listKeyPressed(int key);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -54,6 +59,8 @@ private:
     TpropertiesWindow *propertiesWindow();
     void defaultPageEdited(QString Bmovie::*field, const QString &text);
     void rebuildList();
+    QListWidgetItem *entryFor(const userData &user) const;
+    static void describeEntry(QListWidgetItem *entry, const userData &user);
     void userAdded(int index);
     void usersRemoved(const QList<int> &positions);
     void usersInserted(const QList<int> &positions);

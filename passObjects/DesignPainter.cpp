@@ -3,9 +3,51 @@
 #include "Bmovie.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 
 #include <cmath>
+
+namespace {
+
+// Device pixels per movie pixel of what the painter draws on (1.5 on a
+// screen scaled by 150 %).
+qreal deviceRatio(const QPainter &painter)
+{
+    const QPaintDevice *device = painter.device();
+    return device ? device->devicePixelRatioF() : 1.0;
+}
+
+// A frame whose four sides are the same whole number of device pixels
+// wide, along the inside of rect: lines of 1 movie pixel at a fractional
+// scale would otherwise come out 1 or 2 pixels wide by position.
+void paintFrame(QPainter &painter, const QRect &rect, const QColor &colour)
+{
+    const qreal ratio = deviceRatio(painter);
+    // Snap in device space, so the painter's translation (the box's place)
+    // counts as well as the scale.
+    const QRectF device = painter.deviceTransform().mapRect(QRectF(rect));
+    const qreal left = std::round(device.left());
+    const qreal top = std::round(device.top());
+    const qreal w = std::round(device.right()) - left;
+    const qreal h = std::round(device.bottom()) - top;
+    const qreal across = qMin(qMax<qreal>(1.0, std::floor(ratio)), w);
+    const qreal down = qMin(qMax<qreal>(1.0, std::floor(ratio)), h);
+    // Back in the painter's own units, with nothing but the scale to device pixels.
+    auto fill = [&](qreal x, qreal y, qreal fw, qreal fh) {
+        painter.fillRect(QRectF(x / ratio, y / ratio, fw / ratio, fh / ratio), colour);
+    };
+    painter.save();
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    fill(left, top, w, down);
+    fill(left, top + h - down, w, down);
+    fill(left, top, across, h);
+    fill(left + w - across, top, across, h);
+    painter.restore();
+}
+
+} // namespace
 
 QFont DesignPainter::pixelFont(const CaptionFont &captionFont)
 {
@@ -48,11 +90,8 @@ void DesignPainter::paintTextBox(QPainter &painter, const PtextBox &box)
     // The white input field with a 1-pixel black frame on its own edge.
     const QRect field(0, half, w, h - half);
     painter.fillRect(field, Qt::white);
-    if (field.width() > 0 && field.height() > 0) {
-        painter.setPen(QPen(Qt::black, 0));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(field.adjusted(0, 0, -1, -1));
-    }
+    if (field.width() > 0 && field.height() > 0)
+        paintFrame(painter, field, Qt::black);
 
     // The caption on a ground of backColor, also where it runs over the field.
     const QFont font = pixelFont(box.captionFont);
@@ -72,6 +111,8 @@ void DesignPainter::paintButton(QPainter &painter, const Pbutton &button, const 
     painter.fillRect(QRect(0, 0, image.width(), image.height()), MovieColor::toQColor(movie.backColor));
     if (image.isNull())
         return;
+    // Scaled smoothly where the screen has more pixels than the movie.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!button.isBuiltinImage()) {
         // A picture the author chose is shown as it is; its transparent
         // colour only takes effect in the movie.
@@ -90,4 +131,23 @@ void DesignPainter::paintButton(QPainter &painter, const Pbutton &button, const 
         }
     }
     painter.drawImage(0, 0, keyed);
+}
+
+void DesignPainter::paintFocusMark(QPainter &painter, const QRect &rect)
+{
+    if (rect.width() < 3 || rect.height() < 3)
+        return;
+    painter.save();
+    const qreal ratio = deviceRatio(painter);
+    // One device pixel wide whatever the scale, half a pixel in so it is whole.
+    const qreal inset = 0.5 / ratio;
+    const QRectF edge = QRectF(rect).adjusted(inset, inset, -inset, -inset);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 0));
+    painter.drawRect(edge);
+    QPen dashes(Qt::black, 0, Qt::CustomDashLine);
+    dashes.setDashPattern({3, 3});
+    painter.setPen(dashes);
+    painter.drawRect(edge);
+    painter.restore();
 }

@@ -94,7 +94,8 @@ void MovieEdits::SetDefaultFrame(Bmovie &movie, const QString &frame, quint64 se
                         [](Bmovie &m, const QString &t) { m.defaultFrame = t; }, DefaultFrame, session);
 }
 
-void MovieEdits::RecordGeometry(Bmovie &movie, const QString &text, const MovieGeometry &before)
+void MovieEdits::RecordGeometry(Bmovie &movie, const QString &text, const MovieGeometry &before, int mergeId,
+                                quint64 session)
 {
     const MovieGeometry after = MovieGeometry::of(movie);
     if (after == before) {
@@ -103,7 +104,8 @@ void MovieEdits::RecordGeometry(Bmovie &movie, const QString &text, const MovieG
         movie.SyncModified();
         return;
     }
-    pushChange<MovieGeometry>(movie, text, before, after, [](Bmovie &m, const MovieGeometry &g) { g.applyTo(m); });
+    pushChange<MovieGeometry>(movie, text, before, after, [](Bmovie &m, const MovieGeometry &g) { g.applyTo(m); },
+                              mergeId, session);
 }
 
 void MovieEdits::RecordPicture(Bmovie &movie, const ButtonPicture &picture, const MovieGeometry &geometry)

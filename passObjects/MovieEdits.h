@@ -23,7 +23,7 @@ class MovieEdits
 public:
     // Typing in these fields folds into one command per field; a new session
     // (the field was left) starts a new command.
-    enum MergeId { UserCaption = 1, PasswordCaption, DefaultUrl, DefaultFrame };
+    enum MergeId { UserCaption = 1, PasswordCaption, DefaultUrl, DefaultFrame, KeyResize };
 
     static void SetBackColor(Bmovie &movie, MovieColor::Value colour);
     static void SetTransparent(Bmovie &movie, bool transparent);
@@ -38,7 +38,10 @@ public:
     // Changes the document has made already, recorded as one command from
     // the state before: a drag of the movie's edges, a new orientation, a new
     // button picture with the size it gave the movie.
-    static void RecordGeometry(Bmovie &movie, const QString &text, const MovieGeometry &before);
+    // With a merge id and session, one run of such changes (arrow keys
+    // held or pressed in a row) folds into one step.
+    static void RecordGeometry(Bmovie &movie, const QString &text, const MovieGeometry &before, int mergeId = -1,
+                               quint64 session = 0);
     static void RecordPicture(Bmovie &movie, const ButtonPicture &picture, const MovieGeometry &geometry);
 
     static void AddUser(Bmovie &movie, const userData &user);

@@ -22,7 +22,8 @@ qsizetype UserChars::firstRefused(const QString &text, const QString &set)
 
 QString UserChars::refusalMessage(QChar refused)
 {
-    return QCoreApplication::translate("UserChars", "You cannot use the %1 character.").arg(refused);
+    // Quoted, so a space or a dot is seen for what it is.
+    return QCoreApplication::translate("UserChars", "You cannot use the \"%1\" character.").arg(refused);
 }
 
 bool UserChars::Check(const QString &text, const QString &set, UserDialogs &dialogs)

@@ -17,7 +17,7 @@ public:
 
     // Position of the first character of text that set lacks, or -1.
     static qsizetype firstRefused(const QString &text, const QString &set);
-    // "You cannot use the X character."
+    // You cannot use the "X" character.
     static QString refusalMessage(QChar refused);
 
     // Whether a link may be followed from a login: a web page (http:,

@@ -86,6 +86,42 @@
         <source>Hard to read: contrast %1:1, below %2:1.</source>
         <translation>Schwer lesbar: Kontrast %1:1, unter %2:1.</translation>
     </message>
+    <message>
+        <source>Background color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent:</source>
+        <translation>&amp;Transparent:</translation>
+    </message>
+    <message>
+        <source>Username caption</source>
+        <translation>Beschriftung des Benutzernamens</translation>
+    </message>
+    <message>
+        <source>Password caption</source>
+        <translation>Beschriftung des Passworts</translation>
+    </message>
+    <message>
+        <source>Caption color</source>
+        <translation>Beschriftungsfarbe</translation>
+    </message>
+    <message>
+        <source>F&amp;ont</source>
+        <translation>Schrift&amp;art</translation>
+    </message>
+    <message>
+        <source>Submit button image</source>
+        <translation>Schaltflächenbild</translation>
+    </message>
+    <message>
+        <source>Hori&amp;zontal</source>
+        <translation>Hori&amp;zontal</translation>
+    </message>
+    <message>
+        <source>Ve&amp;rtical</source>
+        <translation>Ve&amp;rtikal</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -163,6 +199,14 @@
     <message>
         <source>Resize Movie</source>
         <translation>Filmgröße ändern</translation>
+    </message>
+    <message>
+        <source>Arrow keys change the width and height by one pixel, with Shift by ten.</source>
+        <translation>Die Pfeiltasten ändern Breite und Höhe um ein Pixel, mit Umschalt um zehn.</translation>
+    </message>
+    <message>
+        <source>Movie, %1 by %2 pixels</source>
+        <translation>Film, %1 × %2 Pixel</translation>
     </message>
 </context>
 <context>
@@ -389,6 +433,11 @@
     <message>
         <source>From its next start the editor speaks %1.</source>
         <translation>Ab dem nächsten Start verwendet der Editor die Sprache %1.</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <comment>the desktop&apos;s language, with its access key</comment>
+        <translation>&amp;System</translation>
     </message>
 </context>
 <context>
@@ -785,6 +834,10 @@
         <source>The player for browsers without Flash is missing from &quot;%1&quot; (%2 not found). Reinstall the program to restore it, or turn off &quot;Play in Browsers Without Flash (Ruffle)&quot; in the Flash menu.</source>
         <translation>Der Player für Browser ohne Flash fehlt in „%1“ (%2 nicht gefunden). Installieren Sie das Programm neu, um ihn wiederherzustellen, oder schalten Sie „In Browsern ohne Flash abspielen (Ruffle)“ im Menü „Flash“ aus.</translation>
     </message>
+    <message>
+        <source>The player for browsers without Flash is missing from &quot;%1&quot;. Reinstall the program, or turn off &quot;Play in Browsers Without Flash (Ruffle)&quot; in the Flash menu.</source>
+        <translation>Der Player für Browser ohne Flash fehlt in „%1“. Installieren Sie das Programm neu oder schalten Sie „In Browsern ohne Flash abspielen (Ruffle)“ im Menü „Flash“ aus.</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
@@ -959,6 +1012,46 @@
         <source>Finish</source>
         <translation>Fertigstellen</translation>
     </message>
+    <message>
+        <source>&amp;Username:</source>
+        <translation>Ben&amp;utzername:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>&amp;Anonymous</source>
+        <translation>An&amp;onym</translation>
+    </message>
+    <message>
+        <source>&amp;Save Password</source>
+        <translation>Passwort &amp;speichern</translation>
+    </message>
+    <message>
+        <source>No, I &amp;don&apos;t even  know what that is.</source>
+        <translation>&amp;Nein, ich weiß nicht einmal, was das ist.</translation>
+    </message>
+    <message>
+        <source>&amp;Yes, I use a proxy or socks server.</source>
+        <translation>&amp;Ja, ich verwende einen Proxy- oder SOCKS-Server.</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Back</source>
+        <translation>&lt;&lt; &amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;&gt;</source>
+        <translation>&amp;Weiter &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Fertigstellen</translation>
+    </message>
 </context>
 <context>
     <name>TextLineReader</name>
@@ -1009,6 +1102,22 @@
         <source>, </source>
         <extracomment>Separates the names of the files to upload.</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Here is the HTML required for this movie. Copy and paste it in the HTML page which you want the movie to appear. You also need to upload the .swf  file for it appear on your web site.</source>
+        <translation>Hier ist der HTML-Code für diesen Film. Kopieren Sie ihn in die HTML-Seite, auf der der Film erscheinen soll. Damit er auf Ihrer Website erscheint, müssen Sie außerdem die .swf-Datei hochladen.</translation>
+    </message>
+    <message>
+        <source>Here is the HTML that shows the login page inside another page. Copy and paste it where the login should appear. The login page and its button picture must be on your web site beside that page: Upload puts them there.</source>
+        <translation>Hier ist der HTML-Code, der die Anmeldeseite in einer anderen Seite anzeigt. Kopieren Sie ihn an die Stelle, an der die Anmeldung erscheinen soll. Die Anmeldeseite und ihr Schaltflächenbild müssen auf Ihrer Website neben dieser Seite liegen: „Hochladen“ legt sie dort ab.</translation>
+    </message>
+    <message>
+        <source>HTML code</source>
+        <translation>HTML-Code</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1369,59 @@ Trotzdem fortfahren?</translation>
         <source>The project file &quot;%1&quot; belongs to another project. Replace it with this one?</source>
         <translation>Die Projektdatei „%1“ gehört zu einem anderen Projekt. Durch dieses ersetzen?</translation>
     </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Speichern …</translation>
+    </message>
+    <message>
+        <source>Save As &amp;Macromedia Flash (.swf)...</source>
+        <translation>Als &amp;Macromedia Flash (.swf) speichern …</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>closes the project</comment>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Save as &amp;HTML5 Page…</source>
+        <translation>Als &amp;HTML5-Seite speichern …</translation>
+    </message>
+    <message>
+        <source>F&amp;lash</source>
+        <extracomment>Menu title: the commands that make the Flash movie.</extracomment>
+        <translation>&amp;Flash</translation>
+    </message>
+    <message>
+        <source>Play in Browsers &amp;Without Flash (Ruffle)</source>
+        <translation>In Browsern &amp;ohne Flash abspielen (Ruffle)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>the help menu&apos;s item</comment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>&amp;Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contact Us</source>
+        <translation>&amp;Kontakt</translation>
+    </message>
+    <message>
+        <source>Show &amp;Tips on Startup</source>
+        <translation>&amp;Tipps beim Start anzeigen</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>files written in a folder</comment>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <comment>what Save or an export wrote</comment>
+        <translation>Gespeichert: %1</translation>
+    </message>
 </context>
 <context>
     <name>TpropertiesWindow</name>
@@ -1314,6 +1476,34 @@ Trotzdem fortfahren?</translation>
     <message>
         <source>A user with that name already exists. Please choose another one.</source>
         <translation>Ein Benutzer mit diesem Namen ist bereits vorhanden. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>&amp;Username</source>
+        <translation>&amp;Benutzername</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Passwort</translation>
+    </message>
+    <message>
+        <source>Use &amp;Default Link</source>
+        <translation>&amp;Standardlink verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Link</source>
+        <translation>&amp;Link</translation>
+    </message>
+    <message>
+        <source>&amp;Frame</source>
+        <translation>&amp;Frame</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1591,38 @@ Trotzdem fortfahren?</translation>
     <message>
         <source>Are you sure you want to delete the site profile %1?</source>
         <translation>Möchten Sie das Website-Profil %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect</source>
+        <translation>&amp;Verbinden</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Anon&amp;ymous</source>
+        <translation>&amp;Anonym</translation>
+    </message>
+    <message>
+        <source>&amp;Passive Mode</source>
+        <translation>&amp;Passiver Modus</translation>
+    </message>
+    <message>
+        <source>&amp;Save Password</source>
+        <translation>Passwort spei&amp;chern</translation>
+    </message>
+    <message>
+        <source>Stay Connec&amp;ted</source>
+        <translation>Verbindung hal&amp;ten</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1780,22 @@ Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Ser
         <source>An upload is still running. Stop it and close the window? The part already sent is removed from the server.</source>
         <translation>Eine Übertragung läuft noch. Abbrechen und das Fenster schließen? Der bereits gesendete Teil wird vom Server entfernt.</translation>
     </message>
+    <message>
+        <source>Server folder</source>
+        <translation>Serverordner</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Upload Files Here</source>
+        <translation>Dateien hierher &amp;hochladen</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
 </context>
 <context>
     <name>TwProxy</name>
@@ -1593,6 +1831,18 @@ Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Ser
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Kein Proxy</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>TwTips</name>
@@ -1620,6 +1870,22 @@ Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Ser
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>&amp;Show Tips on Startup</source>
+        <translation>&amp;Tipps beim Start anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Vorheriger</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Nächster</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
 </context>
 <context>
     <name>TwinAbout</name>
@@ -1638,6 +1904,10 @@ Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Ser
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +1935,22 @@ Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Ser
     <message>
         <source>No Transparency</source>
         <translation>Keine Transparenz</translation>
+    </message>
+    <message>
+        <source>Button picture</source>
+        <translation>Bild der Schaltfläche</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross-hair, with Shift by ten pixels; Enter picks the colour under it.</source>
+        <translation>Die Pfeiltasten bewegen das Fadenkreuz, mit Umschalt um zehn Pixel; die Eingabetaste wählt die Farbe darunter.</translation>
+    </message>
+    <message>
+        <source>&amp;No Transparency</source>
+        <translation>&amp;Keine Transparenz</translation>
+    </message>
+    <message>
+        <source>Cross-hair at %1, %2.</source>
+        <translation>Fadenkreuz bei %1, %2.</translation>
     </message>
 </context>
 <context>
@@ -1752,6 +2038,14 @@ Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Ser
         <source>A link may only lead to a web page (http: or https:), an e-mail address (mailto:) or a page of the site; other kinds, such as javascript: or file:, could run in the page or reach into the visitor&apos;s computer.</source>
         <translation>Ein Link darf nur zu einer Webseite (http: oder https:), einer E-Mail-Adresse (mailto:) oder einer Seite der Website führen; andere Arten wie javascript: oder file: könnten in der Seite ausgeführt werden oder auf den Computer des Besuchers zugreifen.</translation>
     </message>
+    <message>
+        <source>A link may not start with javascript:, vbscript: or data:, which would run in the page.</source>
+        <translation>Ein Link darf nicht mit javascript:, vbscript: oder data: beginnen, da er sonst in der Seite ausgeführt würde.</translation>
+    </message>
+    <message>
+        <source>You cannot use the &quot;%1&quot; character.</source>
+        <translation>Sie können das Zeichen „%1“ nicht verwenden.</translation>
+    </message>
 </context>
 <context>
     <name>UserImport</name>
@@ -1818,6 +2112,34 @@ Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Ser
         <translation>Diese Zeilen wurden nicht importiert: Ein Benutzername, Passwort, Link oder Frame mit Leerzeichen kann nicht in der Projektdatei gespeichert werden, ein Link darf kein Skript ausführen, und ein Benutzer braucht einen Namen oder ein Passwort.
 
 </translation>
+    </message>
+    <message>
+        <source>Default protected page URL</source>
+        <translation>URL der geschützten Standardseite</translation>
+    </message>
+    <message>
+        <source>Default protected page frame</source>
+        <translation>Frame der geschützten Standardseite</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Enter or F2 edits the selected user, Delete deletes the selection.</source>
+        <translation>Eingabetaste oder F2 bearbeitet den gewählten Benutzer, Entf löscht die Auswahl.</translation>
+    </message>
+    <message>
+        <source>%1, goes to the default protected page</source>
+        <translation>%1, geht zur geschützten Standardseite</translation>
+    </message>
+    <message>
+        <source>%1, goes to %2</source>
+        <translation>%1, geht zu %2</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,42 @@
         <source>Hard to read: contrast %1:1, below %2:1.</source>
         <translation>Difícil de leer: contraste %1:1, por debajo de %2:1.</translation>
     </message>
+    <message>
+        <source>Background color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent:</source>
+        <translation>&amp;Transparente:</translation>
+    </message>
+    <message>
+        <source>Username caption</source>
+        <translation>Etiqueta del nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Password caption</source>
+        <translation>Etiqueta de la contraseña</translation>
+    </message>
+    <message>
+        <source>Caption color</source>
+        <translation>Color de las etiquetas</translation>
+    </message>
+    <message>
+        <source>F&amp;ont</source>
+        <translation>&amp;Fuente</translation>
+    </message>
+    <message>
+        <source>Submit button image</source>
+        <translation>Imagen del botón</translation>
+    </message>
+    <message>
+        <source>Hori&amp;zontal</source>
+        <translation>Hori&amp;zontal</translation>
+    </message>
+    <message>
+        <source>Ve&amp;rtical</source>
+        <translation>Ve&amp;rtical</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -163,6 +199,14 @@
     <message>
         <source>Resize Movie</source>
         <translation>cambio de tamaño de la película</translation>
+    </message>
+    <message>
+        <source>Arrow keys change the width and height by one pixel, with Shift by ten.</source>
+        <translation>Las teclas de flecha cambian el ancho y el alto en un píxel; con Mayús, en diez.</translation>
+    </message>
+    <message>
+        <source>Movie, %1 by %2 pixels</source>
+        <translation>Película, %1 × %2 píxeles</translation>
     </message>
 </context>
 <context>
@@ -389,6 +433,11 @@
     <message>
         <source>From its next start the editor speaks %1.</source>
         <translation>A partir del próximo inicio, el editor usará el idioma %1.</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <comment>the desktop&apos;s language, with its access key</comment>
+        <translation>&amp;Sistema</translation>
     </message>
 </context>
 <context>
@@ -785,6 +834,10 @@
         <source>The player for browsers without Flash is missing from &quot;%1&quot; (%2 not found). Reinstall the program to restore it, or turn off &quot;Play in Browsers Without Flash (Ruffle)&quot; in the Flash menu.</source>
         <translation>Falta el reproductor para navegadores sin Flash en «%1» (no se encuentra %2). Vuelva a instalar el programa para restaurarlo o desactive «Reproducir en navegadores sin Flash (Ruffle)» en el menú Flash.</translation>
     </message>
+    <message>
+        <source>The player for browsers without Flash is missing from &quot;%1&quot;. Reinstall the program, or turn off &quot;Play in Browsers Without Flash (Ruffle)&quot; in the Flash menu.</source>
+        <translation>Falta el reproductor para navegadores sin Flash en «%1». Vuelva a instalar el programa o desactive «Reproducir en navegadores sin Flash (Ruffle)» en el menú Flash.</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
@@ -959,6 +1012,46 @@
         <source>Finish</source>
         <translation>Finalizar</translation>
     </message>
+    <message>
+        <source>&amp;Username:</source>
+        <translation>&amp;Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>C&amp;ontraseña:</translation>
+    </message>
+    <message>
+        <source>&amp;Anonymous</source>
+        <translation>Anóni&amp;mo</translation>
+    </message>
+    <message>
+        <source>&amp;Save Password</source>
+        <translation>&amp;Guardar contraseña</translation>
+    </message>
+    <message>
+        <source>No, I &amp;don&apos;t even  know what that is.</source>
+        <translation>N&amp;o, ni siquiera sé qué es eso.</translation>
+    </message>
+    <message>
+        <source>&amp;Yes, I use a proxy or socks server.</source>
+        <translation>Sí, uso un servidor &amp;proxy o SOCKS.</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Back</source>
+        <translation>&lt;&lt; A&amp;trás</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;&gt;</source>
+        <translation>&amp;Siguiente &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Finalizar</translation>
+    </message>
 </context>
 <context>
     <name>TextLineReader</name>
@@ -1009,6 +1102,22 @@
         <source>, </source>
         <extracomment>Separates the names of the files to upload.</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Here is the HTML required for this movie. Copy and paste it in the HTML page which you want the movie to appear. You also need to upload the .swf  file for it appear on your web site.</source>
+        <translation>Este es el código HTML necesario para esta película. Cópielo y péguelo en la página HTML en la que desee que aparezca la película. También debe subir el archivo .swf para que aparezca en su sitio web.</translation>
+    </message>
+    <message>
+        <source>Here is the HTML that shows the login page inside another page. Copy and paste it where the login should appear. The login page and its button picture must be on your web site beside that page: Upload puts them there.</source>
+        <translation>Este es el código HTML que muestra la página de inicio de sesión dentro de otra página. Cópielo y péguelo donde deba aparecer el inicio de sesión. La página de inicio de sesión y la imagen de su botón deben estar en su sitio web junto a esa página: «Subir» las coloca allí.</translation>
+    </message>
+    <message>
+        <source>HTML code</source>
+        <translation>Código HTML</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1369,59 @@ Continue all the same?</source>
         <source>The project file &quot;%1&quot; belongs to another project. Replace it with this one?</source>
         <translation>El archivo de proyecto «%1» pertenece a otro proyecto. ¿Desea reemplazarlo por este?</translation>
     </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Guardar…</translation>
+    </message>
+    <message>
+        <source>Save As &amp;Macromedia Flash (.swf)...</source>
+        <translation>Guardar como &amp;Macromedia Flash (.swf)…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>closes the project</comment>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Save as &amp;HTML5 Page…</source>
+        <translation>Guardar como página &amp;HTML5…</translation>
+    </message>
+    <message>
+        <source>F&amp;lash</source>
+        <extracomment>Menu title: the commands that make the Flash movie.</extracomment>
+        <translation>F&amp;lash</translation>
+    </message>
+    <message>
+        <source>Play in Browsers &amp;Without Flash (Ruffle)</source>
+        <translation>&amp;Reproducir en navegadores sin Flash (Ruffle)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>the help menu&apos;s item</comment>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>Ayuda en &amp;línea</translation>
+    </message>
+    <message>
+        <source>&amp;Contact Us</source>
+        <translation>&amp;Contacto</translation>
+    </message>
+    <message>
+        <source>Show &amp;Tips on Startup</source>
+        <translation>&amp;Mostrar consejos al iniciar</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>files written in a folder</comment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <comment>what Save or an export wrote</comment>
+        <translation>Guardado: %1</translation>
+    </message>
 </context>
 <context>
     <name>TpropertiesWindow</name>
@@ -1314,6 +1476,34 @@ Continue all the same?</source>
     <message>
         <source>A user with that name already exists. Please choose another one.</source>
         <translation>Ya existe un usuario con ese nombre. Elija otro.</translation>
+    </message>
+    <message>
+        <source>&amp;Username</source>
+        <translation>&amp;Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Contraseña</translation>
+    </message>
+    <message>
+        <source>Use &amp;Default Link</source>
+        <translation>&amp;Usar el enlace predeterminado</translation>
+    </message>
+    <message>
+        <source>&amp;Link</source>
+        <translation>&amp;Enlace</translation>
+    </message>
+    <message>
+        <source>&amp;Frame</source>
+        <translation>&amp;Marco</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Cance&amp;lar</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1591,38 @@ Continue all the same?</source>
     <message>
         <source>Are you sure you want to delete the site profile %1?</source>
         <translation>¿Está seguro de que desea eliminar el perfil del sitio %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect</source>
+        <translation>&amp;Conectar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Anon&amp;ymous</source>
+        <translation>Anó&amp;nimo</translation>
+    </message>
+    <message>
+        <source>&amp;Passive Mode</source>
+        <translation>&amp;Modo pasivo</translation>
+    </message>
+    <message>
+        <source>&amp;Save Password</source>
+        <translation>&amp;Guardar contraseña</translation>
+    </message>
+    <message>
+        <source>Stay Connec&amp;ted</source>
+        <translation>Man&amp;tener la conexión</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1780,22 @@ Conéctese solo si sabe que esta es la clave de su servidor. ¿Desea confiar en 
         <source>An upload is still running. Stop it and close the window? The part already sent is removed from the server.</source>
         <translation>Todavía hay una transferencia en curso. ¿Desea detenerla y cerrar la ventana? La parte ya enviada se eliminará del servidor.</translation>
     </message>
+    <message>
+        <source>Server folder</source>
+        <translation>Carpeta del servidor</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Upload Files Here</source>
+        <translation>&amp;Subir archivos aquí</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>C&amp;errar</translation>
+    </message>
 </context>
 <context>
     <name>TwProxy</name>
@@ -1593,6 +1831,18 @@ Conéctese solo si sabe que esta es la clave de su servidor. ¿Desea confiar en 
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Sin proxy</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>TwTips</name>
@@ -1620,6 +1870,22 @@ Conéctese solo si sabe que esta es la clave de su servidor. ¿Desea confiar en 
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>&amp;Show Tips on Startup</source>
+        <translation>&amp;Mostrar consejos al iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>TwinAbout</name>
@@ -1638,6 +1904,10 @@ Conéctese solo si sabe que esta es la clave de su servidor. ¿Desea confiar en 
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +1935,22 @@ Conéctese solo si sabe que esta es la clave de su servidor. ¿Desea confiar en 
     <message>
         <source>No Transparency</source>
         <translation>Sin transparencia</translation>
+    </message>
+    <message>
+        <source>Button picture</source>
+        <translation>Imagen del botón</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross-hair, with Shift by ten pixels; Enter picks the colour under it.</source>
+        <translation>Las teclas de flecha mueven la cruz, diez píxeles con Mayús; Intro elige el color que hay debajo.</translation>
+    </message>
+    <message>
+        <source>&amp;No Transparency</source>
+        <translation>&amp;Sin transparencia</translation>
+    </message>
+    <message>
+        <source>Cross-hair at %1, %2.</source>
+        <translation>Cruz en %1, %2.</translation>
     </message>
 </context>
 <context>
@@ -1752,6 +2038,14 @@ Conéctese solo si sabe que esta es la clave de su servidor. ¿Desea confiar en 
         <source>A link may only lead to a web page (http: or https:), an e-mail address (mailto:) or a page of the site; other kinds, such as javascript: or file:, could run in the page or reach into the visitor&apos;s computer.</source>
         <translation>Un enlace solo puede llevar a una página web (http: o https:), a una dirección de correo electrónico (mailto:) o a una página del sitio; otros tipos, como javascript: o file:, podrían ejecutarse en la página o acceder al equipo del visitante.</translation>
     </message>
+    <message>
+        <source>A link may not start with javascript:, vbscript: or data:, which would run in the page.</source>
+        <translation>Un enlace no puede empezar por javascript:, vbscript: ni data:, ya que se ejecutaría en la página.</translation>
+    </message>
+    <message>
+        <source>You cannot use the &quot;%1&quot; character.</source>
+        <translation>No puede usar el carácter «%1».</translation>
+    </message>
 </context>
 <context>
     <name>UserImport</name>
@@ -1818,6 +2112,34 @@ Conéctese solo si sabe que esta es la clave de su servidor. ¿Desea confiar en 
         <translation>Estas líneas no se han importado: un nombre de usuario, una contraseña, un enlace o un marco que contenga un espacio no se puede guardar en el archivo de proyecto, un enlace no puede ejecutar scripts, y un usuario necesita un nombre o una contraseña.
 
 </translation>
+    </message>
+    <message>
+        <source>Default protected page URL</source>
+        <translation>URL de la página protegida predeterminada</translation>
+    </message>
+    <message>
+        <source>Default protected page frame</source>
+        <translation>Marco de la página protegida predeterminada</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>Enter or F2 edits the selected user, Delete deletes the selection.</source>
+        <translation>Intro o F2 edita el usuario seleccionado; Supr elimina la selección.</translation>
+    </message>
+    <message>
+        <source>%1, goes to the default protected page</source>
+        <translation>%1, va a la página protegida predeterminada</translation>
+    </message>
+    <message>
+        <source>%1, goes to %2</source>
+        <translation>%1, va a %2</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,42 @@
         <source>Hard to read: contrast %1:1, below %2:1.</source>
         <translation>Peu lisible&#xa0;: contraste de %1:1, sous %2:1.</translation>
     </message>
+    <message>
+        <source>Background color</source>
+        <translation>Couleur d&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent:</source>
+        <translation>&amp;Transparent :</translation>
+    </message>
+    <message>
+        <source>Username caption</source>
+        <translation>Libellé du nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Password caption</source>
+        <translation>Libellé du mot de passe</translation>
+    </message>
+    <message>
+        <source>Caption color</source>
+        <translation>Couleur des libellés</translation>
+    </message>
+    <message>
+        <source>F&amp;ont</source>
+        <translation>Po&amp;lice</translation>
+    </message>
+    <message>
+        <source>Submit button image</source>
+        <translation>Image du bouton</translation>
+    </message>
+    <message>
+        <source>Hori&amp;zontal</source>
+        <translation>Hori&amp;zontal</translation>
+    </message>
+    <message>
+        <source>Ve&amp;rtical</source>
+        <translation>Ve&amp;rtical</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -163,6 +199,14 @@
     <message>
         <source>Resize Movie</source>
         <translation>le redimensionnement de l&apos;animation</translation>
+    </message>
+    <message>
+        <source>Arrow keys change the width and height by one pixel, with Shift by ten.</source>
+        <translation>Les touches fléchées modifient la largeur et la hauteur d&apos;un pixel, de dix avec Maj.</translation>
+    </message>
+    <message>
+        <source>Movie, %1 by %2 pixels</source>
+        <translation>Animation, %1 × %2 pixels</translation>
     </message>
 </context>
 <context>
@@ -389,6 +433,11 @@
     <message>
         <source>From its next start the editor speaks %1.</source>
         <translation>Au prochain démarrage, l&apos;éditeur utilisera la langue suivante&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <comment>the desktop&apos;s language, with its access key</comment>
+        <translation>&amp;Système</translation>
     </message>
 </context>
 <context>
@@ -785,6 +834,10 @@
         <source>The player for browsers without Flash is missing from &quot;%1&quot; (%2 not found). Reinstall the program to restore it, or turn off &quot;Play in Browsers Without Flash (Ruffle)&quot; in the Flash menu.</source>
         <translation>Le lecteur pour les navigateurs sans Flash est absent de «&#xa0;%1&#xa0;» (%2 introuvable). Réinstallez le programme pour le rétablir, ou désactivez «&#xa0;Lire dans les navigateurs sans Flash (Ruffle)&#xa0;» dans le menu Flash.</translation>
     </message>
+    <message>
+        <source>The player for browsers without Flash is missing from &quot;%1&quot;. Reinstall the program, or turn off &quot;Play in Browsers Without Flash (Ruffle)&quot; in the Flash menu.</source>
+        <translation>Le lecteur pour les navigateurs sans Flash est absent de «&#xa0;%1&#xa0;». Réinstallez le programme ou désactivez «&#xa0;Lire dans les navigateurs sans Flash (Ruffle)&#xa0;» dans le menu Flash.</translation>
+    </message>
 </context>
 <context>
     <name>SafeFile</name>
@@ -959,6 +1012,46 @@
         <source>Finish</source>
         <translation>Terminer</translation>
     </message>
+    <message>
+        <source>&amp;Username:</source>
+        <translation>&amp;Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Mot de passe :</translation>
+    </message>
+    <message>
+        <source>&amp;Anonymous</source>
+        <translation>Anon&amp;yme</translation>
+    </message>
+    <message>
+        <source>&amp;Save Password</source>
+        <translation>&amp;Enregistrer le mot de passe</translation>
+    </message>
+    <message>
+        <source>No, I &amp;don&apos;t even  know what that is.</source>
+        <translation>N&amp;on, je ne sais même pas ce que c&apos;est.</translation>
+    </message>
+    <message>
+        <source>&amp;Yes, I use a proxy or socks server.</source>
+        <translation>Ou&amp;i, j&apos;utilise un serveur proxy ou SOCKS.</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Back</source>
+        <translation>&lt;&lt; &amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;&gt;</source>
+        <translation>&amp;Suivant &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation>&amp;Terminer</translation>
+    </message>
 </context>
 <context>
     <name>TextLineReader</name>
@@ -1009,6 +1102,22 @@
         <source>, </source>
         <extracomment>Separates the names of the files to upload.</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>Here is the HTML required for this movie. Copy and paste it in the HTML page which you want the movie to appear. You also need to upload the .swf  file for it appear on your web site.</source>
+        <translation>Voici le code HTML nécessaire pour cette animation. Copiez-le et collez-le dans la page HTML où l&apos;animation doit apparaître. Vous devez aussi mettre en ligne le fichier .swf pour qu&apos;elle apparaisse sur votre site web.</translation>
+    </message>
+    <message>
+        <source>Here is the HTML that shows the login page inside another page. Copy and paste it where the login should appear. The login page and its button picture must be on your web site beside that page: Upload puts them there.</source>
+        <translation>Voici le code HTML qui affiche la page de connexion à l&apos;intérieur d&apos;une autre page. Copiez-le et collez-le là où la connexion doit apparaître. La page de connexion et l&apos;image de son bouton doivent se trouver sur votre site web à côté de cette page&#xa0;: la commande Mettre en ligne les y place.</translation>
+    </message>
+    <message>
+        <source>HTML code</source>
+        <translation>Code HTML</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1369,59 @@ Continuer malgré tout&#x202f;?</translation>
         <source>The project file &quot;%1&quot; belongs to another project. Replace it with this one?</source>
         <translation>Le fichier de projet «&#xa0;%1&#xa0;» appartient à un autre projet. Le remplacer par celui-ci&#xa0;?</translation>
     </message>
+    <message>
+        <source>&amp;Save...</source>
+        <translation>&amp;Enregistrer...</translation>
+    </message>
+    <message>
+        <source>Save As &amp;Macromedia Flash (.swf)...</source>
+        <translation>Enregistrer au format &amp;Macromedia Flash (.swf)...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>closes the project</comment>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Save as &amp;HTML5 Page…</source>
+        <translation>Enregistrer comme page &amp;HTML5…</translation>
+    </message>
+    <message>
+        <source>F&amp;lash</source>
+        <extracomment>Menu title: the commands that make the Flash movie.</extracomment>
+        <translation>Flas&amp;h</translation>
+    </message>
+    <message>
+        <source>Play in Browsers &amp;Without Flash (Ruffle)</source>
+        <translation>&amp;Lire dans les navigateurs sans Flash (Ruffle)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>the help menu&apos;s item</comment>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>Ai&amp;de en ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Contact Us</source>
+        <translation>&amp;Nous contacter</translation>
+    </message>
+    <message>
+        <source>Show &amp;Tips on Startup</source>
+        <translation>Afficher les as&amp;tuces au démarrage</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <comment>files written in a folder</comment>
+        <translation>%1 dans %2</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <comment>what Save or an export wrote</comment>
+        <translation>Enregistré : %1</translation>
+    </message>
 </context>
 <context>
     <name>TpropertiesWindow</name>
@@ -1314,6 +1476,34 @@ Continuer malgré tout&#x202f;?</translation>
     <message>
         <source>A user with that name already exists. Please choose another one.</source>
         <translation>Un utilisateur portant ce nom existe déjà. Veuillez en choisir un autre.</translation>
+    </message>
+    <message>
+        <source>&amp;Username</source>
+        <translation>&amp;Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Mot de passe</translation>
+    </message>
+    <message>
+        <source>Use &amp;Default Link</source>
+        <translation>&amp;Utiliser le lien par défaut</translation>
+    </message>
+    <message>
+        <source>&amp;Link</source>
+        <translation>&amp;Lien</translation>
+    </message>
+    <message>
+        <source>&amp;Frame</source>
+        <translation>&amp;Cadre</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1591,38 @@ Continuer malgré tout&#x202f;?</translation>
     <message>
         <source>Are you sure you want to delete the site profile %1?</source>
         <translation>Voulez-vous vraiment supprimer le profil de site %1&#x202f;?</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Co&amp;nnect</source>
+        <translation>Se &amp;connecter</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Anon&amp;ymous</source>
+        <translation>Anon&amp;yme</translation>
+    </message>
+    <message>
+        <source>&amp;Passive Mode</source>
+        <translation>&amp;Mode passif</translation>
+    </message>
+    <message>
+        <source>&amp;Save Password</source>
+        <translation>&amp;Enregistrer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Stay Connec&amp;ted</source>
+        <translation>&amp;Rester connecté</translation>
     </message>
 </context>
 <context>
@@ -1558,6 +1780,22 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
         <source>An upload is still running. Stop it and close the window? The part already sent is removed from the server.</source>
         <translation>Un envoi est encore en cours. L&apos;arrêter et fermer la fenêtre&#x202f;? La partie déjà envoyée sera supprimée du serveur.</translation>
     </message>
+    <message>
+        <source>Server folder</source>
+        <translation>Dossier du serveur</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Upload Files Here</source>
+        <translation>&amp;Mettre en ligne ici</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
 </context>
 <context>
     <name>TwProxy</name>
@@ -1593,6 +1831,18 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>No proxy</source>
+        <translation>Aucun proxy</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
 </context>
 <context>
     <name>TwTips</name>
@@ -1620,6 +1870,22 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>&amp;Show Tips on Startup</source>
+        <translation>&amp;Afficher au démarrage</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
 </context>
 <context>
     <name>TwinAbout</name>
@@ -1638,6 +1904,10 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +1935,22 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
     <message>
         <source>No Transparency</source>
         <translation>Aucune transparence</translation>
+    </message>
+    <message>
+        <source>Button picture</source>
+        <translation>Image du bouton</translation>
+    </message>
+    <message>
+        <source>Arrow keys move the cross-hair, with Shift by ten pixels; Enter picks the colour under it.</source>
+        <translation>Les touches fléchées déplacent le réticule, de dix pixels avec Maj ; Entrée choisit la couleur sous le réticule.</translation>
+    </message>
+    <message>
+        <source>&amp;No Transparency</source>
+        <translation>&amp;Aucune transparence</translation>
+    </message>
+    <message>
+        <source>Cross-hair at %1, %2.</source>
+        <translation>Réticule en %1, %2.</translation>
     </message>
 </context>
 <context>
@@ -1752,6 +2038,14 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
         <source>A link may only lead to a web page (http: or https:), an e-mail address (mailto:) or a page of the site; other kinds, such as javascript: or file:, could run in the page or reach into the visitor&apos;s computer.</source>
         <translation>Un lien ne peut mener qu&apos;à une page web (http: ou https:), à une adresse e-mail (mailto:) ou à une page du site&#x202f;; les autres types, comme javascript: ou file:, pourraient s&apos;exécuter dans la page ou atteindre l&apos;ordinateur du visiteur.</translation>
     </message>
+    <message>
+        <source>A link may not start with javascript:, vbscript: or data:, which would run in the page.</source>
+        <translation>Un lien ne doit pas commencer par javascript:, vbscript: ou data:, qui s&apos;exécuteraient dans la page.</translation>
+    </message>
+    <message>
+        <source>You cannot use the &quot;%1&quot; character.</source>
+        <translation>Vous ne pouvez pas utiliser le caractère « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>UserImport</name>
@@ -1818,6 +2112,34 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
         <translation>Ces lignes n&apos;ont pas été importées&#xa0;: un nom d&apos;utilisateur, un mot de passe, un lien ou un cadre contenant un espace ne peut pas être conservé dans le fichier de projet, un lien ne doit pas exécuter de script, et un utilisateur a besoin d&apos;un nom ou d&apos;un mot de passe.
 
 </translation>
+    </message>
+    <message>
+        <source>Default protected page URL</source>
+        <translation>URL de la page protégée par défaut</translation>
+    </message>
+    <message>
+        <source>Default protected page frame</source>
+        <translation>Cadre de la page protégée par défaut</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Utilisateurs</translation>
+    </message>
+    <message>
+        <source>Enter or F2 edits the selected user, Delete deletes the selection.</source>
+        <translation>Entrée ou F2 modifie l&apos;utilisateur sélectionné, Suppr supprime la sélection.</translation>
+    </message>
+    <message>
+        <source>%1, goes to the default protected page</source>
+        <translation>%1, va vers la page protégée par défaut</translation>
+    </message>
+    <message>
+        <source>%1, goes to %2</source>
+        <translation>%1, va vers %2</translation>
     </message>
 </context>
 <context>

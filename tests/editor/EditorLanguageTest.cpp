@@ -29,7 +29,7 @@ protected:
     QAction *entry(LanguageMenu &menu, const QString &name)
     {
         for (QAction *action : menu.actions())
-            if (action->text() == name)
+            if (action->text().remove(QLatin1Char('&')) == name)
                 return action;
         return nullptr;
     }
@@ -82,15 +82,16 @@ TEST_F(EditorLanguageTest, MenuKeepsTheChoiceForTheNextStartAndSaysSo)
     for (QAction *action : menu.actions())
         if (!action->isSeparator())
             names << action->text();
-    EXPECT_EQ(names.mid(1), (QStringList{QStringLiteral("English"), QStringLiteral("Deutsch"),
-                                         QStringLiteral("Français"), QStringLiteral("Español")}));
+    // Each with the same access key in every language.
+    EXPECT_EQ(names, (QStringList{QStringLiteral("&System"), QStringLiteral("&English"), QStringLiteral("&Deutsch"),
+                                  QStringLiteral("&Français"), QStringLiteral("Es&pañol")}));
     emit menu.aboutToShow();
     EXPECT_TRUE(menu.actions().first()->isChecked()); // System
 
     dialogs.expectInformation();
     entry(menu, QStringLiteral("Deutsch"))->trigger();
     EXPECT_EQ(EditorLanguage::chosen(), QStringLiteral("de"));
-    EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("Deutsch")));
+    EXPECT_TRUE(dialogs.last().text.contains(QStringLiteral("speaks Deutsch.")));
     EXPECT_TRUE(entry(menu, QStringLiteral("Deutsch"))->isChecked());
     // Nothing runs in another language until the next start.
     EXPECT_EQ(QCoreApplication::translate("TmainWindow", "&File"), QStringLiteral("&File"));

@@ -125,7 +125,9 @@ TEST_F(FileDropTest, AProjectDroppedAnywhereOpensAfterTheSaveQuestion)
     EXPECT_TRUE(movie()->modified);
 }
 
-TEST_F(FileDropTest, SeveralOrUnsupportedFilesGetOneMessage)
+// A drag the window will refuse shows "no drop" from its entry on: it is
+// never taken, so nothing is asked and nothing changes.
+TEST_F(FileDropTest, SeveralOrUnsupportedFilesAreRefusedWhileDragged)
 {
     const QString picture = redPicture();
     const QString text = appDir.filePath(QStringLiteral("notes.txt"));
@@ -140,15 +142,17 @@ TEST_F(FileDropTest, SeveralOrUnsupportedFilesGetOneMessage)
         {"a picture beside the movie", window.get(), {picture}},
         {"a text file on the window", window.get(), {text}},
         {"a folder on the movie", window->designSurface, {appDir.path()}},
+        {"a text file on a caption field", window->appearancePage->userCaptionEdit, {text}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QString before = documentState(*movie());
-        dialogs.expectInformation();
-        drop(c.target, c.files);
-        dialogs.verifyDone();
-        EXPECT_EQ(dialogs.last().text, TmainWindow::dropRefusedText());
+        EXPECT_FALSE(drop(c.target, c.files));
+        EXPECT_TRUE(dialogs.asked.isEmpty());
         EXPECT_EQ(documentState(*movie()), before);
         EXPECT_FALSE(movie()->modified);
     }
+    // Taken where they will be used.
+    EXPECT_TRUE(window->acceptsDrop({QUrl::fromLocalFile(picture)}, true));
+    EXPECT_TRUE(window->acceptsDrop({QUrl::fromLocalFile(projects() + QStringLiteral("x.gtw"))}, false));
 }

@@ -130,19 +130,19 @@ TEST_F(MainWindowTest, MenusCarryTheirAccessKeysAndShortcuts)
             titles << a->text();
         return titles;
     }();
-    EXPECT_EQ(menus, QStringList({QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("Flash"),
+    EXPECT_EQ(menus, QStringList({QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("F&lash"),
                                   QStringLiteral("&Help")}));
     struct Item { QAction *action; const char *text; const char *shortcut; };
     const Item items[] = {
         {window->newAction, "&New", "Ctrl+N"},       {window->openAction, "&Open...", "Ctrl+O"},
-        {window->closeAction, "Close", ""},          {window->saveAction, "&Save", "Ctrl+S"},
+        {window->closeAction, "&Close", ""},          {window->saveAction, "&Save", "Ctrl+S"},
         {window->exitAction, "E&xit", ""},           {window->previewAction, "&Preview", "Ctrl+F"},
         {window->undoAction, "&Undo", "Ctrl+Z"},     {window->redoAction, "&Redo", "Ctrl+Shift+Z"},
-        {window->uploadAction, "Upload", "Ctrl+U"},  {window->getCodeAction, "&Get Code", "Ctrl+G"},
-        {window->helpAction, "Help", "F1"},          {window->onlineHelpAction, "Online Help", ""},
-        {window->contactUsAction, "Contact Us", ""}, {window->showTipsAction, "Show Tips on Startup", ""},
+        {window->uploadAction, "&Upload", "Ctrl+U"},  {window->getCodeAction, "&Get Code", "Ctrl+G"},
+        {window->helpAction, "&Help", "F1"},          {window->onlineHelpAction, "&Online Help", ""},
+        {window->contactUsAction, "&Contact Us", ""}, {window->showTipsAction, "Show &Tips on Startup", ""},
         {window->aboutAction, "&About...", ""},
-        {window->saveSubmenuSaveAction, "Save...", ""},      {window->saveAsSwfAction, "Save As Macromedia Flash (.swf)...", ""},
+        {window->saveSubmenuSaveAction, "&Save...", ""},      {window->saveAsSwfAction, "Save As &Macromedia Flash (.swf)...", ""},
     };
     for (const Item &i : items) {
         EXPECT_EQ(i.action->text(), i.text);
@@ -374,7 +374,7 @@ TEST(ThtmlWindow, ShowsTheCodeReadOnlyAndCopiesAllOfIt)
     EXPECT_EQ(codeWindow.htmlBox->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(codeWindow.htmlBox->font().family(), "Courier New");
     EXPECT_EQ(codeWindow.copyButton->text(), "Copy HTM&L to Clipboard");
-    EXPECT_EQ(codeWindow.closeButton->text(), "Close");
+    EXPECT_EQ(codeWindow.closeButton->text(), "&Close");
 
     Bmovie movie;
     movie.SetSwfLocation(QStringLiteral("/tmp/"), QStringLiteral("a.b.swf"));

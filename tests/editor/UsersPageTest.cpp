@@ -96,7 +96,7 @@ protected:
         return path;
     }
 
-    static QString refused(const char *c) { return QStringLiteral("You cannot use the %1 character.").arg(QLatin1String(c)); }
+    static QString refused(const char *c) { return QStringLiteral("You cannot use the \"%1\" character.").arg(QLatin1String(c)); }
 };
 
 const QString kDuplicate = QStringLiteral("A user with that name already exists. Please choose another one.");

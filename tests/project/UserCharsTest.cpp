@@ -23,7 +23,7 @@ TEST(UserChars, FirstRefusedCharacterOfEachSet)
     }
     EXPECT_EQ(UserChars::kUserSet.size(), 64);
     EXPECT_EQ(UserChars::kLinkSet.size(), 72);
-    EXPECT_EQ(UserChars::refusalMessage(QLatin1Char('?')), QStringLiteral("You cannot use the ? character."));
+    EXPECT_EQ(UserChars::refusalMessage(QLatin1Char('?')), QStringLiteral("You cannot use the \"?\" character."));
 }
 
 // Only the web, mail and the site's own pages, read as a browser reads a
