@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -293,6 +294,9 @@ TEST_F(CommandsTest, SaveOnANewDocumentWritesSwfAndProjectWithOneBaseName)
     QFile swf(projects() + QStringLiteral("login.swf"));
     ASSERT_TRUE(swf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(swf.read(3).endsWith("WS"));
+    // The status line says what went where.
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              QStringLiteral("Wrote login.swf and login.gtw in %1").arg(QDir::toNativeSeparators(QDir(projects()).absolutePath())));
 
     // Later saves write both again without asking.
     makeModified();
@@ -313,6 +317,7 @@ TEST_F(CommandsTest, SaveThatWritesNothingKeepsTheChanges)
     EXPECT_TRUE(projectFiles().isEmpty());
     EXPECT_TRUE(movie()->modified);
     EXPECT_TRUE(movie()->swfName.isEmpty());
+    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty()) << "nothing written, nothing said";
 
     // The SWF cannot be written: the error is shown, no project file follows.
     const QString missing = appDir.path() + QStringLiteral("/missing/");
@@ -723,6 +728,8 @@ TEST_F(CommandsTest, Html5PagePreviewUploadGetCodeAndSaveAs)
     run(&TmainWindow::saveAsHtml5Page);
     EXPECT_TRUE(fileBytes(elsewhere.filePath(QStringLiteral("members.html"))).startsWith("<!DOCTYPE html>"));
     EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath(QStringLiteral("members-button.png"))));
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              QStringLiteral("Wrote members.html and members-button.png in %1").arg(QDir::toNativeSeparators(elsewhere.path())));
     EXPECT_EQ(window->currentMovie->htmlName, QStringLiteral("page.html")) << "the document keeps its own page";
 
     window->publishMovieAction->trigger();

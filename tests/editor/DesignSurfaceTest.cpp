@@ -205,3 +205,79 @@ TEST_F(DesignSurfaceTest, OrientationPlacesTheMovieEvenWhenAScrollBarComes)
     EXPECT_EQ(QPoint(movie()->left, movie()->top), QPoint(8, 26));
     EXPECT_EQ(surface->pos(), QPoint(8, 26));
 }
+
+// By keyboard the arrow keys move the right and bottom edges, as a drag of
+// the bottom-right corner does: 1 pixel, 10 with Shift, never below 1.
+TEST_F(DesignSurfaceTest, ArrowKeysResizeTheMovie)
+{
+    struct Case { const char *name; QList<std::pair<int, Qt::KeyboardModifiers>> keys; QSize size; int userBoxWidth; };
+    const Case cases[] = {
+        {"Right", {{Qt::Key_Right, Qt::NoModifier}}, {121, 100}, 117},
+        {"Shift+Right", {{Qt::Key_Right, Qt::ShiftModifier}}, {130, 100}, 126},
+        {"Down, Down", {{Qt::Key_Down, Qt::NoModifier}, {Qt::Key_Down, Qt::NoModifier}}, {120, 102}, 116},
+        {"Shift+Up, Left", {{Qt::Key_Up, Qt::ShiftModifier}, {Qt::Key_Left, Qt::NoModifier}}, {119, 90}, 115},
+        {"Shift+Left twelve times stops at one pixel", QList<std::pair<int, Qt::KeyboardModifiers>>(12, {Qt::Key_Left, Qt::ShiftModifier}), {1, 100}, -3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        newDocument();
+        const QPoint corner(movie()->left, movie()->top);
+        for (const auto &[key, modifiers] : c.keys)
+            QTest::keyClick(surface, Qt::Key(key), modifiers);
+        EXPECT_EQ(QSize(movie()->width, movie()->height), c.size);
+        EXPECT_EQ(QPoint(movie()->left, movie()->top), corner) << "the top-left corner stays";
+        EXPECT_EQ(movie()->userBox.width, c.userBoxWidth);
+        EXPECT_TRUE(movie()->modified);
+        EXPECT_EQ(surface->size(), c.size);
+    }
+    // Ctrl with an arrow is not a resize.
+    newDocument();
+    QTest::keyClick(surface, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(movie()->width, 120);
+}
+
+// Presses in a row are one step to undo, like one drag; another key, a
+// click or leaving the movie starts the next step.
+TEST_F(DesignSurfaceTest, ARunOfArrowPressesIsOneStepToUndo)
+{
+    QUndoStack &steps = movie()->undoStack;
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(surface, Qt::Key_Right);
+    QTest::keyClick(surface, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(steps.count(), 1);
+    EXPECT_EQ(steps.undoText(), "Resize Movie");
+    steps.undo();
+    EXPECT_EQ(QSize(movie()->width, movie()->height), QSize(120, 100));
+    steps.redo();
+    EXPECT_EQ(QSize(movie()->width, movie()->height), QSize(123, 110));
+
+    QTest::keyClick(surface, Qt::Key_A); // any other key
+    QTest::keyClick(surface, Qt::Key_Right);
+    EXPECT_EQ(steps.count(), 2);
+    QFocusEvent away(QEvent::FocusOut);
+    QApplication::sendEvent(surface, &away);
+    QTest::keyClick(surface, Qt::Key_Right);
+    EXPECT_EQ(steps.count(), 3);
+    // Back and forth to where the run started leaves no step.
+    QTest::keyClick(surface, Qt::Key_A);
+    QTest::keyClick(surface, Qt::Key_Left);
+    QTest::keyClick(surface, Qt::Key_Right);
+    EXPECT_EQ(steps.count(), 3);
+    EXPECT_EQ(movie()->width, 125);
+}
+
+// The movie takes the focus by Tab or click and shows it at its edge.
+TEST_F(DesignSurfaceTest, TakesTheFocusAndShowsIt)
+{
+    EXPECT_EQ(surface->focusPolicy(), Qt::StrongFocus);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->appearancePage->userCaptionEdit->setFocus();
+    const QImage unfocused = surface->grab().toImage();
+    surface->setFocus();
+    ASSERT_TRUE(surface->hasFocus());
+    const QImage focused = surface->grab().toImage();
+    EXPECT_EQ(unfocused.pixelColor(0, 50), QColor(236, 236, 236));
+    EXPECT_NE(focused.pixelColor(0, 50), unfocused.pixelColor(0, 50)) << "a mark along the edge";
+    EXPECT_EQ(focused.pixelColor(60, 70), unfocused.pixelColor(60, 70)) << "the movie itself unchanged";
+}

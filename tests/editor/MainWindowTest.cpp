@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -394,4 +395,16 @@ TEST(ThtmlWindow, ShowsTheCodeReadOnlyAndCopiesAllOfIt)
     // The copied code has the generator's line ends.
     EXPECT_EQ(QApplication::clipboard()->text(), HtmlGenerator::MakeEmbedCode(&movie, false));
     EXPECT_EQ(QApplication::clipboard()->text().count(QStringLiteral("\r\n")), 12);
+}
+
+// F10 opens the menu bar at its first menu, on any desktop.
+TEST_F(MainWindowTest, F10OpensTheMenuBar)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_F10);
+    EXPECT_EQ(window->menuBar()->activeAction(), window->fileMenu->menuAction());
+    EXPECT_TRUE(window->fileMenu->isVisible());
+    window->fileMenu->hide();
 }

@@ -172,3 +172,34 @@ TEST(TwinTransparancyStart, TheWindowIsMadeOnFirstUseHiddenAndModal)
     window.reset();
     AppPaths::setAppFolder(QString());
 }
+
+// By keyboard: the picture has the focus, the arrow keys move a cross-hair
+// that stays on the picture, and Enter picks under it as a click does;
+// the window stays open until Ok.
+TEST_F(TwinTransparancyTest, ArrowKeysMoveACrossHairAndEnterPicks)
+{
+    useFixture();
+    open({3, 2});
+    EXPECT_EQ(picker->crossHair(), QPoint(3, 2)) << "starts on the picked pixel";
+    struct Case { const char *name; int key; Qt::KeyboardModifiers modifiers; QPoint crossHair; };
+    const Case moves[] = {
+        {"Right", Qt::Key_Right, Qt::NoModifier, {4, 2}},
+        {"Up", Qt::Key_Up, Qt::NoModifier, {4, 1}},
+        {"Shift+Right stops at the last column", Qt::Key_Right, Qt::ShiftModifier, {5, 1}},
+        {"Shift+Up stops at the first row", Qt::Key_Up, Qt::ShiftModifier, {5, 0}},
+        {"Down", Qt::Key_Down, Qt::NoModifier, {5, 1}},
+    };
+    for (const Case &c : moves) {
+        SCOPED_TRACE(c.name);
+        QTest::keyClick(picker->picture, Qt::Key(c.key), c.modifiers);
+        EXPECT_EQ(picker->crossHair(), c.crossHair);
+        EXPECT_EQ(picker->pickedPoint(), QPoint(3, 2)) << "moving picks nothing";
+    }
+    QTest::keyClick(picker->picture, Qt::Key_Return);
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_EQ(picker->pickedPoint(), QPoint(5, 1));
+    EXPECT_EQ(panelColor(), kBlue);
+    picker->okButton->click();
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(point(), QPoint(5, 1));
+}

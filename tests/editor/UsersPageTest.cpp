@@ -472,3 +472,39 @@ TEST_F(UsersPageTest, DoubleClickBesideTheEntriesEditsTheSelectedUser)
         }
     }
 }
+
+// The list by keyboard: Enter, the keypad's Enter and F2 edit the first
+// selected user as a double click does; Delete asks, then deletes the selection.
+TEST_F(UsersPageTest, KeysOnTheListEditAndDelete)
+{
+    window->show();
+    addUsers({QStringLiteral("ann"), QStringLiteral("bob"), QStringLiteral("cy")});
+    QListWidget *list = window->userListBox;
+    const struct Case { const char *name; int key; Qt::KeyboardModifiers modifiers; } edits[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+        {"F2", Qt::Key_F2, Qt::NoModifier},
+    };
+    for (const Case &c : edits) {
+        SCOPED_TRACE(c.name);
+        select({2, 1});
+        QString shown;
+        EXPECT_TRUE(withProperties([&] { QTest::keyClick(list, Qt::Key(c.key), c.modifiers); },
+                                   [&](TpropertiesWindow &w) { shown = w.eUsername->text(); }));
+        EXPECT_EQ(shown, "bob");
+    }
+
+    select({0, 2});
+    dialogs.answerQuestion(Answer::No, UserDialogs::Buttons::YesNo);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(userNames(), (QStringList{"ann", "bob", "cy"}));
+    select({0, 2});
+    dialogs.answerQuestion(Answer::Yes, UserDialogs::Buttons::YesNo);
+    QTest::keyClick(list, Qt::Key_Delete);
+    EXPECT_EQ(userNames(), (QStringList{"bob"}));
+    EXPECT_EQ(listed(), userNames());
+
+    // Other keys keep their list meaning: Space and the arrows select.
+    EXPECT_FALSE(page().listKeyPressed(Qt::Key_Space));
+    EXPECT_FALSE(page().listKeyPressed(Qt::Key_Down));
+}
