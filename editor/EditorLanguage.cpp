@@ -68,9 +68,25 @@ QString EditorLanguage::resolve(const QString &choice, const QStringList &uiLang
     return kEnglish;
 }
 
+namespace {
+
+QString &installedCode()
+{
+    static QString code = QStringLiteral("en");
+    return code;
+}
+
+} // namespace
+
+QString EditorLanguage::installed()
+{
+    return installedCode();
+}
+
 QString EditorLanguage::install(QCoreApplication &app)
 {
     const QString code = resolve(chosen(), QLocale::system().uiLanguages());
+    installedCode() = code;
     if (code == kEnglish)
         return code;
     installTranslator(app, QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));

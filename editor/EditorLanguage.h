@@ -38,6 +38,8 @@ public:
     // Installs the editor's and Qt's own translations of the language to
     // show (nothing for English). Returns its code.
     static QString install(QCoreApplication &app);
+    // The code install() chose ("en" before and without it).
+    static QString installed();
 
     // Where the .qm files are: translations/ beside the program's data.
     static QString translationsFolder();

@@ -1,5 +1,6 @@
 #include "TwTips.h"
 
+#include "EditorLanguage.h"
 #include "FittedSize.h"
 #include "TmainWindow.h"
 #include "platform/AppPaths.h"
@@ -86,9 +87,26 @@ bool TwTips::tipsWaiting()
     return QFileInfo(AppPaths::appFile(QString::fromLatin1(kTipsName))).size() > 0;
 }
 
+QString TwTips::tipsFileFor(const QString &language)
+{
+    const QString own = AppPaths::appFile(QString::fromLatin1(kTipsName));
+    if (language.isEmpty() || language == QStringLiteral("en"))
+        return own;
+    const QString data = AppPaths::dataFolder();
+    const QString translated = data + QStringLiteral("TIPS.%1.TXT").arg(language);
+    QFile starter(data + QString::fromLatin1(kTipsName));
+    QFile ownFile(own);
+    if (!QFileInfo::exists(translated) || !starter.open(QIODevice::ReadOnly) || !ownFile.open(QIODevice::ReadOnly))
+        return own;
+    return ownFile.readAll() == starter.readAll() ? translated : own;
+}
+
 void TwTips::loadTips()
 {
-    QFile file(AppPaths::appFile(QString::fromLatin1(kTipsName)));
+    // Whether tips show is the tips file's own business; which lines, the language's.
+    if (!QFileInfo::exists(AppPaths::appFile(QString::fromLatin1(kTipsName))))
+        return;
+    QFile file(tipsFileFor(EditorLanguage::installed()));
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return;
     // Every line counts, empty ones included; a last line break ends the

@@ -25,6 +25,11 @@ public:
 
     // Whether a tips file with something in it waits to be shown at start.
     static bool tipsWaiting();
+    // The file whose lines are shown in the editor's language: the tips
+    // file itself, unless it is still the shipped English one and the
+    // program's data has the tips in that language (TIPS.de.TXT). A tips
+    // file the author has edited is always shown as it is.
+    static QString tipsFileFor(const QString &language);
 
     QLabel *tipLabel = nullptr;
     QCheckBox *showTipsBox = nullptr;

@@ -143,3 +143,33 @@ TEST_F(TwTipsTest, FailedParkingGoesUnnoticed)
     tips->closeButton->click(); // scripted dialogs fail on any message
     EXPECT_TRUE(startShowsTips()) << "the tips keep showing";
 }
+
+// The shipped tips show in the editor's language; a tips file the author
+// has edited shows as it is, in any language.
+TEST_F(TwTipsTest, StarterTipsInTheEditorsLanguageTheAuthorsOwnFileWins)
+{
+    QTemporaryDir data;
+    AppPaths::setDataFolder(data.path());
+    const auto put = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    put(data.filePath(QStringLiteral("TIPS.TXT")), "Drag the edge.\nPress Ctrl+F.\n");
+    put(data.filePath(QStringLiteral("TIPS.de.TXT")), "Ziehen Sie den Rand.\nDr\xfc" "cken Sie Strg+F.\n");
+    writeTips(QStringLiteral("tips.txt"), "Drag the edge.\nPress Ctrl+F.\n");
+    const QString own = appDir.filePath(QStringLiteral("tips.txt"));
+    struct Case { const char *language; QString shown; };
+    const Case starter[] = {
+        {"de", data.filePath(QStringLiteral("TIPS.de.TXT"))},
+        {"en", own},
+        {"fr", own}, // no French file shipped here
+        {"", own},
+    };
+    for (const Case &c : starter)
+        EXPECT_EQ(TwTips::tipsFileFor(QString::fromLatin1(c.language)), c.shown) << c.language;
+
+    writeTips(QStringLiteral("tips.txt"), "Drag the edge.\nMy own tip.\n");
+    EXPECT_EQ(TwTips::tipsFileFor(QStringLiteral("de")), own) << "the author's edited file wins";
+    AppPaths::setDataFolder(QString());
+}
