@@ -7,6 +7,7 @@
 // With a translation (a language's .qm or the tests' pseudo-translation) the
 // windows show in it, and every page of the wizard is taken too: that is how
 // layouts are checked for longer texts.
+#include "editor/EditorLanguage.h"
 #include "editor/EditorStart.h"
 #include "editor/TForm4.h"
 #include "editor/ThtmlWindow.h"
@@ -110,6 +111,7 @@ int main(int argc, char **argv)
         QCoreApplication::installTranslator(&translation);
         // gatewright_de.qm goes with Qt's qtbase_de.qm.
         const QString language = QFileInfo(file).completeBaseName().section(QLatin1Char('_'), 1);
+        EditorLanguage::setInstalled(language); // the tips in that language too
         if (qtTranslation.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(&qtTranslation);
     }

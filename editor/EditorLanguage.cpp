@@ -83,6 +83,11 @@ QString EditorLanguage::installed()
     return installedCode();
 }
 
+void EditorLanguage::setInstalled(const QString &code)
+{
+    installedCode() = code;
+}
+
 QString EditorLanguage::install(QCoreApplication &app)
 {
     const QString code = resolve(chosen(), QLocale::system().uiLanguages());

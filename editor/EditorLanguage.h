@@ -38,8 +38,10 @@ public:
     // Installs the editor's and Qt's own translations of the language to
     // show (nothing for English). Returns its code.
     static QString install(QCoreApplication &app);
-    // The code install() chose ("en" before and without it).
+    // The code install() chose ("en" before and without it); a program that
+    // loads a translation of its own (the screenshot tools) says which.
     static QString installed();
+    static void setInstalled(const QString &code);
 
     // Where the .qm files are: translations/ beside the program's data.
     static QString translationsFolder();
