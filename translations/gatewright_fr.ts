@@ -2082,7 +2082,7 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
     </message>
     <message>
         <source>Ne&amp;w User</source>
-        <translation>A&amp;jouter</translation>
+        <translation>Ajo&amp;uter</translation>
     </message>
     <message>
         <source>&amp;Delete User</source>

@@ -49,8 +49,8 @@ bool hasLetter(const QString &text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
 }
 
-// The pages of stacks (tabs, wizard steps) a widget sits on: two widgets
-// can be reached at once only when one's pages start the other's.
+// The pages of stacks (tabs, wizard steps) a widget sits on, outermost
+// first: two widgets on different pages of one stack are never reached at once.
 QList<const QWidget *> pagesOf(const QWidget *widget)
 {
     QList<const QWidget *> pages;
@@ -62,8 +62,10 @@ QList<const QWidget *> pagesOf(const QWidget *widget)
 
 bool reachableTogether(const QList<const QWidget *> &a, const QList<const QWidget *> &b)
 {
-    const qsizetype n = qMin(a.size(), b.size());
-    return std::equal(a.cbegin(), a.cbegin() + n, b.cbegin());
+    for (qsizetype i = 0; i < qMin(a.size(), b.size()); ++i)
+        if (a[i] != b[i])
+            return a[i]->parentWidget() != b[i]->parentWidget(); // two pages of one stack never show together
+    return true;
 }
 
 const QSet<QAccessible::Role> kInteractive = {
@@ -97,6 +99,8 @@ protected:
     // Menus: each item with text has an access key of its own in its menu.
     void checkMenu(const QMenu *menu)
     {
+        if (menu == m_fileNamesMenu)
+            return; // Open Recent lists file names, the author's own
         QMap<QChar, QStringList> owners;
         for (const QAction *action : menu->actions()) {
             if (action->isSeparator() || action->text().isEmpty())
@@ -187,6 +191,7 @@ protected:
 
     QTranslator m_translator;
     QStringList m_faults;
+    const QMenu *m_fileNamesMenu = nullptr;
 };
 
 TEST_P(AccessibilityTest, MainWindowNamesEveryControlAndReadsUsersWithoutPasswords)
@@ -197,6 +202,7 @@ TEST_P(AccessibilityTest, MainWindowNamesEveryControlAndReadsUsersWithoutPasswor
                  QStringLiteral("_top")};
     MovieEdits::AddUser(*movie(), own);
     emit window->recentMenu->aboutToShow();
+    m_fileNamesMenu = window->recentMenu;
     window->show();
 
     checkWindowKeys(window.get());
