@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QSet>
+#include <QtMath>
+
+#include <cmath>
 
 namespace {
 
@@ -166,4 +170,74 @@ TEST(DesignPainter, LookDoesNotDependOnTheDevicesDpi)
 {
     Bmovie movie;
     EXPECT_EQ(render(movie, 0, 96), render(movie, 0, 192));
+}
+
+// On a screen scaled by a fraction the field's frame keeps four sides of
+// one width, each at least one screen pixel; the built-in picture is
+// scaled smoothly, not as enlarged blocks.
+TEST(DesignPainter, FractionalScaleKeepsEvenFramesAndSmoothPictures)
+{
+    Bmovie movie;
+    for (const qreal ratio : {1.5, 1.25, 2.0}) {
+        SCOPED_TRACE(ratio);
+        QImage image(qCeil(movie.width * ratio), qCeil(movie.height * ratio), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(kOutside);
+        {
+            QPainter painter(&image);
+            DesignPainter::paintMovie(painter, movie);
+        }
+        // Across the user box's field (116 x 17 from (2, 18)) through its middle.
+        const int midY = qRound((18 + 8.5) * ratio);
+        const int midX = qRound(102 * ratio); // right of the caption
+        auto run = [&](int x, int y, int dx, int dy) {
+            int n = 0;
+            while (image.pixel(x, y) == kBlack) {
+                ++n;
+                x += dx;
+                y += dy;
+            }
+            return n;
+        };
+        auto firstBlack = [&](int x, int y, int dx, int dy) {
+            while (image.pixel(x, y) != kBlack) {
+                x += dx;
+                y += dy;
+            }
+            return QPoint(x, y);
+        };
+        const QPoint left = firstBlack(0, midY, 1, 0);
+        const QPoint right = firstBlack(image.width() - 1, midY, -1, 0);
+        const QPoint top = firstBlack(midX, qRound(10 * ratio), 0, 1);
+        const QPoint bottom = firstBlack(midX, qRound(36 * ratio) + 1, 0, -1); // from the password box up
+        const int widths[] = {run(left.x(), left.y(), 1, 0), run(right.x(), right.y(), -1, 0),
+                              run(top.x(), top.y(), 0, 1), run(bottom.x(), bottom.y(), 0, -1)};
+        EXPECT_GE(widths[0], 1);
+        for (int w : widths)
+            EXPECT_EQ(w, int(std::floor(ratio))) << "left " << widths[0] << " right " << widths[1] << " top "
+                                                 << widths[2] << " bottom " << widths[3];
+    }
+
+    // Smooth: the enlarged button has colours between its own pixels'.
+    QImage plain(movie.width, movie.height, QImage::Format_RGB32);
+    {
+        QPainter painter(&plain);
+        DesignPainter::paintMovie(painter, movie);
+    }
+    QImage scaled(movie.width * 3 / 2, movie.height * 3 / 2, QImage::Format_RGB32);
+    scaled.setDevicePixelRatio(1.5);
+    {
+        QPainter painter(&scaled);
+        DesignPainter::paintMovie(painter, movie);
+    }
+    QSet<QRgb> before;
+    QSet<QRgb> after;
+    const Pbutton &button = movie.submitButton;
+    for (int y = 0; y < button.image.height(); ++y)
+        for (int x = 0; x < button.image.width(); ++x)
+            before.insert(plain.pixel(button.left + x, button.top + y));
+    for (int y = 0; y < button.image.height() * 3 / 2; ++y)
+        for (int x = 0; x < button.image.width() * 3 / 2; ++x)
+            after.insert(scaled.pixel(qRound(button.left * 1.5) + x, qRound(button.top * 1.5) + y));
+    EXPECT_GT(after.size(), before.size()) << "blended edges, not copied pixels";
 }
