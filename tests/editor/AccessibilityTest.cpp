@@ -22,10 +22,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMainWindow>
+#include <QMap>
 #include <QMenuBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 namespace {

@@ -51,8 +51,9 @@ const QStringList kKeptWords = {
 
 // Texts that are the same in every language: the languages of the
 // Language menu, each named in itself.
-const QStringList kKeptTexts = {QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Français"),
-                                QStringLiteral("Español")};
+const QStringList kKeptTexts = {QStringLiteral("English"),  QStringLiteral("Deutsch"),  QStringLiteral("Français"),
+                                QStringLiteral("Español"),  QStringLiteral("&English"), QStringLiteral("&Deutsch"),
+                                QStringLiteral("&Français"), QStringLiteral("Es&pañol")};
 
 // The English words of a text outside its translated parts, colours and
 // file paths.
