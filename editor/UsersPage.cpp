@@ -136,6 +136,11 @@ UsersPage::UsersPage(TmainWindow *mainWindow, QWidget *parent)
     // Every entry has the same height: the view lays out thousands at once.
     userListBox->setUniformItemSizes(true);
     userListBox->setIconSize(QSize(16, 16));
+    // On a screen scaled by a fraction the list's own area would cover three
+    // sides of the style's one-pixel frame; a pixel of padding inside the
+    // border keeps all four.
+    userListBox->setStyleSheet(QStringLiteral(
+        "QListWidget#userListBox { border: 1px solid palette(mid); padding: 1px; background: palette(base); }"));
     grid->addWidget(userListBox, 3, 0, 1, 2);
     grid->setRowStretch(3, 1);
     grid->setColumnStretch(1, 1);

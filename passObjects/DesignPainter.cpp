@@ -24,9 +24,11 @@ qreal deviceRatio(const QPainter &painter)
 void paintFrame(QPainter &painter, const QRect &rect, const QColor &colour)
 {
     const qreal ratio = deviceRatio(painter);
-    // Snap in device space, so the painter's translation (the box's place)
-    // counts as well as the scale.
-    const QRectF device = painter.deviceTransform().mapRect(QRectF(rect));
+    // Snap in device pixels of the painted widget or picture, so the
+    // painter's translation (the box's place) counts as well as the scale.
+    // (The device transform would add the widget's place in its window.)
+    const QRectF logical = painter.combinedTransform().mapRect(QRectF(rect));
+    const QRectF device(logical.topLeft() * ratio, logical.size() * ratio);
     const qreal left = std::round(device.left());
     const qreal top = std::round(device.top());
     const qreal w = std::round(device.right()) - left;

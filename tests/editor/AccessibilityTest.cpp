@@ -201,10 +201,17 @@ protected:
 TEST_P(AccessibilityTest, MainWindowNamesEveryControlAndReadsUsersWithoutPasswords)
 {
     RecentProjects::add(projects() + QStringLiteral("members.gtw"));
-    MovieEdits::AddUser(*movie(), userData{true, QStringLiteral("zebra"), QString::fromLatin1(kPassword)});
-    userData own{false, QStringLiteral("okapi"), QString::fromLatin1(kPassword), QStringLiteral("http://example.com/o"),
-                 QStringLiteral("_top")};
-    MovieEdits::AddUser(*movie(), own);
+    userData zebra;
+    zebra.useDefaultLink = true;
+    zebra.userName = QStringLiteral("zebra");
+    zebra.password = QString::fromLatin1(kPassword);
+    MovieEdits::AddUser(*movie(), zebra);
+    userData okapi = zebra;
+    okapi.useDefaultLink = false;
+    okapi.userName = QStringLiteral("okapi");
+    okapi.link = QStringLiteral("http://example.com/o");
+    okapi.frame = QStringLiteral("_top");
+    MovieEdits::AddUser(*movie(), okapi);
     emit window->recentMenu->aboutToShow();
     m_fileNamesMenu = window->recentMenu;
     window->show();
