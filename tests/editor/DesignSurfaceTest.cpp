@@ -4,6 +4,7 @@
 #include "tests/support/PaintCounter.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollArea>
