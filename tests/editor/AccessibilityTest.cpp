@@ -72,7 +72,7 @@ bool reachableTogether(const QList<const QWidget *> &a, const QList<const QWidge
     return true;
 }
 
-const QSet<QAccessible::Role> kInteractive = {
+const QList<QAccessible::Role> kInteractive = {
     QAccessible::PushButton, QAccessible::CheckBox,     QAccessible::RadioButton, QAccessible::ComboBox,
     QAccessible::EditableText, QAccessible::SpinBox,    QAccessible::List,        QAccessible::Tree,
     QAccessible::Table,      QAccessible::ListItem,     QAccessible::TreeItem,    QAccessible::MenuItem,
