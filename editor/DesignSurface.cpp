@@ -18,6 +18,14 @@ bool isArrow(int key)
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
+// Shift alone (pressed on the way to Shift+arrow) and the other modifiers
+// are part of the next key, not another key.
+bool isModifier(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta
+        || key == Qt::Key_AltGr;
+}
+
 QRect boxRect(const PtextBox &box)
 {
     return QRect(box.left, box.top, box.width, box.height);
@@ -122,15 +130,19 @@ bool DesignSurface::event(QEvent *event)
 {
     // Any other key, a shortcut such as Ctrl+Z included, ends a run of
     // arrow presses: the next one starts a new step.
-    if (event->type() == QEvent::ShortcutOverride && !isArrow(static_cast<QKeyEvent *>(event)->key()))
-        endKeyRun();
+    if (event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (!isArrow(key) && !isModifier(key))
+            endKeyRun();
+    }
     return QWidget::event(event);
 }
 
 void DesignSurface::keyPressEvent(QKeyEvent *event)
 {
     if (!resizeByKey(event->key(), event->modifiers())) {
-        endKeyRun();
+        if (!isModifier(event->key()))
+            endKeyRun();
         QWidget::keyPressEvent(event);
     }
 }

@@ -289,6 +289,7 @@ void TmainWindow::buildPanels(QWidget *body)
 
     designArea = new QScrollArea(body);
     designArea->setFrameShape(QFrame::NoFrame);
+    designArea->setAccessibleName(tr("Design area"));
     designArea->setWidgetResizable(true);
     bkPanel = new QWidget;
     bkPanel->setObjectName(QStringLiteral("bkPanel"));
@@ -754,6 +755,15 @@ void TmainWindow::writeHtml5Page(const QString &path)
     m_written << path << page.path() + QLatin1Char('/') + Html5PageExporter::pictureNameFor(page.fileName());
 }
 
+QString TmainWindow::listed(const QStringList &names)
+{
+    // In the editor's language, which need not be the desktop's.
+    if (names.size() < 2)
+        return names.value(0);
+    return tr("%1 and %2", "the last two of a list of files")
+        .arg(QStringList(names.mid(0, names.size() - 1)).join(QStringLiteral(", ")), names.last());
+}
+
 void TmainWindow::reportWritten()
 {
     // Grouped by folder, in the order written: "Wrote a.swf and a.gtw in /home/me/Projects".
@@ -773,7 +783,7 @@ void TmainWindow::reportWritten()
     }
     QStringList parts;
     for (qsizetype i = 0; i < folders.size(); ++i)
-        parts << tr("%1 in %2", "files written in a folder").arg(locale().createSeparatedList(names.at(i)), folders.at(i));
+        parts << tr("%1 in %2", "files written in a folder").arg(listed(names.at(i)), folders.at(i));
     m_written.clear();
     if (parts.isEmpty())
         return;

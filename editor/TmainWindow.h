@@ -219,6 +219,7 @@ private:
     void chooseFolder(const QString &folder);
     // Tells in the status bar what the command wrote where (m_written), then forgets it.
     void reportWritten();
+    static QString listed(const QStringList &names); // "a, b and c"
     // The upload windows and the preview server, loaded on first use.
     PublishingWindows &publishing();
     // Saves the document and remembers it in the recent-projects list; with an

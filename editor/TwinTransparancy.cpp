@@ -33,6 +33,7 @@ TwinTransparancy::TwinTransparancy(QWidget *parent)
     pictureArea->setFrameShape(QFrame::Panel);
     pictureArea->setFrameShadow(QFrame::Sunken);
     pictureArea->setWidgetResizable(false);
+    pictureArea->setFocusPolicy(Qt::NoFocus); // the picture itself takes the focus
     pictureArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette workspace = pictureArea->viewport()->palette();
     workspace.setColor(QPalette::Window, workspace.color(QPalette::Dark));

@@ -24,23 +24,23 @@ qreal deviceRatio(const QPainter &painter)
 void paintFrame(QPainter &painter, const QRect &rect, const QColor &colour)
 {
     const qreal ratio = deviceRatio(painter);
-    // Snap in device pixels of the painted widget or picture, so the
-    // painter's translation (the box's place) counts as well as the scale.
-    // (The device transform would add the widget's place in its window.)
-    const QRectF logical = painter.combinedTransform().mapRect(QRectF(rect));
-    const QRectF device(logical.topLeft() * ratio, logical.size() * ratio);
+    // Snap in device pixels, then paint the snapped sides back in the
+    // painter's own units: whatever the painter's transform holds (the
+    // box's place, the scale, the widget's place in its window), each side
+    // covers whole device pixels.
+    const QTransform to = painter.deviceTransform();
+    const QTransform back = to.inverted();
+    const QRectF device = to.mapRect(QRectF(rect));
     const qreal left = std::round(device.left());
     const qreal top = std::round(device.top());
     const qreal w = std::round(device.right()) - left;
     const qreal h = std::round(device.bottom()) - top;
     const qreal across = qMin(qMax<qreal>(1.0, std::floor(ratio)), w);
     const qreal down = qMin(qMax<qreal>(1.0, std::floor(ratio)), h);
-    // Back in the painter's own units, with nothing but the scale to device pixels.
     auto fill = [&](qreal x, qreal y, qreal fw, qreal fh) {
-        painter.fillRect(QRectF(x / ratio, y / ratio, fw / ratio, fh / ratio), colour);
+        painter.fillRect(back.mapRect(QRectF(x, y, fw, fh)), colour);
     };
     painter.save();
-    painter.resetTransform();
     painter.setRenderHint(QPainter::Antialiasing, false);
     fill(left, top, w, down);
     fill(left, top + h - down, w, down);

@@ -1393,7 +1393,7 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Play in Browsers &amp;Without Flash (Ruffle)</source>
-        <translation>In Browsern &amp;ohne Flash abspielen (Ruffle)</translation>
+        <translation>In &amp;Browsern ohne Flash abspielen (Ruffle)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1421,6 +1421,15 @@ Trotzdem fortfahren?</translation>
         <source>Wrote %1</source>
         <comment>what Save or an export wrote</comment>
         <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Design area</source>
+        <translation>Entwurfsbereich</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list of files</comment>
+        <translation>%1 und %2</translation>
     </message>
 </context>
 <context>

@@ -1422,6 +1422,15 @@ Continue all the same?</source>
         <comment>what Save or an export wrote</comment>
         <translation>Guardado: %1</translation>
     </message>
+    <message>
+        <source>Design area</source>
+        <translation>Área de diseño</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list of files</comment>
+        <translation>%1 y %2</translation>
+    </message>
 </context>
 <context>
     <name>TpropertiesWindow</name>

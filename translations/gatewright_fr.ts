@@ -1422,6 +1422,15 @@ Continuer malgré tout&#x202f;?</translation>
         <comment>what Save or an export wrote</comment>
         <translation>Enregistré : %1</translation>
     </message>
+    <message>
+        <source>Design area</source>
+        <translation>Zone de conception</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list of files</comment>
+        <translation>%1 et %2</translation>
+    </message>
 </context>
 <context>
     <name>TpropertiesWindow</name>

@@ -173,7 +173,11 @@ protected:
         // A combo box's drop-down list is reached through the combo box, which names it.
         const bool comboList = role == QAccessible::List && node->parent()
             && node->parent()->role() == QAccessible::ComboBox;
-        const bool interactive = kInteractive.contains(role) || node->state().focusable;
+        // A widget that hands its focus on (a tab widget to its tabs) is not
+        // itself where the reader lands.
+        const QWidget *focusTaker = qobject_cast<const QWidget *>(node->object());
+        const bool interactive = kInteractive.contains(role)
+            || (node->state().focusable && !(focusTaker && focusTaker->focusProxy()));
         if (interactive && !comboList && role != QAccessible::ScrollBar) {
             // A field named only by the group around it is not named.
             const QWidget *widget = qobject_cast<const QWidget *>(node->object());
