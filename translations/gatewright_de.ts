@@ -2040,16 +2040,8 @@ Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Ser
 <context>
     <name>UserChars</name>
     <message>
-        <source>You cannot use the %1 character.</source>
-        <translation>Sie können das Zeichen %1 nicht verwenden.</translation>
-    </message>
-    <message>
         <source>A link may only lead to a web page (http: or https:), an e-mail address (mailto:) or a page of the site; other kinds, such as javascript: or file:, could run in the page or reach into the visitor&apos;s computer.</source>
         <translation>Ein Link darf nur zu einer Webseite (http: oder https:), einer E-Mail-Adresse (mailto:) oder einer Seite der Website führen; andere Arten wie javascript: oder file: könnten in der Seite ausgeführt werden oder auf den Computer des Besuchers zugreifen.</translation>
-    </message>
-    <message>
-        <source>A link may not start with javascript:, vbscript: or data:, which would run in the page.</source>
-        <translation>Ein Link darf nicht mit javascript:, vbscript: oder data: beginnen, da er sonst in der Seite ausgeführt würde.</translation>
     </message>
     <message>
         <source>You cannot use the &quot;%1&quot; character.</source>

@@ -2040,16 +2040,8 @@ Conéctese solo si sabe que esta es la clave de su servidor. ¿Desea confiar en 
 <context>
     <name>UserChars</name>
     <message>
-        <source>You cannot use the %1 character.</source>
-        <translation>No puede usar el carácter %1.</translation>
-    </message>
-    <message>
         <source>A link may only lead to a web page (http: or https:), an e-mail address (mailto:) or a page of the site; other kinds, such as javascript: or file:, could run in the page or reach into the visitor&apos;s computer.</source>
         <translation>Un enlace solo puede llevar a una página web (http: o https:), a una dirección de correo electrónico (mailto:) o a una página del sitio; otros tipos, como javascript: o file:, podrían ejecutarse en la página o acceder al equipo del visitante.</translation>
-    </message>
-    <message>
-        <source>A link may not start with javascript:, vbscript: or data:, which would run in the page.</source>
-        <translation>Un enlace no puede empezar por javascript:, vbscript: ni data:, ya que se ejecutaría en la página.</translation>
     </message>
     <message>
         <source>You cannot use the &quot;%1&quot; character.</source>

@@ -2040,16 +2040,8 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
 <context>
     <name>UserChars</name>
     <message>
-        <source>You cannot use the %1 character.</source>
-        <translation>Vous ne pouvez pas utiliser le caractère %1.</translation>
-    </message>
-    <message>
         <source>A link may only lead to a web page (http: or https:), an e-mail address (mailto:) or a page of the site; other kinds, such as javascript: or file:, could run in the page or reach into the visitor&apos;s computer.</source>
         <translation>Un lien ne peut mener qu&apos;à une page web (http: ou https:), à une adresse e-mail (mailto:) ou à une page du site&#x202f;; les autres types, comme javascript: ou file:, pourraient s&apos;exécuter dans la page ou atteindre l&apos;ordinateur du visiteur.</translation>
-    </message>
-    <message>
-        <source>A link may not start with javascript:, vbscript: or data:, which would run in the page.</source>
-        <translation>Un lien ne doit pas commencer par javascript:, vbscript: ou data:, qui s&apos;exécuteraient dans la page.</translation>
     </message>
     <message>
         <source>You cannot use the &quot;%1&quot; character.</source>
