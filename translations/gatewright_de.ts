@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Transparent:</source>
-        <translation>Transparent:</translation>
+        <translation type="vanished">Transparent:</translation>
     </message>
     <message>
         <source>Caption:</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Font</source>
-        <translation>Schriftart</translation>
+        <translation type="vanished">Schriftart</translation>
     </message>
     <message>
         <source>Button font</source>
@@ -68,11 +68,11 @@
     </message>
     <message>
         <source>Horizontal</source>
-        <translation>Horizontal</translation>
+        <translation type="vanished">Horizontal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation>Vertikal</translation>
+        <translation type="vanished">Vertikal</translation>
     </message>
     <message>
         <source>Change Alignment</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>The player for browsers without Flash is missing from &quot;%1&quot;. Reinstall the program, or turn off &quot;Play in Browsers Without Flash (Ruffle)&quot; in the Flash menu.</source>
-        <translation>Der Player für Browser ohne Flash fehlt in „%1“. Installieren Sie das Programm neu oder schalten Sie „In Browsern ohne Flash abspielen (Ruffle)“ im Menü „Flash“ aus.</translation>
+        <translation type="vanished">Der Player für Browser ohne Flash fehlt in „%1“. Installieren Sie das Programm neu oder schalten Sie „In Browsern ohne Flash abspielen (Ruffle)“ im Menü „Flash“ aus.</translation>
     </message>
 </context>
 <context>
@@ -942,19 +942,19 @@
     </message>
     <message>
         <source>Username:</source>
-        <translation>Benutzername:</translation>
+        <translation type="vanished">Benutzername:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Passwort:</translation>
+        <translation type="vanished">Passwort:</translation>
     </message>
     <message>
         <source>Anonymous</source>
-        <translation>Anonym</translation>
+        <translation type="vanished">Anonym</translation>
     </message>
     <message>
         <source>Save Password</source>
-        <translation>Passwort speichern</translation>
+        <translation type="vanished">Passwort speichern</translation>
     </message>
     <message>
         <source>Hostname</source>
@@ -982,11 +982,11 @@
     </message>
     <message>
         <source>No, I don&apos;t even  know what that is.</source>
-        <translation>Nein, ich weiß nicht einmal, was das ist.</translation>
+        <translation type="vanished">Nein, ich weiß nicht einmal, was das ist.</translation>
     </message>
     <message>
         <source>Yes, I use a proxy or socks server.</source>
-        <translation>Ja, ich verwende einen Proxy- oder SOCKS-Server.</translation>
+        <translation type="vanished">Ja, ich verwende einen Proxy- oder SOCKS-Server.</translation>
     </message>
     <message>
         <source>Congratulations, you have sucessfully completed the server setup.</source>
@@ -998,19 +998,19 @@
     </message>
     <message>
         <source>&lt;&lt; Back</source>
-        <translation>&lt;&lt; Zurück</translation>
+        <translation type="vanished">&lt;&lt; Zurück</translation>
     </message>
     <message>
         <source>Next &gt;&gt;</source>
-        <translation>Weiter &gt;&gt;</translation>
+        <translation type="vanished">Weiter &gt;&gt;</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation>Fertigstellen</translation>
+        <translation type="vanished">Fertigstellen</translation>
     </message>
     <message>
         <source>&amp;Username:</source>
@@ -1080,7 +1080,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation type="vanished">Schließen</translation>
     </message>
     <message>
         <source>the folder %1 (the player and its login script %2)</source>
@@ -1105,11 +1105,11 @@
     </message>
     <message>
         <source>Here is the HTML required for this movie. Copy and paste it in the HTML page which you want the movie to appear. You also need to upload the .swf  file for it appear on your web site.</source>
-        <translation>Hier ist der HTML-Code für diesen Film. Kopieren Sie ihn in die HTML-Seite, auf der der Film erscheinen soll. Damit er auf Ihrer Website erscheint, müssen Sie außerdem die .swf-Datei hochladen.</translation>
+        <translation type="vanished">Hier ist der HTML-Code für diesen Film. Kopieren Sie ihn in die HTML-Seite, auf der der Film erscheinen soll. Damit er auf Ihrer Website erscheint, müssen Sie außerdem die .swf-Datei hochladen.</translation>
     </message>
     <message>
         <source>Here is the HTML that shows the login page inside another page. Copy and paste it where the login should appear. The login page and its button picture must be on your web site beside that page: Upload puts them there.</source>
-        <translation>Hier ist der HTML-Code, der die Anmeldeseite in einer anderen Seite anzeigt. Kopieren Sie ihn an die Stelle, an der die Anmeldung erscheinen soll. Die Anmeldeseite und ihr Schaltflächenbild müssen auf Ihrer Website neben dieser Seite liegen: „Hochladen“ legt sie dort ab.</translation>
+        <translation type="vanished">Hier ist der HTML-Code, der die Anmeldeseite in einer anderen Seite anzeigt. Kopieren Sie ihn an die Stelle, an der die Anmeldung erscheinen soll. Die Anmeldeseite und ihr Schaltflächenbild müssen auf Ihrer Website neben dieser Seite liegen: „Hochladen“ legt sie dort ab.</translation>
     </message>
     <message>
         <source>HTML code</source>
@@ -1168,11 +1168,11 @@
     </message>
     <message>
         <source>Save...</source>
-        <translation>Speichern …</translation>
+        <translation type="vanished">Speichern …</translation>
     </message>
     <message>
         <source>Save As Macromedia Flash (.swf)...</source>
-        <translation>Als Macromedia Flash (.swf) speichern …</translation>
+        <translation type="vanished">Als Macromedia Flash (.swf) speichern …</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1193,7 +1193,7 @@
     <message>
         <source>Close</source>
         <comment>closes the project</comment>
-        <translation>Schließen</translation>
+        <translation type="vanished">Schließen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1214,7 +1214,7 @@
     <message>
         <source>Flash</source>
         <extracomment>Menu title: the commands that make the Flash movie.</extracomment>
-        <translation>Flash</translation>
+        <translation type="vanished">Flash</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
@@ -1222,7 +1222,7 @@
     </message>
     <message>
         <source>Play in Browsers Without Flash (Ruffle)</source>
-        <translation>In Browsern ohne Flash abspielen (Ruffle)</translation>
+        <translation type="vanished">In Browsern ohne Flash abspielen (Ruffle)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1230,19 +1230,19 @@
     </message>
     <message>
         <source>Help</source>
-        <translation>Hilfe</translation>
+        <translation type="vanished">Hilfe</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation>Online-Hilfe</translation>
+        <translation type="vanished">Online-Hilfe</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation>Kontakt</translation>
+        <translation type="vanished">Kontakt</translation>
     </message>
     <message>
         <source>Show Tips on Startup</source>
-        <translation>Tipps beim Start anzeigen</translation>
+        <translation type="vanished">Tipps beim Start anzeigen</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Save as HTML5 Page…</source>
-        <translation>Als HTML5-Seite speichern …</translation>
+        <translation type="vanished">Als HTML5-Seite speichern …</translation>
     </message>
     <message>
         <source>Preview and Upload &amp;As</source>
@@ -1448,11 +1448,11 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation>Benutzername</translation>
+        <translation type="vanished">Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Passwort</translation>
+        <translation type="vanished">Passwort</translation>
     </message>
     <message>
         <source>You can use the default link for this user or enter a different URL below.</source>
@@ -1460,11 +1460,11 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Use Default Link</source>
-        <translation>Standardlink verwenden</translation>
+        <translation type="vanished">Standardlink verwenden</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation>Link</translation>
+        <translation type="vanished">Link</translation>
     </message>
     <message>
         <source>Applet link URL</source>
@@ -1476,11 +1476,11 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="vanished">OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>A user with that name already exists. Please choose another one.</source>
@@ -1523,11 +1523,11 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Hinzufügen</translation>
+        <translation type="vanished">Hinzufügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Löschen</translation>
+        <translation type="vanished">Löschen</translation>
     </message>
     <message>
         <source>General</source>
@@ -1535,11 +1535,11 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation>Verbinden</translation>
+        <translation type="vanished">Verbinden</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation type="vanished">Schließen</translation>
     </message>
     <message>
         <source>Host Name</source>
@@ -1555,19 +1555,19 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Anonymous</source>
-        <translation>Anonym</translation>
+        <translation type="vanished">Anonym</translation>
     </message>
     <message>
         <source>Passive Mode</source>
-        <translation>Passiver Modus</translation>
+        <translation type="vanished">Passiver Modus</translation>
     </message>
     <message>
         <source>Save Password</source>
-        <translation>Passwort speichern</translation>
+        <translation type="vanished">Passwort speichern</translation>
     </message>
     <message>
         <source>Stay Connected</source>
-        <translation>Verbindung halten</translation>
+        <translation type="vanished">Verbindung halten</translation>
     </message>
     <message>
         <source>Port</source>
@@ -1670,15 +1670,15 @@ Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>Upload Files Here</source>
-        <translation>Dateien hierher hochladen</translation>
+        <translation type="vanished">Dateien hierher hochladen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation type="vanished">Schließen</translation>
     </message>
     <message>
         <source>Disconnected</source>
@@ -1834,11 +1834,11 @@ Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Ser
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="vanished">OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation type="vanished">Abbrechen</translation>
     </message>
     <message>
         <source>No proxy</source>
@@ -1865,19 +1865,19 @@ Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Ser
     </message>
     <message>
         <source>Show Tips on Startup</source>
-        <translation>Tipps beim Start anzeigen</translation>
+        <translation type="vanished">Tipps beim Start anzeigen</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation>Vorheriger</translation>
+        <translation type="vanished">Vorheriger</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Nächster</translation>
+        <translation type="vanished">Nächster</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation type="vanished">Schließen</translation>
     </message>
     <message>
         <source>&amp;Show Tips on Startup</source>
@@ -1912,7 +1912,7 @@ Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Ser
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation type="vanished">Schließen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1943,7 +1943,7 @@ Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Ser
     </message>
     <message>
         <source>No Transparency</source>
-        <translation>Keine Transparenz</translation>
+        <translation type="vanished">Keine Transparenz</translation>
     </message>
     <message>
         <source>Button picture</source>
@@ -2091,7 +2091,7 @@ Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Ser
     </message>
     <message>
         <source>Import</source>
-        <translation>Importieren</translation>
+        <translation type="vanished">Importieren</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected users?</source>

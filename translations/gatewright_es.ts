@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Transparent:</source>
-        <translation>Transparente:</translation>
+        <translation type="vanished">Transparente:</translation>
     </message>
     <message>
         <source>Caption:</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Font</source>
-        <translation>Fuente</translation>
+        <translation type="vanished">Fuente</translation>
     </message>
     <message>
         <source>Button font</source>
@@ -68,11 +68,11 @@
     </message>
     <message>
         <source>Horizontal</source>
-        <translation>Horizontal</translation>
+        <translation type="vanished">Horizontal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation>Vertical</translation>
+        <translation type="vanished">Vertical</translation>
     </message>
     <message>
         <source>Change Alignment</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>The player for browsers without Flash is missing from &quot;%1&quot;. Reinstall the program, or turn off &quot;Play in Browsers Without Flash (Ruffle)&quot; in the Flash menu.</source>
-        <translation>Falta el reproductor para navegadores sin Flash en «%1». Vuelva a instalar el programa o desactive «Reproducir en navegadores sin Flash (Ruffle)» en el menú Flash.</translation>
+        <translation type="vanished">Falta el reproductor para navegadores sin Flash en «%1». Vuelva a instalar el programa o desactive «Reproducir en navegadores sin Flash (Ruffle)» en el menú Flash.</translation>
     </message>
 </context>
 <context>
@@ -942,19 +942,19 @@
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nombre de usuario:</translation>
+        <translation type="vanished">Nombre de usuario:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Contraseña:</translation>
+        <translation type="vanished">Contraseña:</translation>
     </message>
     <message>
         <source>Anonymous</source>
-        <translation>Anónimo</translation>
+        <translation type="vanished">Anónimo</translation>
     </message>
     <message>
         <source>Save Password</source>
-        <translation>Guardar contraseña</translation>
+        <translation type="vanished">Guardar contraseña</translation>
     </message>
     <message>
         <source>Hostname</source>
@@ -982,11 +982,11 @@
     </message>
     <message>
         <source>No, I don&apos;t even  know what that is.</source>
-        <translation>No, ni siquiera sé qué es eso.</translation>
+        <translation type="vanished">No, ni siquiera sé qué es eso.</translation>
     </message>
     <message>
         <source>Yes, I use a proxy or socks server.</source>
-        <translation>Sí, uso un servidor proxy o SOCKS.</translation>
+        <translation type="vanished">Sí, uso un servidor proxy o SOCKS.</translation>
     </message>
     <message>
         <source>Congratulations, you have sucessfully completed the server setup.</source>
@@ -998,19 +998,19 @@
     </message>
     <message>
         <source>&lt;&lt; Back</source>
-        <translation>&lt;&lt; Atrás</translation>
+        <translation type="vanished">&lt;&lt; Atrás</translation>
     </message>
     <message>
         <source>Next &gt;&gt;</source>
-        <translation>Siguiente &gt;&gt;</translation>
+        <translation type="vanished">Siguiente &gt;&gt;</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation type="vanished">Cancelar</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation>Finalizar</translation>
+        <translation type="vanished">Finalizar</translation>
     </message>
     <message>
         <source>&amp;Username:</source>
@@ -1080,7 +1080,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Cerrar</translation>
+        <translation type="vanished">Cerrar</translation>
     </message>
     <message>
         <source>the folder %1 (the player and its login script %2)</source>
@@ -1105,11 +1105,11 @@
     </message>
     <message>
         <source>Here is the HTML required for this movie. Copy and paste it in the HTML page which you want the movie to appear. You also need to upload the .swf  file for it appear on your web site.</source>
-        <translation>Este es el código HTML necesario para esta película. Cópielo y péguelo en la página HTML en la que desee que aparezca la película. También debe subir el archivo .swf para que aparezca en su sitio web.</translation>
+        <translation type="vanished">Este es el código HTML necesario para esta película. Cópielo y péguelo en la página HTML en la que desee que aparezca la película. También debe subir el archivo .swf para que aparezca en su sitio web.</translation>
     </message>
     <message>
         <source>Here is the HTML that shows the login page inside another page. Copy and paste it where the login should appear. The login page and its button picture must be on your web site beside that page: Upload puts them there.</source>
-        <translation>Este es el código HTML que muestra la página de inicio de sesión dentro de otra página. Cópielo y péguelo donde deba aparecer el inicio de sesión. La página de inicio de sesión y la imagen de su botón deben estar en su sitio web junto a esa página: «Subir» las coloca allí.</translation>
+        <translation type="vanished">Este es el código HTML que muestra la página de inicio de sesión dentro de otra página. Cópielo y péguelo donde deba aparecer el inicio de sesión. La página de inicio de sesión y la imagen de su botón deben estar en su sitio web junto a esa página: «Subir» las coloca allí.</translation>
     </message>
     <message>
         <source>HTML code</source>
@@ -1168,11 +1168,11 @@
     </message>
     <message>
         <source>Save...</source>
-        <translation>Guardar…</translation>
+        <translation type="vanished">Guardar…</translation>
     </message>
     <message>
         <source>Save As Macromedia Flash (.swf)...</source>
-        <translation>Guardar como Macromedia Flash (.swf)…</translation>
+        <translation type="vanished">Guardar como Macromedia Flash (.swf)…</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1193,7 +1193,7 @@
     <message>
         <source>Close</source>
         <comment>closes the project</comment>
-        <translation>Cerrar</translation>
+        <translation type="vanished">Cerrar</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1214,7 +1214,7 @@
     <message>
         <source>Flash</source>
         <extracomment>Menu title: the commands that make the Flash movie.</extracomment>
-        <translation>Flash</translation>
+        <translation type="vanished">Flash</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
@@ -1222,7 +1222,7 @@
     </message>
     <message>
         <source>Play in Browsers Without Flash (Ruffle)</source>
-        <translation>Reproducir en navegadores sin Flash (Ruffle)</translation>
+        <translation type="vanished">Reproducir en navegadores sin Flash (Ruffle)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1230,19 +1230,19 @@
     </message>
     <message>
         <source>Help</source>
-        <translation>Ayuda</translation>
+        <translation type="vanished">Ayuda</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation>Ayuda en línea</translation>
+        <translation type="vanished">Ayuda en línea</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation>Contacto</translation>
+        <translation type="vanished">Contacto</translation>
     </message>
     <message>
         <source>Show Tips on Startup</source>
-        <translation>Mostrar consejos al iniciar</translation>
+        <translation type="vanished">Mostrar consejos al iniciar</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Save as HTML5 Page…</source>
-        <translation>Guardar como página HTML5…</translation>
+        <translation type="vanished">Guardar como página HTML5…</translation>
     </message>
     <message>
         <source>Preview and Upload &amp;As</source>
@@ -1448,11 +1448,11 @@ Continue all the same?</source>
     </message>
     <message>
         <source>Username</source>
-        <translation>Nombre de usuario</translation>
+        <translation type="vanished">Nombre de usuario</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Contraseña</translation>
+        <translation type="vanished">Contraseña</translation>
     </message>
     <message>
         <source>You can use the default link for this user or enter a different URL below.</source>
@@ -1460,11 +1460,11 @@ Continue all the same?</source>
     </message>
     <message>
         <source>Use Default Link</source>
-        <translation>Usar el enlace predeterminado</translation>
+        <translation type="vanished">Usar el enlace predeterminado</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation>Enlace</translation>
+        <translation type="vanished">Enlace</translation>
     </message>
     <message>
         <source>Applet link URL</source>
@@ -1476,11 +1476,11 @@ Continue all the same?</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation>Aceptar</translation>
+        <translation type="vanished">Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation type="vanished">Cancelar</translation>
     </message>
     <message>
         <source>A user with that name already exists. Please choose another one.</source>
@@ -1523,11 +1523,11 @@ Continue all the same?</source>
     </message>
     <message>
         <source>Add</source>
-        <translation>Añadir</translation>
+        <translation type="vanished">Añadir</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Eliminar</translation>
+        <translation type="vanished">Eliminar</translation>
     </message>
     <message>
         <source>General</source>
@@ -1535,11 +1535,11 @@ Continue all the same?</source>
     </message>
     <message>
         <source>Connect</source>
-        <translation>Conectar</translation>
+        <translation type="vanished">Conectar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Cerrar</translation>
+        <translation type="vanished">Cerrar</translation>
     </message>
     <message>
         <source>Host Name</source>
@@ -1555,19 +1555,19 @@ Continue all the same?</source>
     </message>
     <message>
         <source>Anonymous</source>
-        <translation>Anónimo</translation>
+        <translation type="vanished">Anónimo</translation>
     </message>
     <message>
         <source>Passive Mode</source>
-        <translation>Modo pasivo</translation>
+        <translation type="vanished">Modo pasivo</translation>
     </message>
     <message>
         <source>Save Password</source>
-        <translation>Guardar contraseña</translation>
+        <translation type="vanished">Guardar contraseña</translation>
     </message>
     <message>
         <source>Stay Connected</source>
-        <translation>Mantener la conexión</translation>
+        <translation type="vanished">Mantener la conexión</translation>
     </message>
     <message>
         <source>Port</source>
@@ -1670,15 +1670,15 @@ Continue all the same?</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation type="vanished">Cancelar</translation>
     </message>
     <message>
         <source>Upload Files Here</source>
-        <translation>Subir archivos aquí</translation>
+        <translation type="vanished">Subir archivos aquí</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Cerrar</translation>
+        <translation type="vanished">Cerrar</translation>
     </message>
     <message>
         <source>Disconnected</source>
@@ -1834,11 +1834,11 @@ Conéctese solo si sabe que esta es la clave de su servidor. ¿Desea confiar en 
     </message>
     <message>
         <source>Ok</source>
-        <translation>Aceptar</translation>
+        <translation type="vanished">Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation type="vanished">Cancelar</translation>
     </message>
     <message>
         <source>No proxy</source>
@@ -1865,19 +1865,19 @@ Conéctese solo si sabe que esta es la clave de su servidor. ¿Desea confiar en 
     </message>
     <message>
         <source>Show Tips on Startup</source>
-        <translation>Mostrar consejos al iniciar</translation>
+        <translation type="vanished">Mostrar consejos al iniciar</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation>Anterior</translation>
+        <translation type="vanished">Anterior</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Siguiente</translation>
+        <translation type="vanished">Siguiente</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Cerrar</translation>
+        <translation type="vanished">Cerrar</translation>
     </message>
     <message>
         <source>&amp;Show Tips on Startup</source>
@@ -1912,7 +1912,7 @@ Conéctese solo si sabe que esta es la clave de su servidor. ¿Desea confiar en 
     </message>
     <message>
         <source>Close</source>
-        <translation>Cerrar</translation>
+        <translation type="vanished">Cerrar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1943,7 +1943,7 @@ Conéctese solo si sabe que esta es la clave de su servidor. ¿Desea confiar en 
     </message>
     <message>
         <source>No Transparency</source>
-        <translation>Sin transparencia</translation>
+        <translation type="vanished">Sin transparencia</translation>
     </message>
     <message>
         <source>Button picture</source>
@@ -2091,7 +2091,7 @@ Conéctese solo si sabe que esta es la clave de su servidor. ¿Desea confiar en 
     </message>
     <message>
         <source>Import</source>
-        <translation>Importar</translation>
+        <translation type="vanished">Importar</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected users?</source>

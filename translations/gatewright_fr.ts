@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Transparent:</source>
-        <translation>Transparent&#xa0;:</translation>
+        <translation type="vanished">Transparent&#xa0;:</translation>
     </message>
     <message>
         <source>Caption:</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Font</source>
-        <translation>Police</translation>
+        <translation type="vanished">Police</translation>
     </message>
     <message>
         <source>Button font</source>
@@ -68,11 +68,11 @@
     </message>
     <message>
         <source>Horizontal</source>
-        <translation>Horizontal</translation>
+        <translation type="vanished">Horizontal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation>Vertical</translation>
+        <translation type="vanished">Vertical</translation>
     </message>
     <message>
         <source>Change Alignment</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>The player for browsers without Flash is missing from &quot;%1&quot;. Reinstall the program, or turn off &quot;Play in Browsers Without Flash (Ruffle)&quot; in the Flash menu.</source>
-        <translation>Le lecteur pour les navigateurs sans Flash est absent de «&#xa0;%1&#xa0;». Réinstallez le programme ou désactivez «&#xa0;Lire dans les navigateurs sans Flash (Ruffle)&#xa0;» dans le menu Flash.</translation>
+        <translation type="vanished">Le lecteur pour les navigateurs sans Flash est absent de «&#xa0;%1&#xa0;». Réinstallez le programme ou désactivez «&#xa0;Lire dans les navigateurs sans Flash (Ruffle)&#xa0;» dans le menu Flash.</translation>
     </message>
 </context>
 <context>
@@ -942,19 +942,19 @@
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
+        <translation type="vanished">Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe&#xa0;:</translation>
+        <translation type="vanished">Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Anonymous</source>
-        <translation>Anonyme</translation>
+        <translation type="vanished">Anonyme</translation>
     </message>
     <message>
         <source>Save Password</source>
-        <translation>Enregistrer le mot de passe</translation>
+        <translation type="vanished">Enregistrer le mot de passe</translation>
     </message>
     <message>
         <source>Hostname</source>
@@ -982,11 +982,11 @@
     </message>
     <message>
         <source>No, I don&apos;t even  know what that is.</source>
-        <translation>Non, je ne sais même pas ce que c&apos;est.</translation>
+        <translation type="vanished">Non, je ne sais même pas ce que c&apos;est.</translation>
     </message>
     <message>
         <source>Yes, I use a proxy or socks server.</source>
-        <translation>Oui, j&apos;utilise un serveur proxy ou SOCKS.</translation>
+        <translation type="vanished">Oui, j&apos;utilise un serveur proxy ou SOCKS.</translation>
     </message>
     <message>
         <source>Congratulations, you have sucessfully completed the server setup.</source>
@@ -998,19 +998,19 @@
     </message>
     <message>
         <source>&lt;&lt; Back</source>
-        <translation>&lt;&lt; Précédent</translation>
+        <translation type="vanished">&lt;&lt; Précédent</translation>
     </message>
     <message>
         <source>Next &gt;&gt;</source>
-        <translation>Suivant &gt;&gt;</translation>
+        <translation type="vanished">Suivant &gt;&gt;</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuler</translation>
+        <translation type="vanished">Annuler</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation>Terminer</translation>
+        <translation type="vanished">Terminer</translation>
     </message>
     <message>
         <source>&amp;Username:</source>
@@ -1080,7 +1080,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Fermer</translation>
+        <translation type="vanished">Fermer</translation>
     </message>
     <message>
         <source>the folder %1 (the player and its login script %2)</source>
@@ -1105,11 +1105,11 @@
     </message>
     <message>
         <source>Here is the HTML required for this movie. Copy and paste it in the HTML page which you want the movie to appear. You also need to upload the .swf  file for it appear on your web site.</source>
-        <translation>Voici le code HTML nécessaire pour cette animation. Copiez-le et collez-le dans la page HTML où l&apos;animation doit apparaître. Vous devez aussi mettre en ligne le fichier .swf pour qu&apos;elle apparaisse sur votre site web.</translation>
+        <translation type="vanished">Voici le code HTML nécessaire pour cette animation. Copiez-le et collez-le dans la page HTML où l&apos;animation doit apparaître. Vous devez aussi mettre en ligne le fichier .swf pour qu&apos;elle apparaisse sur votre site web.</translation>
     </message>
     <message>
         <source>Here is the HTML that shows the login page inside another page. Copy and paste it where the login should appear. The login page and its button picture must be on your web site beside that page: Upload puts them there.</source>
-        <translation>Voici le code HTML qui affiche la page de connexion à l&apos;intérieur d&apos;une autre page. Copiez-le et collez-le là où la connexion doit apparaître. La page de connexion et l&apos;image de son bouton doivent se trouver sur votre site web à côté de cette page&#xa0;: la commande Mettre en ligne les y place.</translation>
+        <translation type="vanished">Voici le code HTML qui affiche la page de connexion à l&apos;intérieur d&apos;une autre page. Copiez-le et collez-le là où la connexion doit apparaître. La page de connexion et l&apos;image de son bouton doivent se trouver sur votre site web à côté de cette page&#xa0;: la commande Mettre en ligne les y place.</translation>
     </message>
     <message>
         <source>HTML code</source>
@@ -1168,11 +1168,11 @@
     </message>
     <message>
         <source>Save...</source>
-        <translation>Enregistrer...</translation>
+        <translation type="vanished">Enregistrer...</translation>
     </message>
     <message>
         <source>Save As Macromedia Flash (.swf)...</source>
-        <translation>Enregistrer au format Macromedia Flash (.swf)...</translation>
+        <translation type="vanished">Enregistrer au format Macromedia Flash (.swf)...</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1193,7 +1193,7 @@
     <message>
         <source>Close</source>
         <comment>closes the project</comment>
-        <translation>Fermer</translation>
+        <translation type="vanished">Fermer</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1214,7 +1214,7 @@
     <message>
         <source>Flash</source>
         <extracomment>Menu title: the commands that make the Flash movie.</extracomment>
-        <translation>Flash</translation>
+        <translation type="vanished">Flash</translation>
     </message>
     <message>
         <source>&amp;Preview</source>
@@ -1222,7 +1222,7 @@
     </message>
     <message>
         <source>Play in Browsers Without Flash (Ruffle)</source>
-        <translation>Lire dans les navigateurs sans Flash (Ruffle)</translation>
+        <translation type="vanished">Lire dans les navigateurs sans Flash (Ruffle)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1230,19 +1230,19 @@
     </message>
     <message>
         <source>Help</source>
-        <translation>Aide</translation>
+        <translation type="vanished">Aide</translation>
     </message>
     <message>
         <source>Online Help</source>
-        <translation>Aide en ligne</translation>
+        <translation type="vanished">Aide en ligne</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation>Nous contacter</translation>
+        <translation type="vanished">Nous contacter</translation>
     </message>
     <message>
         <source>Show Tips on Startup</source>
-        <translation>Afficher les astuces au démarrage</translation>
+        <translation type="vanished">Afficher les astuces au démarrage</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Save as HTML5 Page…</source>
-        <translation>Enregistrer comme page HTML5…</translation>
+        <translation type="vanished">Enregistrer comme page HTML5…</translation>
     </message>
     <message>
         <source>Preview and Upload &amp;As</source>
@@ -1448,11 +1448,11 @@ Continuer malgré tout&#x202f;?</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation>Nom d&apos;utilisateur</translation>
+        <translation type="vanished">Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Mot de passe</translation>
+        <translation type="vanished">Mot de passe</translation>
     </message>
     <message>
         <source>You can use the default link for this user or enter a different URL below.</source>
@@ -1460,11 +1460,11 @@ Continuer malgré tout&#x202f;?</translation>
     </message>
     <message>
         <source>Use Default Link</source>
-        <translation>Utiliser le lien par défaut</translation>
+        <translation type="vanished">Utiliser le lien par défaut</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation>Lien</translation>
+        <translation type="vanished">Lien</translation>
     </message>
     <message>
         <source>Applet link URL</source>
@@ -1476,11 +1476,11 @@ Continuer malgré tout&#x202f;?</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="vanished">OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuler</translation>
+        <translation type="vanished">Annuler</translation>
     </message>
     <message>
         <source>A user with that name already exists. Please choose another one.</source>
@@ -1523,11 +1523,11 @@ Continuer malgré tout&#x202f;?</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Ajouter</translation>
+        <translation type="vanished">Ajouter</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>Supprimer</translation>
+        <translation type="vanished">Supprimer</translation>
     </message>
     <message>
         <source>General</source>
@@ -1535,11 +1535,11 @@ Continuer malgré tout&#x202f;?</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation>Se connecter</translation>
+        <translation type="vanished">Se connecter</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Fermer</translation>
+        <translation type="vanished">Fermer</translation>
     </message>
     <message>
         <source>Host Name</source>
@@ -1555,19 +1555,19 @@ Continuer malgré tout&#x202f;?</translation>
     </message>
     <message>
         <source>Anonymous</source>
-        <translation>Anonyme</translation>
+        <translation type="vanished">Anonyme</translation>
     </message>
     <message>
         <source>Passive Mode</source>
-        <translation>Mode passif</translation>
+        <translation type="vanished">Mode passif</translation>
     </message>
     <message>
         <source>Save Password</source>
-        <translation>Enregistrer le mot de passe</translation>
+        <translation type="vanished">Enregistrer le mot de passe</translation>
     </message>
     <message>
         <source>Stay Connected</source>
-        <translation>Rester connecté</translation>
+        <translation type="vanished">Rester connecté</translation>
     </message>
     <message>
         <source>Port</source>
@@ -1670,15 +1670,15 @@ Continuer malgré tout&#x202f;?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuler</translation>
+        <translation type="vanished">Annuler</translation>
     </message>
     <message>
         <source>Upload Files Here</source>
-        <translation>Mettre en ligne ici</translation>
+        <translation type="vanished">Mettre en ligne ici</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Fermer</translation>
+        <translation type="vanished">Fermer</translation>
     </message>
     <message>
         <source>Disconnected</source>
@@ -1834,11 +1834,11 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
     </message>
     <message>
         <source>Ok</source>
-        <translation>OK</translation>
+        <translation type="vanished">OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuler</translation>
+        <translation type="vanished">Annuler</translation>
     </message>
     <message>
         <source>No proxy</source>
@@ -1865,19 +1865,19 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
     </message>
     <message>
         <source>Show Tips on Startup</source>
-        <translation>Afficher au démarrage</translation>
+        <translation type="vanished">Afficher au démarrage</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation>Précédente</translation>
+        <translation type="vanished">Précédente</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Suivante</translation>
+        <translation type="vanished">Suivante</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Fermer</translation>
+        <translation type="vanished">Fermer</translation>
     </message>
     <message>
         <source>&amp;Show Tips on Startup</source>
@@ -1912,7 +1912,7 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
     </message>
     <message>
         <source>Close</source>
-        <translation>Fermer</translation>
+        <translation type="vanished">Fermer</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1943,7 +1943,7 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
     </message>
     <message>
         <source>No Transparency</source>
-        <translation>Aucune transparence</translation>
+        <translation type="vanished">Aucune transparence</translation>
     </message>
     <message>
         <source>Button picture</source>
@@ -2091,7 +2091,7 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
     </message>
     <message>
         <source>Import</source>
-        <translation>Importer</translation>
+        <translation type="vanished">Importer</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected users?</source>

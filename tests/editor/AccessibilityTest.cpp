@@ -259,7 +259,7 @@ TEST_P(AccessibilityTest, EveryOtherWindow)
     auto proxy = std::make_unique<TwProxy>(window.get(), dialogs);
     auto sites = std::make_unique<TserversWindow>(dialogs, proxy.get(), window.get());
     windows.emplace_back(std::make_unique<TForm4>(sites->profiles, dialogs, proxy.get(), window.get()));
-    windows.emplace_back(std::make_unique<TwFTP>(window.get(), dialogs, [this]() -> const Bmovie * { return movie(); }));
+    windows.emplace_back(std::make_unique<TwFTP>(window.get(), dialogs, Publication::of(*movie(), Publication::currentChoices())));
     for (auto &w : windows) {
         w->show();
         checkWindowKeys(w.get());
