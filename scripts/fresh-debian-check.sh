@@ -8,24 +8,31 @@
 # log in, or a process was left running. Too slow for the test suite: it
 # installs and builds everything from nothing.
 #
-#   sudo scripts/fresh-debian-check.sh [--as root|user|both] [--only run|test] WORKDIR
+#   sudo scripts/fresh-debian-check.sh [--as root|user|both] [--only run|test]
+#        [--ccache DIR] WORKDIR
 #
 # WORKDIR keeps the untouched root (pristine/, made once and reused), one root
 # per account (root/, user/), their logs and summary.txt. Commits only: the
 # checkout is cloned at its HEAD. The builds run under `nice -n 5`.
-# `--only test` goes on in the roots a `--only run` left.
+# `--only test` goes on in the roots a `--only run` left. `--ccache DIR`
+# copies a compiler cache (this machine's, ~/.cache/ccache) into each account
+# first, so the builds take minutes instead of hours on a busy machine; the
+# times it reports are then no new user's, the time to the first build step
+# (installing) still is.
 set -euo pipefail
 
 as=both
 only=
+seed_cache=
 while [ $# -gt 1 ]; do
   case "$1" in
     --as) as=$2; shift 2 ;;
     --only) only=$2; shift 2 ;;
+    --ccache) seed_cache=$(cd "$2" && pwd); shift 2 ;;
     *) break ;;
   esac
 done
-[ $# -eq 1 ] || { sed -n '2,16p' "$0" >&2; exit 2; }
+[ $# -eq 1 ] || { sed -n '2,21p' "$0" >&2; exit 2; }
 [ "$(id -u)" -eq 0 ] || { echo "fresh-debian-check.sh: needs root (debootstrap, chroot)" >&2; exit 2; }
 work=$(mkdir -p "$1" && cd "$1" && pwd)
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -98,13 +105,20 @@ run_one() { # account root command
   fi
   start=$(date +%s)
   set +e
-  "${shell[@]}" < /dev/null > "$log" 2>&1
-  status=$?
+  # Each line with the seconds since the start: where installing ends and
+  # building begins shows in the log.
+  "${shell[@]}" < /dev/null 2>&1 | while IFS= read -r line; do
+    printf -v now '%(%s)T' -1
+    printf '%5d %s\n' $((now - start)) "$line"
+  done > "$log"
+  status=${PIPESTATUS[0]}
   set -e
   end=$(date +%s)
-  local download
+  local download first_step
   download=$(grep -o 'Need to get [0-9.,]* [kMG]B' "$log" | sed 's/Need to get //' | paste -sd+ || true)
-  note "$account: '$cmd' exit $status in $(( (end - start) / 60 )) min $(( (end - start) % 60 )) s;" \
+  first_step=$(grep -m1 -E '^ *[0-9]+ \[1/[0-9]+\]' "$log" | awk '{print $1}' || true)
+  note "$account: '$cmd' exit $status in $(( (end - start) / 60 )) min $(( (end - start) % 60 )) s" \
+    "(first build step after ${first_step:-?} s);" \
     "packages $before_pkgs -> $(packages "$r"), apt download ${download:-none}," \
     "disk $before_mb -> $(mb "$r") MB; last lines:"
   tail -n 4 "$log" | sed 's/^/    /' | tee -a "$summary"
@@ -162,6 +176,17 @@ for account in "${accounts[@]}"; do
     fi
     git clone -q "$src" "$r$checkout"
     [ "$account" = root ] || chroot "$r" chown -R dev:dev "$checkout"
+    if [ -n "$seed_cache" ]; then
+      home=/root
+      [ "$account" = root ] || home=/home/dev
+      mkdir -p "$r$home/.cache" "$r$home/.config/ccache"
+      cp -a "$seed_cache" "$r$home/.cache/ccache"
+      # The cache was filled from other folders: debug information must not
+      # tie an entry to the folder it was built in.
+      echo 'hash_dir = false' > "$r$home/.config/ccache/ccache.conf"
+      [ "$account" = root ] || chroot "$r" chown -R dev:dev "$home/.cache" "$home/.config"
+      note "$account: compiler cache seeded from $seed_cache ($(mb "$seed_cache") MB)"
+    fi
   fi
   mount_into "$r"
   ok=yes
