@@ -3,8 +3,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSslCertificate>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -59,21 +61,44 @@ QStringList logLines(const QString &path)
     return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-// Waits until a server just started accepts connections on 127.0.0.1:port;
-// false once it has ended or after about 15 s.
-bool acceptsConnections(const QProcess &process, int port)
+// Whether the process itself listens on TCP port `port`: its open sockets
+// against the kernel's socket table. A connection alone could reach a server
+// of another test run that took the port between our choosing and binding it.
+bool listensOn(qint64 pid, int port)
 {
-    for (int i = 0; i < 100; ++i) {
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, quint16(port));
-        if (probe.waitForConnected(100))
-            return true;
+    QSet<QString> sockets;
+    for (const QFileInfo &fd : QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryInfoList(QDir::System | QDir::NoDotAndDotDot))
+        sockets.insert(fd.symLinkTarget().section(QLatin1Char('/'), -1));
+    for (const QString &table : {QStringLiteral("/proc/net/tcp"), QStringLiteral("/proc/net/tcp6")}) {
+        for (const QString &line : logLines(table)) {
+            // sl local_address rem_address st tx:rx tr:when retrnsmt uid timeout inode
+            const QStringList f = line.simplified().split(QLatin1Char(' '));
+            if (f.size() > 9 && f[3] == QLatin1String("0A") && f[1].section(QLatin1Char(':'), 1).toInt(nullptr, 16) == port
+                && sockets.contains(QStringLiteral("socket:[%1]").arg(f[9])))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Waits until a server just started listens on its port; false once it has
+// ended (the port was taken after all) or after about 15 s.
+bool listens(const QProcess &process, int port)
+{
+    for (int i = 0; i < 300; ++i) {
         if (process.state() == QProcess::NotRunning)
             return false;
+        if (listensOn(process.processId(), port))
+            return true;
         QThread::msleep(50);
     }
     return false;
 }
+
+// Servers that take their port from a configuration file get a free one
+// chosen here; another program may take it before the server binds it, so a
+// server that ends at once is started again on another.
+constexpr int kStartAttempts = 5;
 
 // nss_wrapper, which gives a program accounts from files of its own.
 QString nssWrapperLibrary()
@@ -242,18 +267,7 @@ SftpTestServer::SftpTestServer(const QString &hostKeyType)
 
     // Password login without PAM checks the hash in the passwd file above.
     // Root logins are allowed because a test run as root logs in as root.
-    const int port = freeLocalPort();
     const QString config = m_work.filePath(QStringLiteral("sshd_config"));
-    QFile f(config);
-    f.open(QIODevice::WriteOnly);
-    f.write(QStringLiteral(
-        "Port %1\nListenAddress 127.0.0.1\nHostKey %2\nPidFile %3\n"
-        "UsePAM no\nPasswordAuthentication yes\nKbdInteractiveAuthentication no\n"
-        "PubkeyAuthentication no\nAuthorizedKeysFile none\nPermitRootLogin yes\n"
-        "StrictModes no\nAllowUsers %4\nSubsystem sftp internal-sftp\nLogLevel VERBOSE\n")
-                .arg(port).arg(key, m_work.filePath(QStringLiteral("sshd.pid")), user())
-                .toUtf8());
-    f.close();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LD_PRELOAD"), wrapper);
     env.insert(QStringLiteral("NSS_WRAPPER_PASSWD"), passwdFile);
@@ -261,15 +275,28 @@ SftpTestServer::SftpTestServer(const QString &hostKeyType)
     m_process.setProcessEnvironment(env);
     m_process.setStandardOutputFile(m_work.filePath(QStringLiteral("sshd.log")));
     m_process.setStandardErrorFile(m_work.filePath(QStringLiteral("sshd.log")));
-    m_process.start(QStringLiteral("/usr/sbin/sshd"), {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"), config});
-    if (!m_process.waitForStarted()) {
-        m_reason = QStringLiteral("sshd did not start");
-        return;
-    }
-    // Ready once it accepts connections.
-    if (acceptsConnections(m_process, port)) {
-        m_port = port;
-        return;
+    for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+        const int port = freeLocalPort();
+        QFile f(config);
+        f.open(QIODevice::WriteOnly);
+        f.write(QStringLiteral(
+            "Port %1\nListenAddress 127.0.0.1\nHostKey %2\nPidFile %3\n"
+            "UsePAM no\nPasswordAuthentication yes\nKbdInteractiveAuthentication no\n"
+            "PubkeyAuthentication no\nAuthorizedKeysFile none\nPermitRootLogin yes\n"
+            "StrictModes no\nAllowUsers %4\nSubsystem sftp internal-sftp\nLogLevel VERBOSE\n")
+                    .arg(port).arg(key, m_work.filePath(QStringLiteral("sshd.pid")), user())
+                    .toUtf8());
+        f.close();
+        m_process.start(QStringLiteral("/usr/sbin/sshd"), {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"), config});
+        if (!m_process.waitForStarted()) {
+            m_reason = QStringLiteral("sshd did not start");
+            return;
+        }
+        if (listens(m_process, port)) {
+            m_port = port;
+            return;
+        }
+        stop(m_process);
     }
     QFile log(m_work.filePath(QStringLiteral("sshd.log")));
     log.open(QIODevice::ReadOnly);
@@ -308,37 +335,40 @@ VsftpdTestServer::VsftpdTestServer(Mode mode, const QString &certFile)
         return;
     }
     const QString cert = certFile.isEmpty() ? testCertificate() : certFile;
-    const int port = freeLocalPort();
     const QString config = m_work.filePath(QStringLiteral("vsftpd.conf"));
-    QFile f(config);
-    f.open(QIODevice::WriteOnly);
-    // require_ssl_reuse is left at its default (YES), as hosts leave it. Both
-    // logs go to the work folder: vsftpd refuses every login (500 OOPS) when
-    // it cannot open one, as in /var/log for a user who is not root.
-    f.write(QStringLiteral(
-        "listen=YES\nlisten_address=127.0.0.1\nlisten_port=%1\nbackground=NO\n"
-        "run_as_launching_user=YES\nseccomp_sandbox=NO\n"
-        "anonymous_enable=YES\nlocal_enable=NO\nno_anon_password=YES\nanon_root=%2\n"
-        "write_enable=YES\nanon_upload_enable=YES\nanon_mkdir_write_enable=YES\n"
-        "anon_other_write_enable=YES\nanon_world_readable_only=NO\nanon_umask=022\n"
-        "ssl_enable=YES\nallow_anon_ssl=YES\nforce_anon_logins_ssl=YES\nforce_anon_data_ssl=YES\n"
-        "implicit_ssl=%3\nrsa_cert_file=%4\nrsa_private_key_file=%4\nssl_ciphers=HIGH\n"
-        "log_ftp_protocol=YES\nvsftpd_log_file=%5\nxferlog_enable=YES\ndual_log_enable=YES\nxferlog_file=%6\n")
-                .arg(port)
-                .arg(m_root.path(), mode == Mode::Implicit ? QStringLiteral("YES") : QStringLiteral("NO"), cert,
-                     m_work.filePath(QStringLiteral("vsftpd.log")), m_work.filePath(QStringLiteral("xferlog")))
-                .toUtf8());
-    f.close();
     m_process.setStandardOutputFile(m_work.filePath(QStringLiteral("stderr")));
     m_process.setStandardErrorFile(m_work.filePath(QStringLiteral("stderr")));
-    m_process.start(program, {config});
-    if (!m_process.waitForStarted()) {
-        m_reason = QStringLiteral("vsftpd did not start");
-        return;
-    }
-    if (acceptsConnections(m_process, port)) {
-        m_port = port;
-        return;
+    for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+        const int port = freeLocalPort();
+        QFile f(config);
+        f.open(QIODevice::WriteOnly);
+        // require_ssl_reuse is left at its default (YES), as hosts leave it. Both
+        // logs go to the work folder: vsftpd refuses every login (500 OOPS) when
+        // it cannot open one, as in /var/log for a user who is not root.
+        f.write(QStringLiteral(
+            "listen=YES\nlisten_address=127.0.0.1\nlisten_port=%1\nbackground=NO\n"
+            "run_as_launching_user=YES\nseccomp_sandbox=NO\n"
+            "anonymous_enable=YES\nlocal_enable=NO\nno_anon_password=YES\nanon_root=%2\n"
+            "write_enable=YES\nanon_upload_enable=YES\nanon_mkdir_write_enable=YES\n"
+            "anon_other_write_enable=YES\nanon_world_readable_only=NO\nanon_umask=022\n"
+            "ssl_enable=YES\nallow_anon_ssl=YES\nforce_anon_logins_ssl=YES\nforce_anon_data_ssl=YES\n"
+            "implicit_ssl=%3\nrsa_cert_file=%4\nrsa_private_key_file=%4\nssl_ciphers=HIGH\n"
+            "log_ftp_protocol=YES\nvsftpd_log_file=%5\nxferlog_enable=YES\ndual_log_enable=YES\nxferlog_file=%6\n")
+                    .arg(port)
+                    .arg(m_root.path(), mode == Mode::Implicit ? QStringLiteral("YES") : QStringLiteral("NO"), cert,
+                         m_work.filePath(QStringLiteral("vsftpd.log")), m_work.filePath(QStringLiteral("xferlog")))
+                    .toUtf8());
+        f.close();
+        m_process.start(program, {config});
+        if (!m_process.waitForStarted()) {
+            m_reason = QStringLiteral("vsftpd did not start");
+            return;
+        }
+        if (listens(m_process, port)) {
+            m_port = port;
+            return;
+        }
+        stop(m_process);
     }
     QFile err(m_work.filePath(QStringLiteral("stderr")));
     err.open(QIODevice::ReadOnly);
