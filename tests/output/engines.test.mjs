@@ -69,19 +69,15 @@ const pages = {
   },
 };
 
-// Typing reaches the player's text fields in headless Firefox over WebDriver
-// BiDi as key events, but the fields stay empty (the player's own button
-// presses do work): there, only the HTML5 page is played.
-const engines = { firefox: [launchFirefox, ['login.html']], webkit: [launchWebKit, ['login.html', 'strong.html']] };
+const engines = { firefox: launchFirefox, webkit: launchWebKit };
 
-for (const [engine, [launch, files]] of Object.entries(engines)) {
+for (const [engine, launch] of Object.entries(engines)) {
   describe(engine, () => {
     let browser;
     before(async () => { browser = await launch({ width: 800, height: 600 }); });
     after(async () => { await browser?.close(); });
 
-    for (const file of files) {
-      const kind = pages[file];
+    for (const [file, kind] of Object.entries(pages)) {
       test(`${file}: into the page, a new window and a named window; a wrong password fails`, async () => {
         for (const user of layout.users.filter((u) => ['alice', 'bob', 'carol'].includes(u.name))) {
           await kind.logIn(browser, user.name, user.password);

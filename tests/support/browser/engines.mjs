@@ -28,7 +28,14 @@ export async function launchFirefox(viewport = { width: 800, height: 600 }) {
     // puppeteer turns the popup blocker off; the visitor's Firefox has it on.
     extraPrefsFirefox: { 'dom.disable_open_during_load': true },
   });
-  const page = (await browser.pages())[0] || (await browser.newPage());
+  // The tab Firefox opens at start never becomes its window's focused
+  // document under the driver (document.hasFocus() stays false, so no focus
+  // event fires): the player, which takes keys only after its focus event,
+  // would ignore all typing. A tab the driver opens is focused as a visitor's
+  // window is; the first one goes.
+  const first = await browser.pages();
+  const page = await browser.newPage();
+  for (const p of first) await p.close();
   await page.setViewport(viewport);
   return {
     name: 'firefox',
