@@ -2,13 +2,15 @@
 // the player) in the two other browser engines, Firefox ESR and WebKitGTK
 // (the engine of Safari and of every browser on an iPhone), each with its
 // popup blocker on as shipped: a login into the page itself, into a new
-// window and into a named window, and a wrong password. Chromium plays the
-// same cases in the other browser tests.
+// window and into a named window, and a wrong password, on a secure origin
+// (127.0.0.1) and on a plain-http one, where Web Crypto is missing and the
+// login script derives the key itself. Chromium plays the same cases in the
+// other browser tests.
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { findLoginMovie, logIn as logInToMovie } from '../support/browser/browser.mjs';
 import { launchFirefox, launchWebKit } from '../support/browser/engines.mjs';
-import { publishSite, startSiteServer } from '../support/browser/site.mjs';
+import { plainHost, publishSite, startSiteServer } from '../support/browser/site.mjs';
 
 let site, layout, server;
 
@@ -21,7 +23,7 @@ after(async () => {
   await server?.close();
 });
 
-const url = (file) => `http://127.0.0.1:${server.port}/${file}`;
+const url = (host, file) => `http://${host}:${server.port}/${file}`;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function until(what, check, timeout = 20000) {
@@ -39,8 +41,8 @@ const centreOf = (browser, selector) => browser.evaluate((sel) => {
 }, selector);
 
 // As a visitor: click the user field, type, Tab, type, Enter.
-async function logInToPage(browser, name, password) {
-  await browser.goto(url('login.html'));
+async function logInToPage(browser, page, name, password) {
+  await browser.goto(page);
   await until('the login page', () => browser.evaluate(() => !!document.getElementById('gw-u')));
   await browser.mouse.click(...(await centreOf(browser, '#gw-u')));
   await browser.keyboard.type(name);
@@ -55,8 +57,8 @@ const pages = {
     failed: (browser) => browser.evaluate(() => !document.getElementById('gw-f2').hidden),
   },
   'strong.html': {
-    logIn: async (browser, name, password) => {
-      await browser.goto(url('strong.html'));
+    logIn: async (browser, page, name, password) => {
+      await browser.goto(page);
       browser.found = await findLoginMovie(browser, layout);
       await logInToMovie(browser, layout, browser.found, name, password);
     },
@@ -74,30 +76,38 @@ const engines = { firefox: launchFirefox, webkit: launchWebKit };
 for (const [engine, launch] of Object.entries(engines)) {
   describe(engine, () => {
     let browser;
-    before(async () => { browser = await launch({ width: 800, height: 600 }); });
+    before(async () => {
+      browser = await launch({ width: 800, height: 600 }, { proxy: server.port });
+    });
     after(async () => { await browser?.close(); });
 
-    for (const [file, kind] of Object.entries(pages)) {
-      test(`${file}: into the page, a new window and a named window; a wrong password fails`, async () => {
-        for (const user of layout.users.filter((u) => ['alice', 'bob', 'carol'].includes(u.name))) {
-          await kind.logIn(browser, user.name, user.password);
-          if (user.target === '_self') {
-            await until(`${user.name}: ${user.url}`, async () => /target-/.test(await browser.url()));
-            assert.equal(await browser.url(), url(user.url));
-          } else {
-            const opened = await until(`${user.name}: ${user.url} in ${user.target}`,
-              async () => (await browser.otherWindows()).find((u) => /target-/.test(u)));
-            assert.equal(opened, url(user.url));
-            assert.equal(await browser.url(), url(file), 'the login stays');
-            await browser.closeOthers();
+    for (const [host, secure] of [['127.0.0.1', true], [plainHost, false]]) {
+      for (const [file, kind] of Object.entries(pages)) {
+        const origin = secure ? 'a secure origin' : 'a plain-http origin';
+        test(`${file} on ${origin}: into the page, a new window and a named window; a wrong password fails`, async () => {
+          const page = url(host, file);
+          for (const user of layout.users.filter((u) => ['alice', 'bob', 'carol'].includes(u.name))) {
+            await kind.logIn(browser, page, user.name, user.password);
+            if (user.target === '_self') {
+              await until(`${user.name}: ${user.url}`, async () => /target-/.test(await browser.url()));
+              assert.equal(await browser.url(), url(host, user.url));
+            } else {
+              const opened = await until(`${user.name}: ${user.url} in ${user.target}`,
+                async () => (await browser.otherWindows()).find((u) => /target-/.test(u)));
+              assert.equal(opened, url(host, user.url));
+              assert.equal(await browser.url(), page, 'the login stays');
+              await browser.closeOthers();
+            }
           }
-        }
-        await kind.logIn(browser, layout.users[0].name, `${layout.users[0].password}x`);
-        await until('the failure', () => kind.failed(browser));
-        assert.equal(await browser.url(), url(file));
-        // A window kept open for a slow login closes with the failure.
-        await until('no window left open', async () => (await browser.otherWindows()).length === 0);
-      });
+          await kind.logIn(browser, page, layout.users[0].name, `${layout.users[0].password}x`);
+          assert.deepEqual(await browser.evaluate(() => [window.isSecureContext, !!window.crypto.subtle]),
+            [secure, secure], 'Web Crypto only on the secure origin');
+          await until('the failure', () => kind.failed(browser));
+          assert.equal(await browser.url(), page);
+          // A window kept open for a slow login closes with the failure.
+          await until('no window left open', async () => (await browser.otherWindows()).length === 0);
+        });
+      }
     }
   });
 }

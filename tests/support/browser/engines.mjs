@@ -8,6 +8,9 @@
 //   grab(clip) -> decoded screenshot of clip (pixel(x, y) from its corner),
 //   otherWindows() -> URLs of the windows besides the first, closeOthers(),
 //   close()
+// Option proxy: the port of an HTTP proxy on 127.0.0.1 through which the
+// browser reaches every host but 127.0.0.1 itself (the tests' site server,
+// which answers for a plain-http name: no secure context, no Web Crypto).
 // Neither evaluate counts as the visitor's click, so a window a page opens
 // after evaluate is judged by the click alone.
 import { spawn } from 'node:child_process';
@@ -22,11 +25,14 @@ function crop(png, clip) {
   return { pixel: (x, y) => img.pixel(clip.x + x, clip.y + y) };
 }
 
-export async function launchFirefox(viewport = { width: 800, height: 600 }) {
+export async function launchFirefox(viewport = { width: 800, height: 600 }, { proxy } = {}) {
   const browser = await puppeteer.launch({
     browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
-    // puppeteer turns the popup blocker off; the visitor's Firefox has it on.
-    extraPrefsFirefox: { 'dom.disable_open_during_load': true },
+    extraPrefsFirefox: {
+      // puppeteer turns the popup blocker off; the visitor's Firefox has it on.
+      'dom.disable_open_during_load': true,
+      ...(proxy ? { 'network.proxy.type': 1, 'network.proxy.http': '127.0.0.1', 'network.proxy.http_port': proxy } : {}),
+    },
   });
   // The tab Firefox opens at start never becomes its window's focused
   // document under the driver (document.hasFocus() stays false, so no focus
@@ -74,7 +80,7 @@ const freePort = () => new Promise((resolve) => {
 
 const keys = { Enter: '\uE007', Tab: '\uE004', End: '\uE010', Backspace: '\uE003' };
 
-export async function launchWebKit(viewport = { width: 800, height: 600 }) {
+export async function launchWebKit(viewport = { width: 800, height: 600 }, { proxy } = {}) {
   // The display number from the port keeps parallel runs apart.
   const port = await freePort();
   const display = `:${100 + (port % 400)}`;
@@ -101,6 +107,7 @@ export async function launchWebKit(viewport = { width: 800, height: 600 }) {
           'webkitgtk:browserOptions': {
             binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', args: ['--automation'],
           },
+          ...(proxy ? { proxy: { proxyType: 'manual', httpProxy: `127.0.0.1:${proxy}`, noProxy: ['127.0.0.1'] } } : {}),
         } } });
       } catch (error) {
         if (Date.now() > end) throw error;

@@ -29,10 +29,19 @@ export function publishSite({ html5 = true } = {}) {
   return { site, layout: JSON.parse(readFileSync(join(site, 'strong.json'), 'utf8')) };
 }
 
-// Resolves to { port, close() }.
+// Resolves to { port, close() }. The server is also the HTTP proxy through
+// which a browser reaches the site as plainHost (see engines.mjs); requests
+// for any other host are refused.
+export const plainHost = 'plain.test';
+
 export async function startSiteServer(site) {
   const server = createServer((req, res) => {
-    const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^\/+/, '');
+    const url = new URL(req.url, `http://${req.headers.host}`);
+    if (url.hostname !== '127.0.0.1' && url.hostname !== plainHost) {
+      res.writeHead(403);
+      return res.end();
+    }
+    const path = normalize(decodeURIComponent(url.pathname)).replace(/^\/+/, '');
     const name = basename(path);
     if (name.startsWith('target-')) {
       res.writeHead(200, { 'Content-Type': 'text/html' });
