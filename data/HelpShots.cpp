@@ -219,7 +219,7 @@ int main(int argc, char **argv)
     }
     wizard.close();
 
-    TwFTP upload(window.get(), dialogs, [&window]() -> const Bmovie * { return window->currentMovie; });
+    TwFTP upload(window.get(), dialogs, Publication::of(*window->currentMovie, Publication::currentChoices()));
     upload.resize(520, 380);
     shoot(&upload, QStringLiteral("upload"));
     upload.close();
