@@ -199,7 +199,7 @@ QImage MagickPictureFamily::read(const QString &path, const QByteArray &head, co
         QByteArray packed(rowBytes * result.height(), Qt::Uninitialized);
         image.write(0, 0, image.columns(), image.rows(), "RGB", Magick::CharPixel, packed.data());
         for (int y = 0; y < result.height(); ++y)
-            std::memcpy(result.scanLine(y), packed.constData() + y * rowBytes, size_t(rowBytes));
+            PictureLimits::copyRow(result, y, packed.constData() + y * rowBytes, rowBytes);
     } catch (const Magick::Exception &e) {
         throw Unreadable{QCoreApplication::translate("MagickPictureFamily", "it could not be converted (%1)").arg(describe(e))};
     }

@@ -25,3 +25,13 @@ void PictureLimits::checkSize(const QSize &size)
             .arg(kMaxSide)
             .arg(QLocale::c().toString(kMaxPixels))};
 }
+
+void PictureLimits::copyRow(QImage &image, int y, const void *row, qsizetype bytes)
+{
+    // The compiler cannot see the length of an image's row, so it cannot
+    // fortify a plain memcpy into one; glibc's checked copy, told the length,
+    // ends the program on an overflow as a fortified call would.
+    if (y < 0 || y >= image.height())
+        qFatal("PictureLimits::copyRow: row %d outside a picture of %d rows", y, image.height());
+    __builtin___memcpy_chk(image.scanLine(y), row, size_t(bytes), size_t(image.bytesPerLine()));
+}

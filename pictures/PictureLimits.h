@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QSize>
 
 // The largest picture a button can take: the Flash Player shows no bitmap
@@ -14,5 +15,9 @@ constexpr qint64 kMaxFileBytes = qint64(512) * 1024 * 1024;
 bool fits(const QSize &size);
 // Throws PictureFamily::Unreadable when the size does not fit.
 void checkSize(const QSize &size);
+// Copies one decoded row into row y of the image; a row longer than the
+// image's (or a row the image does not have) stops the program instead of
+// writing past the image.
+void copyRow(QImage &image, int y, const void *row, qsizetype bytes);
 
 } // namespace PictureLimits

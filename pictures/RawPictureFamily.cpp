@@ -78,6 +78,6 @@ QImage RawPictureFamily::read(const QString &path, const QByteArray &, const QSt
     const int bytesPerLine = developed->width * developed->colors;
     QImage image(size, developed->colors == 3 ? QImage::Format_RGB888 : QImage::Format_Grayscale8);
     for (int y = 0; y < size.height(); ++y)
-        std::memcpy(image.scanLine(y), developed->data + qsizetype(y) * bytesPerLine, size_t(bytesPerLine));
+        PictureLimits::copyRow(image, y, developed->data + qsizetype(y) * bytesPerLine, bytesPerLine);
     return image;
 }

@@ -1,6 +1,7 @@
 #include "PictureFixtures.h"
 #include "passObjects/Bmovie.h"
 #include "pictures/PictureFamily.h"
+#include "pictures/PictureLimits.h"
 #include "pictures/PictureLoader.h"
 #include "pictures/PictureModule.h"
 #include "platform/GatewrightError.h"
@@ -198,6 +199,24 @@ TEST(PictureModuleTest, DeclaredSuffixesAreTheModulesOwn)
     read.sort();
     declared.sort();
     EXPECT_EQ(read, declared);
+}
+
+// Decoders hand over rows of their own length: one that fits lands in its
+// row, one longer than the image's row, or for a row the image lacks, stops
+// the program rather than write past the pixels.
+TEST(PictureLimitsTest, RowsAreCopiedOnlyWithinTheImage)
+{
+    QImage image(5, 2, QImage::Format_RGB888);
+    image.fill(Qt::black);
+    const QByteArray row(image.bytesPerLine(), '\x7f');
+    PictureLimits::copyRow(image, 1, row.constData(), 15);
+    EXPECT_EQ(image.pixelColor(4, 1), QColor(0x7f, 0x7f, 0x7f));
+    EXPECT_EQ(image.pixelColor(4, 0), QColor(Qt::black));
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QByteArray longer(image.bytesPerLine() + 1, '\x7f');
+    EXPECT_DEATH(PictureLimits::copyRow(image, 0, longer.constData(), longer.size()), "overflow");
+    EXPECT_DEATH(PictureLimits::copyRow(image, 2, row.constData(), 15), "outside");
 }
 
 } // namespace
