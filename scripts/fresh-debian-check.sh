@@ -238,11 +238,15 @@ PY
   download=$(grep -o 'Need to get [0-9.,]* [kMG]B' "$log" | tail -1 | sed 's/Need to get //' || true)
   note "package: $main with apt, no Recommends: packages $before_pkgs -> $(packages "$r") ($(( $(packages "$r") - before_pkgs )) with it), download ${download:-none}, disk $before_mb -> $(mb "$r") MB"
   step "gatewright-cli --version" "gatewright-cli --version" || ok=
+  # A picture the program cannot read yet is a warning naming the package to
+  # install; the movie gets the built-in button.
   step "export with a PNG button" "cd /root/check && gatewright-cli export png.gtw -o png.swf" || ok=
-  if step "export with a camera-raw button, no picture package" "cd /root/check && gatewright-cli export raw.gtw -o raw.swf"; then
-    note "package: a camera-raw button exported without gatewright-pictures"; ok=
-  elif ! tail -n 3 "$log" | grep -q gatewright-pictures; then
-    note "package: the refusal of a camera-raw button does not name gatewright-pictures"; ok=
+  tail -n 2 "$log" | grep -q warning && { note "package: the PNG button was not taken"; ok=; }
+  step "export with a camera-raw button, no picture package" "cd /root/check && gatewright-cli export raw.gtw -o raw.swf" || ok=
+  if tail -n 2 "$log" | grep -q 'warning.*gatewright-pictures'; then
+    note "package: without gatewright-pictures: $(tail -n 2 "$log" | head -n 1)"
+  else
+    note "package: without gatewright-pictures the camera-raw button went unremarked"; ok=
   fi
   # The editor without a display: up once it still runs after a while.
   local status
@@ -257,6 +261,7 @@ PY
   download=$(grep -o 'Need to get [0-9.,]* [kMG]B' "$log" | tail -1 | sed 's/Need to get //' || true)
   note "package: then $pictures: packages $before_pkgs -> $(packages "$r"), download ${download:-none}, disk $(mb "$r") MB"
   step "export with a camera-raw button" "cd /root/check && gatewright-cli export raw.gtw -o raw.swf" || ok=
+  tail -n 2 "$log" | grep -q warning && { note "package: the camera-raw button was not taken with gatewright-pictures"; ok=; }
   step "purge" "apt-get purge -y -q gatewright gatewright-pictures && apt-get autoremove --purge -y -q" || ok=
   files > "$work/package-files-after.txt"
   local left
