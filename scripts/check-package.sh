@@ -13,7 +13,10 @@
 # calls memcpy or memmove and no checked function, which is what inlined Qt
 # and standard containers leave (their sizes are unknown to the compiler);
 # such a file passes when those two are all it calls and every compilation
-# had _FORTIFY_SOURCE. Any other unprotected function fails.
+# had _FORTIFY_SOURCE. Any other unprotected function fails. Its stack clash
+# line stays "unknown" (which fails nothing): it looks for a probe sequence
+# GCC 12 does not emit (GCC 12's is lea/sub/or/cmp/jne, found in the programs
+# and the publishing module).
 set -euo pipefail
 folder=${1:-build/package}
 shopt -s nullglob
