@@ -43,6 +43,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QStatusBar>
 
 #include <cstdio>
 #include <functional>
@@ -79,6 +80,8 @@ void sampleDocument(Bmovie &movie, const QString &buttonPicture)
     if (!picture.isNull())
         movie.submitButton.SetImage(picture.convertToFormat(QImage::Format_RGB888), buttonPicture);
     movie.SetVertical(true);
+    // Opaque: the blue shows on the page too, and the captions read well on it.
+    movie.transparent = false;
     movie.defaultUrl = QStringLiteral("members/welcome.html");
     movie.defaultFrame = QStringLiteral("_self");
     movie.AddUser(QStringLiteral("alice"), QStringLiteral("wonderland"), QString(), QString(), true);
@@ -140,6 +143,26 @@ int main(int argc, char **argv)
     shoot(window.get(), QStringLiteral("main-window"));
     shoot(window->appearanceTabs, QStringLiteral("appearance"));
     shoot(window->usersTabs, QStringLiteral("users"));
+    if (translated) {
+        // The least size the window allows, with the most it shows at once:
+        // the contrast warning (white captions on a see-through movie) and a
+        // status line.
+        window->currentMovie->transparent = true;
+        window->currentMovie->userBox.SetCaptionColor(MovieColor::fromRgb(255, 255, 255));
+        window->currentMovie->passwordBox.SetCaptionColor(MovieColor::fromRgb(255, 255, 255));
+        window->RefreshControls();
+        window->statusBar()->showMessage(QCoreApplication::translate("TmainWindow", "Wrote %1", "what Save or an export wrote")
+                                             .arg(QStringLiteral("members.gtw, members.swf")));
+        const QSize size = window->size();
+        window->resize(window->minimumSize());
+        shoot(window.get(), QStringLiteral("main-window-minimum"));
+        window->statusBar()->clearMessage();
+        window->resize(size);
+        window->currentMovie->transparent = false;
+        window->currentMovie->userBox.SetCaptionColor(MovieColor::fromRgb(255, 215, 90));
+        window->currentMovie->passwordBox.SetCaptionColor(MovieColor::fromRgb(255, 215, 90));
+        window->RefreshControls();
+    }
     if (window->tipsWindow && window->tipsWindow->isVisible()) {
         shoot(window->tipsWindow, QStringLiteral("quick-tips"));
         window->tipsWindow->hide();

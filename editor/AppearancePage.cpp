@@ -167,11 +167,15 @@ void AppearancePage::showContrast()
 {
     const Bmovie *movie = m_window.currentMovie;
     const double contrast = movie ? TextContrast::ofCaptions(*movie) : TextContrast::kMinimum;
+    const bool shown = contrastWarning->isVisibleTo(this);
+    const QString text = contrastWarning->text();
     contrastWarning->setVisible(contrast < TextContrast::kMinimum);
     if (contrast < TextContrast::kMinimum)
         contrastWarning->setText(tr("Hard to read: contrast %1:1, below %2:1.")
                                      .arg(QLocale().toString(std::floor(contrast * 10) / 10, 'f', 1),
                                           QLocale().toString(TextContrast::kMinimum, 'f', 1)));
+    if (contrastWarning->isVisibleTo(this) != shown || contrastWarning->text() != text)
+        emit contrastWarningChanged();
 }
 
 Bmovie *AppearancePage::editableMovie() const

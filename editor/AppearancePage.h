@@ -62,6 +62,11 @@ public:
     // The font the font dialog starts from: the one chosen at its last use.
     const CaptionFont &fontDialogFont() const { return m_fontDialogFont; }
 
+signals:
+    // The contrast warning came, went or changed its text: the tab's height
+    // follows it.
+    void contrastWarningChanged();
+
 private:
     // The document a value change may write into: none while there is no
     // document or while the controls are being filled.

@@ -318,15 +318,21 @@ void TmainWindow::buildPanels(QWidget *body)
     panel->addWidget(appearanceTabs);
     panel->addWidget(usersTabs, 1);
     row->addWidget(moviePanel);
+    fitSidePanels();
+    connect(appearancePage, &AppearancePage::contrastWarningChanged, this, &TmainWindow::fitSidePanels);
+}
 
+void TmainWindow::fitSidePanels()
+{
     // The classic sizes (tabs 288 by 160 and 287 wide, the panel 299), wider
-    // where a language's texts need the room.
+    // where a language's texts need the room. The Users tab takes the height
+    // left: at the window's least height, under a taller Appearance tab and
+    // above the status bar, less than its classic 237.
     const int width = qMax(FittedSize::of(appearanceTabs, QSize(288, 160)).width(),
                            FittedSize::of(usersTabs, QSize(287, 237)).width() + 1);
     appearanceTabs->setFixedSize(
         width, std::max({160, appearanceTabs->minimumSizeHint().height(), appearanceTabs->heightForWidth(width)}));
     usersTabs->setFixedWidth(width - 1);
-    usersTabs->setMinimumHeight(237);
     moviePanel->setFixedWidth(width + 11);
 }
 

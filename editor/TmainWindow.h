@@ -210,6 +210,9 @@ private:
     // it takes a while; one per export.
     std::function<bool(qsizetype, qsizetype)> keyProgress();
     void fitDesignPanel();
+    // The tabs' width for their texts and the Appearance tab's height for
+    // what it shows (the contrast warning comes and goes).
+    void fitSidePanels();
     void destroyMovie();
     QString projectPathBesideSwf() const;
     // The movie's publication with the player setting as it is. Throws when
