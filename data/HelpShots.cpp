@@ -4,6 +4,7 @@
 // desktop style users see.
 //
 // usage: gw_help_shots IMAGE_FOLDER PROGRAM_FOLDER [TRANSLATION.qm]
+// new-login.png is the README's picture (docs/screenshot.png).
 // With a translation (a language's .qm or the tests' pseudo-translation) the
 // windows show in it, and every page of the wizard is taken too: that is how
 // layouts are checked for longer texts.
@@ -135,6 +136,9 @@ int main(int argc, char **argv)
         return 1;
     dialogs.setParent(window.get());
     window->setShellHandler([](const QString &) {});
+    // The README's picture: a new login at the window's first size.
+    window->show();
+    shoot(window.get(), QStringLiteral("new-login"));
     window->resize(760, 540);
     sampleDocument(*window->currentMovie, buttons + QStringLiteral("login-blue.png"));
     window->RefreshControls();
