@@ -272,7 +272,7 @@ PY
   gone=$(leftovers "$r")
   [ -z "$gone" ] || { note "package: left running: $gone"; ok=; }
   unmount_all
-  note "package: ${ok:+all steps as expected}${ok:-see $log}"
+  if [ -n "$ok" ]; then note "package: every step as expected"; else note "package: see $log"; fi
   [ -n "$ok" ]
 }
 
