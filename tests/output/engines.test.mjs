@@ -93,7 +93,12 @@ for (const [engine, launch] of Object.entries(engines)) {
               assert.equal(await browser.url(), url(host, user.url));
             } else {
               const opened = await until(`${user.name}: ${user.url} in ${user.target}`,
-                async () => (await browser.otherWindows()).find((u) => /target-/.test(u)));
+                async () => (await browser.otherWindows()).find((u) => /target-/.test(u))).catch(async (error) => {
+                // Whether the browser refused the window (the page's line says so) or it went elsewhere.
+                const line = await browser.evaluate(() => document.querySelector('.gatewright-blocked')?.textContent || null);
+                error.message += `; windows: ${JSON.stringify(await browser.otherWindows())}; blocked line: ${line}`;
+                throw error;
+              });
               assert.equal(opened, url(host, user.url));
               assert.equal(await browser.url(), page, 'the login stays');
               await browser.closeOthers();

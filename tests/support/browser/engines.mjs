@@ -148,12 +148,13 @@ export async function launchWebKit(viewport = { width: 800, height: 600 }, { pro
       press: (key) => typeKeys([keys[key] || key]),
     },
     grab: async (clip) => crop(Buffer.from(await call('GET', `${s}/screenshot`), 'base64'), clip),
-    // A window may close while it is looked at (a page closes an empty one).
+    // A window may close while it is looked at (a page closes an empty one),
+    // between the switch to it and the question for its address too.
     otherWindows: async () => {
       const urls = [];
       for (const handle of await call('GET', `${s}/window/handles`)) {
         if (handle === first) continue;
-        const url = await call('POST', `${s}/window`, { handle }).then(() => call('GET', `${s}/url`), () => null);
+        const url = await call('POST', `${s}/window`, { handle }).then(() => call('GET', `${s}/url`)).catch(() => null);
         if (url !== null) urls.push(url);
       }
       await call('POST', `${s}/window`, { handle: first });
@@ -162,7 +163,7 @@ export async function launchWebKit(viewport = { width: 800, height: 600 }, { pro
     closeOthers: async () => {
       for (const handle of await call('GET', `${s}/window/handles`)) {
         if (handle === first) continue;
-        await call('POST', `${s}/window`, { handle }).then(() => call('DELETE', `${s}/window`), () => {});
+        await call('POST', `${s}/window`, { handle }).then(() => call('DELETE', `${s}/window`)).catch(() => {});
       }
       await call('POST', `${s}/window`, { handle: first });
     },
