@@ -22,13 +22,13 @@ struct Section
 };
 
 const Section kCommands{"Commands:", "COMMANDS", {
-    {"export PROJECT.gtw [-o OUT.swf] [--ruffle] [--force]",
+    {"export PROJECT.gtw [-o OUT.swf] [--ruffle [--pages-out DIR]] [--force]",
      "write the login movie (to the project's own SWF file without -o)"},
     {"export -o OUT.swf [--ruffle]", "write the movie of a new default document"},
     {"page PROJECT.gtw [-o OUT.html] [--ruffle] [--force]",
      "write the preview page (standard output without -o; with --ruffle and -o also the player "
      "folder beside it)"},
-    {"html5 PROJECT.gtw [-o OUT.html] [--force]",
+    {"html5 PROJECT.gtw [-o OUT.html] [--pages-out DIR] [--force]",
      "write the login as an HTML5 page that needs no player, and its button picture beside it "
      "(to the project's own page without -o)"},
     {"code PROJECT.gtw [--ruffle]", "print the HTML embed code"},
@@ -38,7 +38,7 @@ const Section kCommands{"Commands:", "COMMANDS", {
     {"upload PROJECT.gtw --host HOST [--port N] [--user NAME]\n"
      "[--protocol ftp|sftp|ftp-ssl|ftp-ssl-data|ftps-implicit]\n"
      "[--folder PATH] [--active] [--trust FINGERPRINT] [--ruffle | --html5]\n"
-     "[--no-proxy]",
+     "[--lock-pages | --no-lock-pages] [--no-proxy]",
      "write the project's SWF and put the movie's files into PATH on the server; the password "
      "comes from GATEWRIGHT_PASSWORD or a prompt"},
     {"upload PROJECT.gtw --site NAME [options as above]",
@@ -55,6 +55,13 @@ const Section kOptions{"Options:", "OPTIONS", {
                  "into PATH/ruffle where missing or different"},
     {"--html5", "upload writes and sends the HTML5 page and its button picture instead of the "
                 "movie"},
+    {"--pages-out DIR", "export (with --ruffle) and html5 lock the protected pages the users' links "
+                        "name in the site folder: their locked copies, which only a login opens, are "
+                        "written into DIR under the same paths (the site folder is left as it is); "
+                        "upload sends them in place of the pages"},
+    {"--lock-pages", "lock the protected pages whatever the project says (export and html5 need "
+                     "--pages-out; the movie needs --ruffle)"},
+    {"--no-lock-pages", "publish the protected pages as they are whatever the project says"},
     {"--force", "export, page and html5 replace an existing file that is no movie, page or "
                 "picture"},
     {"--help", "show this text"},

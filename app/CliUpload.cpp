@@ -1,6 +1,7 @@
 #include "CliUpload.h"
 
 #include "output/Html5PageExporter.h"
+#include "output/PageLocks.h"
 #include "output/Publication.h"
 #include "output/RuffleBundle.h"
 #include "output/SwfExporter.h"
@@ -106,6 +107,7 @@ int upload(const QStringList &args)
     bool ruffle = false;
     bool html5 = false;
     bool noProxy = false;
+    std::optional<bool> lockPages;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &arg = args.at(i);
         auto value = [&]() -> QString {
@@ -141,6 +143,11 @@ int upload(const QStringList &args)
             html5 = true;
         } else if (arg == QLatin1String("--no-proxy")) {
             noProxy = true;
+        } else if (arg == QLatin1String("--lock-pages") || arg == QLatin1String("--no-lock-pages")) {
+            const bool lock = arg == QLatin1String("--lock-pages");
+            if (lockPages && *lockPages != lock)
+                throw UsageProblem{QStringLiteral("--lock-pages and --no-lock-pages exclude each other")};
+            lockPages = lock;
         } else if (arg.startsWith(QLatin1Char('-'))) {
             throw UsageProblem{QStringLiteral("unknown option '%1' for 'upload' (the password comes from "
                                               "GATEWRIGHT_PASSWORD or a prompt)").arg(arg)};
@@ -211,6 +218,10 @@ int upload(const QStringList &args)
     if (!QFileInfo(project).isFile())
         throw GatewrightError(QStringLiteral("Cannot find the file ") + QDir::toNativeSeparators(project));
     ProjectFile::LoadProject(movie, project);
+    if (lockPages)
+        movie.lockPages = *lockPages;
+    if (lockPages.value_or(false) && !PageLocks::canLock(html5 ? PublishedOutput::Kind::Html5Page : PublishedOutput::Kind::Movie, ruffle))
+        throw UsageProblem{QStringLiteral("the classic movie cannot lock pages; add --ruffle or --html5")};
     if (const QString warning = EmptyLogins::warning(movie); !warning.isEmpty())
         std::fprintf(stderr, "gatewright-cli: warning: %s\n", qPrintable(warning));
     if (movie.swfName.isEmpty())
@@ -275,6 +286,10 @@ int upload(const QStringList &args)
     // Connecting and the upload as the window runs them: the upload waits
     // for the connection and ends with one outcome.
     engine.connectToSite(c, folder.value_or(QString()));
+    if (const QStringList locked = publication.lockedPages(); !locked.isEmpty())
+        logLine(QStringLiteral("Sending the locked copies of %1 protected page%2: %3")
+                    .arg(QString::number(locked.size()), QLatin1String(locked.size() == 1 ? "" : "s"),
+                         locked.join(QStringLiteral(", "))));
     engine.upload(publication.files());
     if (engine.isUploading())
         QCoreApplication::exec();

@@ -9,6 +9,8 @@
 #include "output/ForeignFile.h"
 #include "output/Html5PageExporter.h"
 #include "output/HtmlGenerator.h"
+#include "output/LoaderPage.h"
+#include "output/PageLocks.h"
 #include "output/RuffleBundle.h"
 #include "output/SwfExporter.h"
 #include "passObjects/Bmovie.h"
@@ -24,6 +26,7 @@
 #include "project/UserImport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -42,6 +45,8 @@ struct Arguments
     QString command;
     QStringList positional;
     std::optional<QString> output;
+    std::optional<QString> pagesOut;
+    std::optional<bool> lockPages;
     bool ruffle = false;
     bool force = false;
 };
@@ -61,6 +66,17 @@ Arguments parse(const QStringList &args)
             if (parsed.output)
                 throw UsageError{QStringLiteral("-o given twice")};
             parsed.output = args.at(++i);
+        } else if (!optionsEnded && arg == QLatin1String("--pages-out")) {
+            if (i + 1 >= args.size())
+                throw UsageError{QStringLiteral("--pages-out needs a folder")};
+            if (parsed.pagesOut)
+                throw UsageError{QStringLiteral("--pages-out given twice")};
+            parsed.pagesOut = args.at(++i);
+        } else if (!optionsEnded && (arg == QLatin1String("--lock-pages") || arg == QLatin1String("--no-lock-pages"))) {
+            const bool lock = arg == QLatin1String("--lock-pages");
+            if (parsed.lockPages && *parsed.lockPages != lock)
+                throw UsageError{QStringLiteral("--lock-pages and --no-lock-pages exclude each other")};
+            parsed.lockPages = lock;
         } else if (!optionsEnded && arg == QLatin1String("--ruffle")) {
             parsed.ruffle = true;
         } else if (!optionsEnded && arg == QLatin1String("--force")) {
@@ -84,6 +100,8 @@ void expectPositional(const Arguments &args, qsizetype count, bool outputAllowed
         throw UsageError{QStringLiteral("'%1' takes %2 file name%3").arg(args.command, QString::number(count), QLatin1String(count == 1 ? "" : "s"))};
     if (args.output && !outputAllowed)
         throw UsageError{QStringLiteral("'%1' takes no -o").arg(args.command)};
+    if (args.pagesOut || args.lockPages)
+        throw UsageError{QStringLiteral("'%1' takes no --pages-out, --lock-pages or --no-lock-pages").arg(args.command)};
 }
 
 void warn(const QString &text)
@@ -132,6 +150,63 @@ void writeStdout(const QByteArray &bytes)
         throw GatewrightError(QStringLiteral("Cannot write to standard output."));
 }
 
+// The lock options applied to the document: the pages it locks. Without
+// --pages-out the pages are not locked (their loaders would have nowhere to
+// go), and the entries carry no keys.
+PageLocks lockPlan(const Arguments &args, Bmovie &movie, PublishedOutput::Kind output)
+{
+    if (args.lockPages)
+        movie.lockPages = *args.lockPages;
+    if (!PageLocks::canLock(output, args.ruffle)) {
+        if (args.pagesOut || args.lockPages.value_or(false))
+            throw UsageError{QStringLiteral("the classic movie cannot lock pages; add --ruffle")};
+        return {};
+    }
+    if (!args.pagesOut) {
+        if (args.lockPages.value_or(false))
+            throw UsageError{QStringLiteral("--lock-pages needs --pages-out DIR")};
+        if (!PageLocks::forPublication(movie, output, args.ruffle).isEmpty())
+            warn(QStringLiteral("the protected pages are not locked; give --pages-out DIR to write their locked copies"));
+        movie.lockPages = false;
+        return {};
+    }
+    if (!QFileInfo(*args.pagesOut).isDir())
+        throw GatewrightError(QStringLiteral("The folder \"%1\" does not exist.").arg(QDir::toNativeSeparators(*args.pagesOut)));
+    return PageLocks::forPublication(movie, output, args.ruffle);
+}
+
+// The loaders of the plan, checked before anything is written.
+QList<PageLocks::Loader> loadersOf(const Arguments &args, const Bmovie &movie, const PageLocks &locks)
+{
+    const QList<PageLocks::Loader> loaders = locks.loaders();
+    const QString site = QFileInfo(movie.swfFolder).canonicalFilePath();
+    for (const PageLocks::Loader &loader : loaders) {
+        const QFileInfo target(*args.pagesOut + QLatin1Char('/') + loader.remoteName);
+        if (!target.exists())
+            continue;
+        // The author's pages are never written over, nor is anything that
+        // is not a loader of ours.
+        if (target.canonicalFilePath() == site + QLatin1Char('/') + loader.remoteName)
+            throw GatewrightError(QStringLiteral("--pages-out may not be the site folder: \"%1\" is the page itself.")
+                                      .arg(QDir::toNativeSeparators(target.filePath())));
+        QFile existing(target.filePath());
+        if (!target.isFile() || !existing.open(QIODevice::ReadOnly) || !LoaderPage::isLoader(existing.read(512)))
+            throw GatewrightError(QStringLiteral("\"%1\" is in the way: it is no locked page of this program.")
+                                      .arg(QDir::toNativeSeparators(target.filePath())));
+    }
+    return loaders;
+}
+
+void writeLoaders(const Arguments &args, const QList<PageLocks::Loader> &loaders)
+{
+    for (const PageLocks::Loader &loader : loaders) {
+        const QString path = *args.pagesOut + QLatin1Char('/') + loader.remoteName;
+        if (!QDir().mkpath(QFileInfo(path).path()))
+            SafeFile::fail(path, QStringLiteral("Cannot create its folder."));
+        SafeFile::write(path, loader.html);
+    }
+}
+
 void exportMovie(const Arguments &args)
 {
     if (args.positional.size() > 1)
@@ -149,12 +224,15 @@ void exportMovie(const Arguments &args)
     if (!args.positional.isEmpty())
         load(movie, args.positional.first());
     warnOfEmptyLogins(movie);
+    const PageLocks locks = lockPlan(args, movie, PublishedOutput::Kind::Movie);
+    const QList<PageLocks::Loader> loaders = loadersOf(args, movie, locks);
     if (!args.output) {
         if (movie.swfName.isEmpty())
             throw UsageError{QStringLiteral("%1 names no SWF file; give one with -o")
                                  .arg(QDir::toNativeSeparators(args.positional.first()))};
         checkTarget(args, movie.swfFolder + movie.swfName, ForeignFile::Kind::Swf);
         SwfExporter(logins).ExportSwf(movie);
+        writeLoaders(args, loaders);
         return;
     }
     checkTarget(args, *args.output, ForeignFile::Kind::Swf);
@@ -164,7 +242,11 @@ void exportMovie(const Arguments &args)
     const QString html = movie.htmlName;
     const QFileInfo out(*args.output);
     movie.SetSwfLocation(out.path() + QLatin1Char('/'), out.fileName());
-    SwfExporter(logins).ExportSwf(movie);
+    // The links still name the pages of the project's own site folder.
+    SwfExporter exporter(logins);
+    exporter.setPageLocks(locks);
+    exporter.ExportSwf(movie);
+    writeLoaders(args, loaders);
     movie.swfFolder = folder;
     movie.swfName = name;
     movie.htmlName = html;
@@ -198,7 +280,9 @@ void writePage(const Arguments &args)
 void writeHtml5Page(const Arguments &args)
 {
     Arguments checked = args;
-    checked.force = false; // html5 takes --force
+    checked.force = false; // html5 takes --force, and locks pages
+    checked.pagesOut.reset();
+    checked.lockPages.reset();
     expectPositional(checked, 1, true);
     Bmovie movie;
     load(movie, args.positional.first());
@@ -220,7 +304,10 @@ void writeHtml5Page(const Arguments &args)
     checkTarget(args, path, ForeignFile::Kind::Html);
     checkTarget(args, page.path() + QLatin1Char('/') + Html5PageExporter::pictureNameFor(page.fileName()),
                 ForeignFile::Kind::Png);
+    const PageLocks locks = lockPlan(args, movie, PublishedOutput::Kind::Html5Page);
+    const QList<PageLocks::Loader> loaders = loadersOf(args, movie, locks);
     Html5PageExporter().WritePage(movie, path);
+    writeLoaders(args, loaders);
 }
 
 void printCode(const Arguments &args)

@@ -56,5 +56,6 @@ QUrl PublishingDesk::previewUrl(const QString &folder, const QString &fileName, 
         m_previewServer = std::make_unique<PreviewServer>();
     const Bmovie *movie = m_host.currentMovie();
     return m_previewServer->urlFor(folder, fileName,
-                                   movie ? PreviewServer::servedFiles(*movie, publication) : publication.remoteNames());
+                                   movie ? PreviewServer::servedFiles(*movie, publication) : publication.remoteNames(),
+                                   publication);
 }

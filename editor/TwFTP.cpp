@@ -274,6 +274,11 @@ void TwFTP::uploadFilesHere()
     }
     if (engine->isConnecting())
         statusLine->setText(tr("Waiting for the connection..."));
+    // Said before they go: what the server gets under these names is not
+    // the author's own file.
+    if (const QStringList locked = m_publication.lockedPages(); !locked.isEmpty())
+        addLog(tr("Sending the locked copies of %n protected page(s): %1", nullptr, int(locked.size()))
+                   .arg(locked.join(QStringLiteral(", "))));
     engine->upload(files);
 }
 

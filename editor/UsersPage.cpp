@@ -3,12 +3,15 @@
 #include "TmainWindow.h"
 #include "ToolbarIcons.h"
 #include "TpropertiesWindow.h"
+#include "output/PageLocks.h"
+#include "output/Publication.h"
 #include "passObjects/Bmovie.h"
 #include "passObjects/MovieEdits.h"
 #include "project/UserChars.h"
 #include "project/UserImport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -20,6 +23,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -145,6 +149,33 @@ UsersPage::UsersPage(TmainWindow *mainWindow, QWidget *parent)
     grid->setRowStretch(3, 1);
     grid->setColumnStretch(1, 1);
 
+    // The box's text wraps in the narrow tab: a label beside a box of its own.
+    lockPagesBox = new QCheckBox(this);
+    lockPagesBox->setObjectName(QStringLiteral("lockPagesBox"));
+    const QString lockText = tr("Lock the protected pages: only users who log in can read them");
+    lockPagesBox->setAccessibleName(lockText);
+    auto *lockLabel = new QLabel(lockText, this);
+    lockLabel->setWordWrap(true);
+    lockLabel->setBuddy(lockPagesBox);
+    auto *lockRow = new QHBoxLayout;
+    lockRow->addWidget(lockPagesBox, 0, Qt::AlignTop);
+    lockRow->addWidget(lockLabel, 1);
+    grid->addLayout(lockRow, 4, 0, 1, 2);
+    lockedPagesLabel = new QLabel(this);
+    lockedPagesLabel->setObjectName(QStringLiteral("lockedPagesLabel"));
+    lockedPagesLabel->setWordWrap(true);
+    lockedPagesLabel->setTextFormat(Qt::PlainText);
+    lockedPagesLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(lockedPagesLabel, 5, 0, 1, 2);
+    m_lockedPagesTimer = new QTimer(this);
+    m_lockedPagesTimer->setSingleShot(true);
+    m_lockedPagesTimer->setInterval(150);
+    connect(m_lockedPagesTimer, &QTimer::timeout, this, &UsersPage::describeLockedPages);
+    connect(lockPagesBox, &QCheckBox::toggled, this, &UsersPage::lockPagesToggled);
+    // Clicking the wrapped text ticks the box as clicking a box's own text does.
+    lockLabel->installEventFilter(this);
+    m_lockLabel = lockLabel;
+
     connect(defaultUrlBox, &QLineEdit::textChanged, this, &UsersPage::defaultUrlEdited);
     connect(defaultFrameBox, &QComboBox::currentTextChanged, this, &UsersPage::defaultFrameEdited);
     // Leaving a field, or choosing a frame from the list, closes the typing:
@@ -198,6 +229,10 @@ bool UsersPage::listKeyPressed(int key)
 
 bool UsersPage::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_lockLabel && event->type() == QEvent::MouseButtonRelease && lockPagesBox->isEnabled()) {
+        lockPagesBox->toggle();
+        return true;
+    }
     if (watched == userListBox) {
         if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
@@ -255,6 +290,11 @@ void UsersPage::setMovie(Bmovie *movie)
                       << connect(movie, &Bmovie::usersRemoved, this, &UsersPage::usersRemoved)
                       << connect(movie, &Bmovie::usersInserted, this, &UsersPage::usersInserted)
                       << connect(movie, &Bmovie::usersChanged, this, &UsersPage::usersEdited)
+                      << connect(movie, &Bmovie::usersChanged, this, &UsersPage::showLockedPages)
+                      << connect(movie, &Bmovie::userAdded, this, &UsersPage::showLockedPages)
+                      << connect(movie, &Bmovie::usersRemoved, this, &UsersPage::showLockedPages)
+                      << connect(movie, &Bmovie::usersInserted, this, &UsersPage::showLockedPages)
+                      << connect(movie, &Bmovie::valuesChanged, this, &UsersPage::showLockedPages)
                       << connect(movie, &QObject::destroyed, this, [this] { setMovie(nullptr); });
     }
     rebuildList();
@@ -342,6 +382,54 @@ void UsersPage::fillControls()
     // the author edits the box.
     defaultUrlBox->setText(movie->defaultUrl.isEmpty() ? QStringLiteral("http://") : movie->defaultUrl);
     defaultFrameBox->setEditText(movie->defaultFrame);
+    lockPagesBox->setChecked(movie->lockPages);
+    showLockedPages();
+}
+
+void UsersPage::lockPagesToggled(bool lock)
+{
+    Bmovie *movie = m_main->currentMovie;
+    if (!movie || m_main->fillingControls)
+        return;
+    MovieEdits::SetLockPages(*movie, lock);
+    showLockedPages();
+}
+
+void UsersPage::showLockedPages()
+{
+    m_lockedPagesTimer->start();
+}
+
+void UsersPage::describeLockedPages()
+{
+    const Bmovie *movie = m_main->currentMovie;
+    if (!movie) {
+        lockedPagesLabel->clear();
+        return;
+    }
+    if (lockPagesBox->isChecked() != movie->lockPages) {
+        const QSignalBlocker quiet(lockPagesBox);
+        lockPagesBox->setChecked(movie->lockPages);
+    }
+    const Publication::Choices choices = Publication::currentChoices();
+    QStringList lines;
+    if (!movie->lockPages) {
+        lines << tr("The protected pages are published as they are.");
+    } else if (!PageLocks::canLock(choices.output, choices.player)) {
+        lines << tr("The classic movie cannot unlock pages: publish the HTML5 page or play the movie with Ruffle "
+                    "to lock them.");
+    } else if (movie->swfFolder.isEmpty()) {
+        lines << tr("Save the movie first: the pages are looked for in its folder.");
+    } else {
+        const PageLocks locks = PageLocks::plan(*movie);
+        const QStringList pages = locks.lockedPages();
+        if (pages.isEmpty())
+            lines << tr("No link names a page in the movie's folder yet.");
+        else
+            lines << tr("Locks %n page(s): %1", nullptr, int(pages.size())).arg(pages.join(QStringLiteral(", ")));
+        lines << locks.problems() << locks.warnings();
+    }
+    lockedPagesLabel->setText(lines.join(QLatin1Char('\n')));
 }
 
 void UsersPage::defaultUrlEdited(const QString &text)

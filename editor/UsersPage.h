@@ -7,7 +7,10 @@
 #include <QWidget>
 
 class Bmovie;
+class QCheckBox;
 class QComboBox;
+class QLabel;
+class QTimer;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -16,8 +19,9 @@ class QToolButton;
 class TmainWindow;
 class TpropertiesWindow;
 
-// The "Users" tab: the default protected page, the user list and the New
-// User, Delete User and Import commands. The list mirrors the document's
+// The "Users" tab: the default protected page, the user list, the New
+// User, Delete User and Import commands, and whether the protected pages are
+// published locked, with the pages that locks and the links it cannot lock. The list mirrors the document's
 // users entry for entry and follows each addition and removal, so large
 // lists stay quick to import and thin out.
 class UsersPage : public QWidget
@@ -33,6 +37,8 @@ public:
     QToolButton *deleteButtonButton = nullptr;
     QToolButton *importButton = nullptr;
     QListWidget *userListBox = nullptr;
+    QCheckBox *lockPagesBox = nullptr;
+    QLabel *lockedPagesLabel = nullptr; // the pages it locks and the links it cannot lock
 
     // The document whose users the list shows; none empties the list.
     void setMovie(Bmovie *movie);
@@ -41,6 +47,9 @@ public:
 
     void defaultUrlEdited(const QString &text);
     void defaultFrameEdited(const QString &text);
+    void lockPagesToggled(bool lock);
+    // Says again which pages the document locks (soon, once per burst of edits).
+    void showLockedPages();
     void newUser();
     void editUser(); // the first selected entry
     void deleteUsers();
@@ -66,7 +75,11 @@ private:
     void usersInserted(const QList<int> &positions);
     void usersEdited();
 
+    void describeLockedPages();
+
     TmainWindow *m_main;
+    QTimer *m_lockedPagesTimer = nullptr;
+    QLabel *m_lockLabel = nullptr;
     Bmovie *m_movie = nullptr;
     QList<QMetaObject::Connection> m_connections;
     QIcon m_userIcon;

@@ -1,6 +1,8 @@
 #include "Html5PageExporter.h"
 #include "HtmlText.h"
 #include "LoginLayout.h"
+#include "PageLocks.h"
+#include "PageScripts.h"
 
 #include "output/login/DerivedKeyCache.h"
 #include "output/login/HashedLoginTable.h"
@@ -159,27 +161,11 @@ QImage buttonPicture(const Pbutton &button)
     return picture;
 }
 
-QByteArray resourceText(const QString &name)
-{
-    QFile file(QStringLiteral(":/gatewright/page/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        throw GatewrightError(
-            QCoreApplication::translate("Html5PageExporter", "The page script %1 is missing from the program.").arg(name));
-    // Comment lines and indentation are for the reader of the source only.
-    QByteArray out;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const QByteArray trimmed = line.trimmed();
-        if (!trimmed.isEmpty() && !trimmed.startsWith("//"))
-            out += trimmed + '\n';
-    }
-    return out;
-}
-
 // The login script of every page: the derivation and the page's own code.
 const QByteArray &loginScript()
 {
     static const QByteArray script =
-        resourceText(QStringLiteral("gatewright-login.js")) + resourceText(QStringLiteral("gatewright-page.js"));
+        PageScripts::text(QStringLiteral("gatewright-login.js")) + PageScripts::text(QStringLiteral("gatewright-page.js"));
     return script;
 }
 
@@ -196,12 +182,13 @@ QByteArray loginData(const Bmovie &movie, const QString &pagePath, const Html5Pa
     struct Entry { QByteArray key, url, target; };
     QList<Entry> entries;
     QSet<QByteArray> keys;
+    const PageLocks locks = PageLocks::forPublication(movie, PublishedOutput::Kind::Html5Page, false);
     for (const userData &user : movie.users) {
         const QByteArray key = Cp1252::encode(user.userName + user.password);
         if (keys.contains(key))
             continue; // the first entry of a key wins, as in the movie
         keys.insert(key);
-        const QString &url = user.useDefaultLink ? movie.defaultUrl : user.link;
+        const QString url = locks.destinationFor(user.useDefaultLink ? movie.defaultUrl : user.link);
         const QString &frame = user.useDefaultLink ? movie.defaultFrame : user.frame;
         entries.append({key, Cp1252::encode(url), Cp1252::encode(frame)});
     }

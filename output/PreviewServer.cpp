@@ -129,11 +129,28 @@ QUrl PreviewServer::urlFor(const QString &folder, const QString &pageName, const
     served.root = canonical;
     served.files = QSet<QString>(files.cbegin(), files.cend());
     served.files.insert(pageName);
+    served.replaced.clear();
+    served.publication.reset();
     QUrl url;
     url.setScheme(QStringLiteral("http"));
     url.setHost(QStringLiteral("127.0.0.1"));
     url.setPort(m_server->serverPort());
     url.setPath(QLatin1Char('/') + segment + QLatin1Char('/') + pageName);
+    return url;
+}
+
+QUrl PreviewServer::urlFor(const QString &folder, const QString &pageName, const QStringList &files,
+                           const Publication &publication)
+{
+    const QUrl url = urlFor(folder, pageName, files);
+    Served &served = m_folders[url.path().section(QLatin1Char('/'), 1, 1)];
+    served.publication = std::make_shared<const Publication>(publication);
+    for (const Publication::File &file : publication.files()) {
+        if (file.locked) {
+            served.files.insert(file.remoteName);
+            served.replaced.insert(file.remoteName, file.localPath);
+        }
+    }
     return url;
 }
 
@@ -233,6 +250,9 @@ QString PreviewServer::resolve(const QString &path) const
         if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
             return QString();
     }
+    // A locked page: its loader, never the author's file.
+    if (const auto loader = served->replaced.constFind(rest); loader != served->replaced.cend())
+        return *loader;
     // A link inside the folder may not lead out of it.
     const QFileInfo file(root + QLatin1Char('/') + rest);
     const QString canonical = file.canonicalFilePath();

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
+
 class Bmovie;
 class Publication;
 class QTcpServer;
@@ -45,6 +47,11 @@ public:
     // else of the folder. Starts listening on a free port at first use.
     // Throws GatewrightError when no port can be opened.
     QUrl urlFor(const QString &folder, const QString &pageName, const QStringList &files);
+    // The same for a publication: the loaders of its locked pages are served
+    // at the pages' addresses in place of the author's own files, which
+    // the browser never gets. The publication is kept while it is served.
+    QUrl urlFor(const QString &folder, const QString &pageName, const QStringList &files,
+                const Publication &publication);
 
     // What a preview page loads or opens beside it: the files of the
     // publication, and the pages that relative links of the movie's users
@@ -64,6 +71,8 @@ private:
     {
         QString root; // canonical folder
         QSet<QString> files;
+        QHash<QString, QString> replaced; // name -> the loader served in its place
+        std::shared_ptr<const Publication> publication;
     };
 
     void accept();

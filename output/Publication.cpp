@@ -1,6 +1,8 @@
 #include "Publication.h"
 
 #include "Html5PageExporter.h"
+#include "LoaderPage.h"
+#include "PageLocks.h"
 #include "RuffleBundle.h"
 
 #include "passObjects/Bmovie.h"
@@ -18,20 +20,36 @@ Publication Publication::of(const Bmovie &movie, Choices choices)
     publication.m_choices = choices;
     if (movie.swfName.isEmpty())
         return publication;
+    // The locked pages first: a page that cannot be locked stops the
+    // publication before anything else is worked out.
+    const QList<PageLocks::Loader> loaders =
+        PageLocks::forPublication(movie, choices.output, choices.player).loaders();
     if (choices.output == PublishedOutput::Kind::Html5Page) {
         // The page needs no player.
         publication.m_files.append({movie.htmlName, Html5PageExporter::pagePathOf(movie)});
         const QString picture = Html5PageExporter::pictureNameFor(movie.htmlName);
         publication.m_files.append({picture, movie.swfFolder + picture});
-        return publication;
+    } else {
+        publication.m_files.append({movie.swfName, movie.swfFolder + movie.swfName});
+        if (choices.player) {
+            RuffleBundle::checkPlayer();
+            for (const RuffleBundle::PlayerFile &file : RuffleBundle::playerFiles())
+                publication.m_files.append({file.remotePath, file.localPath, true});
+        }
     }
-    publication.m_files.append({movie.swfName, movie.swfFolder + movie.swfName});
-    if (!choices.player)
-        return publication;
-    RuffleBundle::checkPlayer();
-    for (const RuffleBundle::PlayerFile &file : RuffleBundle::playerFiles())
-        publication.m_files.append({file.remotePath, file.localPath, true});
+    for (const PageLocks::Loader &loader : loaders)
+        publication.addGenerated(loader.remoteName, loader.html);
     return publication;
+}
+
+QStringList Publication::lockedPages() const
+{
+    QStringList pages;
+    for (const File &file : m_files) {
+        if (file.locked)
+            pages << file.remoteName;
+    }
+    return pages;
 }
 
 Publication::Choices Publication::currentChoices()
@@ -76,4 +94,5 @@ void Publication::addGenerated(const QString &remoteName, const QByteArray &cont
                                                 + QFileInfo(remoteName).fileName());
     SafeFile::write(local, content);
     m_files.append({remoteName, local, skipWhenUnchanged});
+    m_files.last().locked = LoaderPage::isLoader(content);
 }

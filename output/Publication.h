@@ -34,13 +34,18 @@ public:
         // hash of the content, or (the player's loader) its size changes with
         // every release.
         bool skipWhenUnchanged = false;
+        // A locked page's loader, sent in place of the page of that name.
+        bool locked = false;
     };
 
     // The files of the document's movie (with the player and its login
     // script when choices.player) or of its HTML5 page and button picture,
-    // the movie or the page first. Empty while the document names no SWF.
-    // Throws GatewrightError naming the missing files when the choices need
-    // the player and the program's data lacks it.
+    // the movie or the page first, then the loaders of the pages the
+    // document locks (PageLocks), made for this publication and never
+    // written over the author's pages. Empty while the document names no
+    // SWF. Throws GatewrightError naming the missing files when the choices
+    // need the player and the program's data lacks it, and naming the page
+    // when a page cannot be locked.
     static Publication of(const Bmovie &movie, Choices choices);
     // The choices the editor keeps: what "Preview and Upload As" and "Play in
     // Browsers Without Flash (Ruffle)" say.
@@ -50,6 +55,8 @@ public:
     const QList<File> &files() const { return m_files; }
     bool isEmpty() const { return m_files.isEmpty(); }
     QStringList remoteNames() const;
+    // The remote names of the locked pages' loaders.
+    QStringList lockedPages() const;
     // What goes to the top of the site folder: its own files by name, each
     // subfolder once as "name/".
     QStringList topLevelNames() const;

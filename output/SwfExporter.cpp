@@ -1,4 +1,6 @@
 #include "SwfExporter.h"
+
+#include "PageLocks.h"
 #include "LoginLayout.h"
 
 #include "output/login/DerivedKeyCache.h"
@@ -183,7 +185,7 @@ SwfExporter::SwfExporter(MovieLibrary *library)
 }
 
 SwfExporter::SwfExporter(Logins logins, Progress progress)
-    : m_progress(std::move(progress))
+    : m_progress(std::move(progress)), m_logins(logins)
 {
     if (logins == Logins::Classic) {
         m_owned = std::make_unique<SwfMovieLibrary>([] { return std::make_unique<HashedLoginTable>(); });
@@ -203,6 +205,11 @@ SwfExporter::SwfExporter(Logins logins, Progress progress)
 
 SwfExporter::~SwfExporter() = default;
 
+void SwfExporter::setPageLocks(const PageLocks &locks)
+{
+    m_locks = std::make_unique<PageLocks>(locks);
+}
+
 void SwfExporter::ExportSwf(const Bmovie &movie)
 {
     DesignFonts::installSubstitutes();
@@ -217,8 +224,13 @@ void SwfExporter::ExportSwf(const Bmovie &movie)
     const ExportedBox passwordBox = ExportToMovie(library, movie.passwordBox);
 
     library.initPasswordStuff();
+    // Only the movie that hands its login to the page's script can hand a
+    // page key over.
+    const PageLocks locks = m_locks ? *m_locks
+                                    : PageLocks::forPublication(movie, PublishedOutput::Kind::Movie,
+                                                                m_logins == Logins::PageDerived);
     for (const userData &user : movie.users) {
-        const QString &url = user.useDefaultLink ? movie.defaultUrl : user.link;
+        const QString url = locks.destinationFor(user.useDefaultLink ? movie.defaultUrl : user.link);
         const QString &frame = user.useDefaultLink ? movie.defaultFrame : user.frame;
         const QString loginKey = user.userName + user.password;
         library.addUsePassURL(Cp1252::encode(loginKey), Cp1252::encode(url), Cp1252::encode(frame));

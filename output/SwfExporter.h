@@ -7,6 +7,7 @@
 
 class Bmovie;
 class MovieLibrary;
+class PageLocks;
 
 // Turns the document into the two-frame login movie by driving a movie
 // library in a fixed order, and writes it to swfFolder + swfName.
@@ -35,12 +36,19 @@ public:
     ~SwfExporter();
 
     // Throws GatewrightError ("Cannot create file "...". <reason>") when a
-    // picture or the SWF cannot be written; no SWF is written then.
+    // picture or the SWF cannot be written; no SWF is written then. With
+    // page-derived logins, links to the pages the document locks carry
+    // their area's key (PageLocks).
     void ExportSwf(const Bmovie &movie);
+    // The pages the links lock, given instead of worked out from the
+    // document's SWF folder: for a movie written away from its site.
+    void setPageLocks(const PageLocks &locks);
 
 private:
     std::unique_ptr<MovieLibrary> m_owned;
     MovieLibrary *m_library;
     Progress m_progress;
+    Logins m_logins = Logins::Classic;
+    std::unique_ptr<PageLocks> m_locks;
     QString m_movieId; // the file being written: the page-derived movie's salt goes with it
 };

@@ -48,6 +48,10 @@ public:
     QString projectPath;
     QString defaultUrl;
     QString defaultFrame;
+    // Publish the protected pages of the author's site locked: encrypted,
+    // opened only with the key a login hands over. On for new documents;
+    // off for projects written before the setting existed.
+    bool lockPages = true;
     QUndoStack undoStack;
 
     void AddUser(const QString &userName, const QString &password, const QString &link,

@@ -45,6 +45,14 @@ void MovieEdits::SetTransparent(Bmovie &movie, bool transparent)
                      [](Bmovie &m, bool flag) { m.transparent = flag; });
 }
 
+void MovieEdits::SetLockPages(Bmovie &movie, bool lock)
+{
+    pushChange<bool>(movie, tr("Lock Protected Pages"), movie.lockPages, lock, [](Bmovie &m, bool flag) {
+        m.lockPages = flag;
+        m.NotifyUsersChanged();
+    });
+}
+
 void MovieEdits::SetCaption(Bmovie &movie, bool passwordBox, const QString &text, quint64 session)
 {
     PtextBox Bmovie::*box = passwordBox ? &Bmovie::passwordBox : &Bmovie::userBox;

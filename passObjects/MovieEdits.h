@@ -27,6 +27,7 @@ public:
 
     static void SetBackColor(Bmovie &movie, MovieColor::Value colour);
     static void SetTransparent(Bmovie &movie, bool transparent);
+    static void SetLockPages(Bmovie &movie, bool lock);
     static void SetCaption(Bmovie &movie, bool passwordBox, const QString &text, quint64 session);
     static void SetCaptionColor(Bmovie &movie, MovieColor::Value colour);
     // Both captions and the button's kept font.

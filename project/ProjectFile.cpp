@@ -164,7 +164,7 @@ bool endsWithEndLine(QFile &file)
 
 enum class Key {
     Width, Height, BackColor, DefaultUrl, DefaultFrame, SwfName, SwfPath,
-    TransparentTrue, TransparentFalse, VerticalTrue, VerticalFalse,
+    TransparentTrue, TransparentFalse, VerticalTrue, VerticalFalse, LockPagesTrue, LockPagesFalse,
     FontName, FontSize, FontColor, FontBold, FontItalic,
     UserLeft, UserTop, UserWidth, UserHeight, UserCaption,
     PassLeft, PassTop, PassWidth, PassHeight, PassCaption,
@@ -186,6 +186,8 @@ const QHash<QString, Key> &keyTable()
         {QStringLiteral("MOVIE TRANSPARENT FALSE"), Key::TransparentFalse},
         {QStringLiteral("MOVIE VERTICAL TRUE"), Key::VerticalTrue},
         {QStringLiteral("MOVIE VERTICAL FALSE"), Key::VerticalFalse},
+        {QStringLiteral("MOVIE LOCK PAGES TRUE"), Key::LockPagesTrue},
+        {QStringLiteral("MOVIE LOCK PAGES FALSE"), Key::LockPagesFalse},
         {QStringLiteral("MOVIE FONT NAME:"), Key::FontName},
         {QStringLiteral("MOVIE FONT SIZE:"), Key::FontSize},
         {QStringLiteral("MOVIE FONT COLOR:"), Key::FontColor},
@@ -295,6 +297,8 @@ QByteArray projectBytes(const Bmovie &movie)
         lines << QStringLiteral("MOVIE FONT ITALIC:TRUE");
     lines << (movie.transparent ? QStringLiteral("MOVIE TRANSPARENT TRUE") : QStringLiteral("MOVIE TRANSPARENT FALSE"))
           << (movie.vertical ? QStringLiteral("MOVIE VERTICAL TRUE") : QStringLiteral("MOVIE VERTICAL FALSE"))
+          // A flag line of its own: readers that do not know it skip it.
+          << (movie.lockPages ? QStringLiteral("MOVIE LOCK PAGES TRUE") : QStringLiteral("MOVIE LOCK PAGES FALSE"))
           << QString();
     const auto box = [&](const QString &prefix, const PtextBox &b) {
         lines << prefix + QStringLiteral("LEFT:") + number(b.left) << prefix + QStringLiteral("TOP:") + number(b.top)
@@ -371,6 +375,8 @@ ProjectFile::LoadResult ProjectFile::LoadProject(Bmovie &movie, const QString &p
                                   .arg(QDir::toNativeSeparators(path)));
 
     movie.projectPath = path;
+    // Projects from before the setting publish their pages as they always did.
+    movie.lockPages = false;
 
     CaptionFont font; // the default caption font attributes
     MovieColor::Value fontColour = MovieColor::clWindowText;
@@ -392,6 +398,8 @@ ProjectFile::LoadResult ProjectFile::LoadProject(Bmovie &movie, const QString &p
                 case Key::SwfName: movie.swfName = checkedName(value); break;
                 case Key::SwfPath: movie.swfFolder = checkedFolder(value); break;
                 case Key::TransparentTrue: movie.transparent = true; break;
+                case Key::LockPagesTrue: movie.lockPages = true; break;
+                case Key::LockPagesFalse: movie.lockPages = false; break;
                 case Key::TransparentFalse: movie.transparent = false; break;
                 case Key::VerticalTrue: movie.vertical = true; break;
                 case Key::VerticalFalse: movie.vertical = false; break;
@@ -439,6 +447,7 @@ void ProjectFile::LoadVersion1Project(Bmovie &movie, const QString &path, LoadRe
     SafeFile::openForReading(file);
     TextLineReader reader(file, path);
     reader.next();
+    movie.lockPages = false;
     // Every line is text; positions alone say what it holds.
     const auto nextLine = [&] {
         const QString line = reader.next();

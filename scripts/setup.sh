@@ -50,6 +50,8 @@ test_packages=(
   # server take a password login without root or a system account
   python3 python3-pyftpdlib python3-openssl openssh-server openssh-client vsftpd libnss-wrapper
   gnome-keyring dbus dbus-bin libsecret-tools
+  # the locked pages checked from the published files alone (AES-GCM)
+  python3-cryptography
   # install tree checks
   desktop-file-utils shared-mime-info dpkg-dev file appstream groff-base
   # the browser tests' other engines, and Java for the W3C HTML checker

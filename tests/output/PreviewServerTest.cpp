@@ -1,3 +1,4 @@
+#include "output/LoaderPage.h"
 #include "output/PreviewServer.h"
 #include "output/Publication.h"
 #include "passObjects/Bmovie.h"
@@ -129,6 +130,7 @@ TEST_F(PreviewServerTest, MovieNamesItsPlayerAndRelativeLinkPagesButNoProjectFil
     movie.AddUser(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("./members.gtw"), QString(), false);
     movie.AddUser(QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("http://example.com/x.html"), QString(), false);
     movie.AddUser(QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("sub/page%20two.html"), QString(), false);
+    movie.lockPages = false; // the pages are not there to lock
     // The HTML5 page loads its picture and nothing of the movie.
     for (const auto output : {PublishedOutput::Kind::Movie, PublishedOutput::Kind::Html5Page}) {
         const bool html5 = output == PublishedOutput::Kind::Html5Page;
@@ -143,6 +145,26 @@ TEST_F(PreviewServerTest, MovieNamesItsPlayerAndRelativeLinkPagesButNoProjectFil
             EXPECT_FALSE(html5 && file.startsWith(QStringLiteral("ruffle/"))) << qPrintable(file);
         }
     }
+}
+
+// A locked page's address gives its loader; the author's page never leaves.
+TEST_F(PreviewServerTest, ServesTheLoaderOfALockedPageInItsPlace)
+{
+    Bmovie movie;
+    movie.SetSwfLocation(folder, QStringLiteral("login.swf"));
+    movie.AddUser(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("welcome.html"), QString(), false);
+    const Publication publication = Publication::of(movie, {PublishedOutput::Kind::Html5Page, false});
+    ASSERT_EQ(publication.lockedPages(), QStringList{"welcome.html"});
+    PreviewServer server;
+    const QUrl page = server.urlFor(folder, QStringLiteral("login.html"), PreviewServer::servedFiles(movie, publication),
+                                    publication);
+    const QByteArray served = get(sibling(page, QStringLiteral("welcome.html")));
+    EXPECT_EQ(status(served), "HTTP/1.1 200 OK");
+    EXPECT_TRUE(LoaderPage::isLoader(body(served)));
+    EXPECT_FALSE(body(served).contains("content of welcome.html"));
+    // A later preview without locking serves the page itself again.
+    const QUrl plain = pageUrl(server, {QStringLiteral("welcome.html")});
+    EXPECT_EQ(body(get(sibling(plain, QStringLiteral("welcome.html")))), QByteArray("content of welcome.html"));
 }
 
 // A page of another site whose name a lookup points at 127.0.0.1 sends its

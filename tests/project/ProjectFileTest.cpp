@@ -33,7 +33,7 @@ const QStringList kDefaultLines = {
     "MOVIE WIDTH:120", "MOVIE HEIGHT:100", "MOVIE FRAME RATE:0", "MOVIE BK COLOR:$00ECECEC",
     "MOVIE DEFAULT URL:", "MOVIE DEFAULT FRAME:", "MOVIE SWF NAME:", "MOVIE SWF PATH:",
     "MOVIE FONT NAME:MS Sans Serif", "MOVIE FONT SIZE:8", "MOVIE FONT COLOR:clBlack",
-    "MOVIE TRANSPARENT TRUE", "MOVIE VERTICAL TRUE", "",
+    "MOVIE TRANSPARENT TRUE", "MOVIE VERTICAL TRUE", "MOVIE LOCK PAGES TRUE", "",
     "USER BOX LEFT:2", "USER BOX TOP:1", "USER BOX WIDTH:116", "USER BOX HEIGHT:34", "USER BOX CAPTION:Username", "",
     "PASS BOX LEFT:2", "PASS BOX TOP:36", "PASS BOX WIDTH:116", "PASS BOX HEIGHT:34", "PASS BOX CAPTION:Password", "",
     "BUTTON LEFT:15", "BUTTON TOP:78", "BUTTON WIDTH:90", "BUTTON HEIGHT:20", "BUTTON PATH:", "BUTTON TX:1",
@@ -70,6 +70,7 @@ void expectSameDocument(const Bmovie &a, const Bmovie &b)
     EXPECT_EQ(a.htmlName, b.htmlName);
     EXPECT_EQ(a.defaultUrl, b.defaultUrl);
     EXPECT_EQ(a.defaultFrame, b.defaultFrame);
+    EXPECT_EQ(a.lockPages, b.lockPages);
     for (const PtextBox *box : {&b.userBox, &b.passwordBox}) {
         EXPECT_EQ(box->captionFont, a.userBox.captionFont);
         EXPECT_EQ(box->captionColor, a.userBox.captionColor);
@@ -107,6 +108,29 @@ TEST_F(ProjectFileTest, NewDocumentIsWrittenLineForLine)
     EXPECT_EQ(fileBytes(file), crlf(kDefaultLines));
     EXPECT_EQ(movie.projectPath, file);
     EXPECT_FALSE(movie.modified);
+}
+
+TEST_F(ProjectFileTest, PageLockingIsAFlagLineThatOlderProjectsLack)
+{
+    // Written either way, read back the same.
+    for (const bool lock : {true, false}) {
+        Bmovie movie;
+        movie.lockPages = lock;
+        ProjectFile::SaveProject(movie, path("lock.gtw"));
+        const QByteArray bytes = fileBytes(path("lock.gtw"));
+        EXPECT_TRUE(bytes.contains(lock ? "\r\nMOVIE LOCK PAGES TRUE\r\n" : "\r\nMOVIE LOCK PAGES FALSE\r\n"));
+        Bmovie loaded;
+        ProjectFile::LoadProject(loaded, path("lock.gtw"));
+        EXPECT_EQ(loaded.lockPages, lock);
+    }
+    // A project from before the setting publishes its pages as it always did,
+    // though a new document locks them.
+    QStringList lines = kDefaultLines;
+    lines.removeAll(QStringLiteral("MOVIE LOCK PAGES TRUE"));
+    Bmovie old;
+    EXPECT_TRUE(old.lockPages);
+    ProjectFile::LoadProject(old, write("old.gtw", crlf(lines)));
+    EXPECT_FALSE(old.lockPages);
 }
 
 TEST_F(ProjectFileTest, SavedDocumentLoadsBackTheSame)
