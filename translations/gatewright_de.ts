@@ -549,6 +549,64 @@
         <source>Import %1 Users</source>
         <translation>%1 Benutzer importieren</translation>
     </message>
+    <message>
+        <source>Lock Protected Pages</source>
+        <translation>Geschützte Seiten sperren</translation>
+    </message>
+</context>
+<context>
+    <name>PageCipher</name>
+    <message>
+        <source>Cannot encrypt a protected page.</source>
+        <translation>Eine geschützte Seite kann nicht verschlüsselt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PageLocks</name>
+    <message>
+        <source>%1: an address outside the site folder, not locked.</source>
+        <translation>%1: eine Adresse außerhalb des Site-Ordners, nicht gesperrt.</translation>
+    </message>
+    <message>
+        <source>%1 leads out of the site folder.</source>
+        <translation>%1 führt aus dem Site-Ordner hinaus.</translation>
+    </message>
+    <message>
+        <source>%1: a folder, not a page; it is not locked.</source>
+        <translation>%1: ein Ordner, keine Seite; er wird nicht gesperrt.</translation>
+    </message>
+    <message>
+        <source>%1: not an .html or .htm page, not locked.</source>
+        <translation>%1: keine .html- oder .htm-Seite, nicht gesperrt.</translation>
+    </message>
+    <message>
+        <source>%1: the login page and the player are never locked.</source>
+        <translation>%1: Die Anmeldeseite und der Player werden nie gesperrt.</translation>
+    </message>
+    <message>
+        <source>Cannot find the protected page &quot;%1&quot;.</source>
+        <translation>Die geschützte Seite „%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The protected page &quot;%1&quot; leads out of the site folder.</source>
+        <translation>Die geschützte Seite „%1“ führt aus dem Site-Ordner hinaus.</translation>
+    </message>
+    <message>
+        <source>The protected page &quot;%1&quot; is larger than 20 MB.</source>
+        <translation>Die geschützte Seite „%1“ ist größer als 20 MB.</translation>
+    </message>
+    <message>
+        <source>Cannot read the protected page &quot;%1&quot;. %2</source>
+        <translation>Die geschützte Seite „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>The protected page &quot;%1&quot; is not a text file.</source>
+        <translation>Die geschützte Seite „%1“ ist keine Textdatei.</translation>
+    </message>
+    <message>
+        <source>The protected page &quot;%1&quot; is already a locked copy; put the original page there.</source>
+        <translation>Die geschützte Seite „%1“ ist bereits eine gesperrte Kopie; legen Sie dort die ursprüngliche Seite ab.</translation>
+    </message>
 </context>
 <context>
     <name>PictureLimits</name>
@@ -1805,6 +1863,13 @@ Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Ser
         <source>C&amp;lose</source>
         <translation>&amp;Schließen</translation>
     </message>
+    <message numerus="yes">
+        <source>Sending the locked copies of %n protected page(s): %1</source>
+        <translation>
+            <numerusform>Die gesperrte Kopie von %n geschützten Seite wird gesendet: %1</numerusform>
+            <numerusform>Die gesperrten Kopien von %n geschützten Seiten werden gesendet: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TwProxy</name>
@@ -2141,6 +2206,33 @@ Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Ser
     <message>
         <source>%1, goes to %2</source>
         <translation>%1, geht zu %2</translation>
+    </message>
+    <message>
+        <source>Lock the protected pages: only users who log in can read them</source>
+        <translation>Geschützte Seiten sperren: Nur angemeldete Benutzer können sie lesen</translation>
+    </message>
+    <message>
+        <source>The protected pages are published as they are.</source>
+        <translation>Die geschützten Seiten werden unverändert veröffentlicht.</translation>
+    </message>
+    <message>
+        <source>The classic movie cannot unlock pages: publish the HTML5 page or play the movie with Ruffle to lock them.</source>
+        <translation>Der klassische Film kann keine Seiten entsperren: Veröffentlichen Sie die HTML5-Seite oder spielen Sie den Film mit Ruffle ab, um sie zu sperren.</translation>
+    </message>
+    <message>
+        <source>Save the movie first: the pages are looked for in its folder.</source>
+        <translation>Speichern Sie zuerst den Film: Die Seiten werden in seinem Ordner gesucht.</translation>
+    </message>
+    <message>
+        <source>No link names a page in the movie&apos;s folder yet.</source>
+        <translation>Noch nennt kein Link eine Seite im Ordner des Films.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Locks %n page(s): %1</source>
+        <translation>
+            <numerusform>Sperrt %n Seite: %1</numerusform>
+            <numerusform>Sperrt %n Seiten: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -549,6 +549,64 @@
         <source>Import %1 Users</source>
         <translation>importación de %1 usuarios</translation>
     </message>
+    <message>
+        <source>Lock Protected Pages</source>
+        <translation>bloqueo de las páginas protegidas</translation>
+    </message>
+</context>
+<context>
+    <name>PageCipher</name>
+    <message>
+        <source>Cannot encrypt a protected page.</source>
+        <translation>No se puede cifrar una página protegida.</translation>
+    </message>
+</context>
+<context>
+    <name>PageLocks</name>
+    <message>
+        <source>%1: an address outside the site folder, not locked.</source>
+        <translation>%1: una dirección fuera de la carpeta del sitio, no bloqueada.</translation>
+    </message>
+    <message>
+        <source>%1 leads out of the site folder.</source>
+        <translation>%1 sale de la carpeta del sitio.</translation>
+    </message>
+    <message>
+        <source>%1: a folder, not a page; it is not locked.</source>
+        <translation>%1: una carpeta, no una página; no se bloquea.</translation>
+    </message>
+    <message>
+        <source>%1: not an .html or .htm page, not locked.</source>
+        <translation>%1: no es una página .html o .htm, no bloqueada.</translation>
+    </message>
+    <message>
+        <source>%1: the login page and the player are never locked.</source>
+        <translation>%1: la página de inicio de sesión y el reproductor nunca se bloquean.</translation>
+    </message>
+    <message>
+        <source>Cannot find the protected page &quot;%1&quot;.</source>
+        <translation>No se encuentra la página protegida «%1».</translation>
+    </message>
+    <message>
+        <source>The protected page &quot;%1&quot; leads out of the site folder.</source>
+        <translation>La página protegida «%1» sale de la carpeta del sitio.</translation>
+    </message>
+    <message>
+        <source>The protected page &quot;%1&quot; is larger than 20 MB.</source>
+        <translation>La página protegida «%1» ocupa más de 20 MB.</translation>
+    </message>
+    <message>
+        <source>Cannot read the protected page &quot;%1&quot;. %2</source>
+        <translation>No se puede leer la página protegida «%1». %2</translation>
+    </message>
+    <message>
+        <source>The protected page &quot;%1&quot; is not a text file.</source>
+        <translation>La página protegida «%1» no es un archivo de texto.</translation>
+    </message>
+    <message>
+        <source>The protected page &quot;%1&quot; is already a locked copy; put the original page there.</source>
+        <translation>La página protegida «%1» ya es una copia bloqueada; coloque allí la página original.</translation>
+    </message>
 </context>
 <context>
     <name>PictureLimits</name>
@@ -1805,6 +1863,13 @@ Conéctese solo si sabe que esta es la clave de su servidor. ¿Desea confiar en 
         <source>C&amp;lose</source>
         <translation>C&amp;errar</translation>
     </message>
+    <message numerus="yes">
+        <source>Sending the locked copies of %n protected page(s): %1</source>
+        <translation>
+            <numerusform>Enviando la copia bloqueada de %n página protegida: %1</numerusform>
+            <numerusform>Enviando las copias bloqueadas de %n páginas protegidas: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TwProxy</name>
@@ -2141,6 +2206,33 @@ Conéctese solo si sabe que esta es la clave de su servidor. ¿Desea confiar en 
     <message>
         <source>%1, goes to %2</source>
         <translation>%1, va a %2</translation>
+    </message>
+    <message>
+        <source>Lock the protected pages: only users who log in can read them</source>
+        <translation>Bloquear las páginas protegidas: solo los usuarios que inicien sesión pueden leerlas</translation>
+    </message>
+    <message>
+        <source>The protected pages are published as they are.</source>
+        <translation>Las páginas protegidas se publican tal como están.</translation>
+    </message>
+    <message>
+        <source>The classic movie cannot unlock pages: publish the HTML5 page or play the movie with Ruffle to lock them.</source>
+        <translation>La película clásica no puede desbloquear páginas: publique la página HTML5 o reproduzca la película con Ruffle para bloquearlas.</translation>
+    </message>
+    <message>
+        <source>Save the movie first: the pages are looked for in its folder.</source>
+        <translation>Guarde primero la película: las páginas se buscan en su carpeta.</translation>
+    </message>
+    <message>
+        <source>No link names a page in the movie&apos;s folder yet.</source>
+        <translation>Ningún enlace nombra todavía una página de la carpeta de la película.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Locks %n page(s): %1</source>
+        <translation>
+            <numerusform>Bloquea %n página: %1</numerusform>
+            <numerusform>Bloquea %n páginas: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -549,6 +549,64 @@
         <source>Import %1 Users</source>
         <translation>l&apos;importation de %1 utilisateurs</translation>
     </message>
+    <message>
+        <source>Lock Protected Pages</source>
+        <translation>le verrouillage des pages protégées</translation>
+    </message>
+</context>
+<context>
+    <name>PageCipher</name>
+    <message>
+        <source>Cannot encrypt a protected page.</source>
+        <translation>Impossible de chiffrer une page protégée.</translation>
+    </message>
+</context>
+<context>
+    <name>PageLocks</name>
+    <message>
+        <source>%1: an address outside the site folder, not locked.</source>
+        <translation>%1 : une adresse hors du dossier du site, non verrouillée.</translation>
+    </message>
+    <message>
+        <source>%1 leads out of the site folder.</source>
+        <translation>%1 mène hors du dossier du site.</translation>
+    </message>
+    <message>
+        <source>%1: a folder, not a page; it is not locked.</source>
+        <translation>%1 : un dossier, pas une page ; il n&apos;est pas verrouillé.</translation>
+    </message>
+    <message>
+        <source>%1: not an .html or .htm page, not locked.</source>
+        <translation>%1 : pas une page .html ou .htm, non verrouillée.</translation>
+    </message>
+    <message>
+        <source>%1: the login page and the player are never locked.</source>
+        <translation>%1 : la page de connexion et le lecteur ne sont jamais verrouillés.</translation>
+    </message>
+    <message>
+        <source>Cannot find the protected page &quot;%1&quot;.</source>
+        <translation>La page protégée « %1 » est introuvable.</translation>
+    </message>
+    <message>
+        <source>The protected page &quot;%1&quot; leads out of the site folder.</source>
+        <translation>La page protégée « %1 » mène hors du dossier du site.</translation>
+    </message>
+    <message>
+        <source>The protected page &quot;%1&quot; is larger than 20 MB.</source>
+        <translation>La page protégée « %1 » dépasse 20 Mo.</translation>
+    </message>
+    <message>
+        <source>Cannot read the protected page &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire la page protégée « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>The protected page &quot;%1&quot; is not a text file.</source>
+        <translation>La page protégée « %1 » n&apos;est pas un fichier texte.</translation>
+    </message>
+    <message>
+        <source>The protected page &quot;%1&quot; is already a locked copy; put the original page there.</source>
+        <translation>La page protégée « %1 » est déjà une copie verrouillée ; mettez-y la page d&apos;origine.</translation>
+    </message>
 </context>
 <context>
     <name>PictureLimits</name>
@@ -1805,6 +1863,13 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
         <source>C&amp;lose</source>
         <translation>&amp;Fermer</translation>
     </message>
+    <message numerus="yes">
+        <source>Sending the locked copies of %n protected page(s): %1</source>
+        <translation>
+            <numerusform>Envoi de la copie verrouillée de %n page protégée : %1</numerusform>
+            <numerusform>Envoi des copies verrouillées de %n pages protégées : %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TwProxy</name>
@@ -2141,6 +2206,33 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
     <message>
         <source>%1, goes to %2</source>
         <translation>%1, va vers %2</translation>
+    </message>
+    <message>
+        <source>Lock the protected pages: only users who log in can read them</source>
+        <translation>Verrouiller les pages protégées : seuls les utilisateurs connectés peuvent les lire</translation>
+    </message>
+    <message>
+        <source>The protected pages are published as they are.</source>
+        <translation>Les pages protégées sont publiées telles quelles.</translation>
+    </message>
+    <message>
+        <source>The classic movie cannot unlock pages: publish the HTML5 page or play the movie with Ruffle to lock them.</source>
+        <translation>Le film classique ne peut pas déverrouiller de pages : publiez la page HTML5 ou lisez le film avec Ruffle pour les verrouiller.</translation>
+    </message>
+    <message>
+        <source>Save the movie first: the pages are looked for in its folder.</source>
+        <translation>Enregistrez d&apos;abord le film : les pages sont cherchées dans son dossier.</translation>
+    </message>
+    <message>
+        <source>No link names a page in the movie&apos;s folder yet.</source>
+        <translation>Aucun lien ne désigne encore une page du dossier du film.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Locks %n page(s): %1</source>
+        <translation>
+            <numerusform>Verrouille %n page : %1</numerusform>
+            <numerusform>Verrouille %n pages : %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -383,3 +383,53 @@ TEST_F(CliTest, ProjectTextInMessagesIsEscaped)
         EXPECT_FALSE(r.err.contains(control)) << r.err.constData();
     EXPECT_TRUE(r.err.contains("/nowhere/\\x1b]0;pwned\\x07\\rok.png")) << r.err.constData();
 }
+
+// Locking on the command line: wrong combinations are usage errors, and a
+// page that cannot be locked stops the command before anything is written.
+TEST_F(CliTest, LockedPagesNeedAFolderOfTheirOwnAndReadablePages)
+{
+    Bmovie movie;
+    movie.SetSwfLocation(dir.path() + QStringLiteral("/site/"), QStringLiteral("login.swf"));
+    movie.AddUser(QStringLiteral("ann"), QStringLiteral("pw"), QStringLiteral("members/a.html"), QStringLiteral("_self"),
+                  false);
+    QDir(dir.path()).mkpath(QStringLiteral("site/members"));
+    QDir(dir.path()).mkpath(QStringLiteral("out"));
+    write(QStringLiteral("site/members/a.html"), "<p>members only</p>");
+    ProjectFile::SaveProject(movie, path(QStringLiteral("site/p.gtw")));
+    const QString project = path(QStringLiteral("site/p.gtw"));
+    const QString out = path(QStringLiteral("out"));
+    const QString site = path(QStringLiteral("site"));
+    const struct { QStringList args; int status; const char *says; } cases[] = {
+        {{"html5", project, "--lock-pages"}, 2, "--lock-pages needs --pages-out"},
+        {{"export", project, "--pages-out", out}, 2, "classic movie cannot lock"},
+        {{"html5", project, "--lock-pages", "--no-lock-pages", "--pages-out", out}, 2, "exclude each other"},
+        {{"code", project, "--pages-out", out}, 2, "takes no --pages-out"},
+        {{"html5", project, "--pages-out", path(QStringLiteral("none"))}, 1, "does not exist"},
+        {{"html5", project, "--pages-out", site}, 1, "may not be the site folder"},
+    };
+    for (const auto &c : cases) {
+        const CliRun r = run(c.args);
+        EXPECT_EQ(r.exitCode, c.status) << qPrintable(c.args.join(' '));
+        expectOneLine(r, c.says);
+    }
+    EXPECT_EQ(read(QStringLiteral("site/members/a.html")), QByteArray("<p>members only</p>"));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("site/login.html"))));
+
+    // Without --pages-out the pages stay unlocked, and the tool says so.
+    const CliRun unlocked = run({"html5", project});
+    EXPECT_EQ(unlocked.exitCode, 0);
+    expectOneLine(unlocked, "not locked");
+    // With it, the loaders go there and the page is sealed.
+    const CliRun locked = run({"html5", project, "--pages-out", out});
+    EXPECT_EQ(locked.exitCode, 0) << locked.err.constData();
+    EXPECT_FALSE(read(QStringLiteral("out/members/a.html")).contains("members only"));
+    EXPECT_TRUE(read(QStringLiteral("out/members/a.html")).contains("This page is protected."));
+
+    // A missing page stops it, naming the page, before the login page is written.
+    QFile::remove(path(QStringLiteral("site/login.html")));
+    QFile::remove(path(QStringLiteral("site/members/a.html")));
+    const CliRun missing = run({"html5", project, "--pages-out", out});
+    EXPECT_EQ(missing.exitCode, 1);
+    expectOneLine(missing, "a.html");
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("site/login.html"))));
+}
