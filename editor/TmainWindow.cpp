@@ -527,9 +527,9 @@ QString TmainWindow::projectPathBesideSwf() const
     return currentMovie->swfFolder + FileNames::withoutExtension(currentMovie->swfName) + QStringLiteral(".gtw");
 }
 
-Publication TmainWindow::moviePublication() const
+Publication TmainWindow::moviePublication(bool withLockedPages) const
 {
-    return Publication::of(*currentMovie, {PublishedOutput::Kind::Movie, RuffleBundle::enabled()});
+    return Publication::of(*currentMovie, {PublishedOutput::Kind::Movie, RuffleBundle::enabled(), withLockedPages});
 }
 
 void TmainWindow::chooseFolder(const QString &folder)
@@ -714,7 +714,7 @@ bool TmainWindow::exportMovie(bool showInBrowser, bool withProject)
         return false;
     // Before anything is written: a movie for the player is of no use
     // without the player's files and the page's login script.
-    const Publication publication = moviePublication();
+    const Publication publication = moviePublication(showInBrowser);
     if (!mayWriteInto(currentMovie->swfFolder) || (withProject && !mayReplaceProject(projectPathBesideSwf()))) {
         m_keptForeignFile = true;
         return false;
@@ -923,7 +923,7 @@ void TmainWindow::saveAsSwf()
     const bool chosen = AskSwfFileName(false);
     if (currentMovie->swfName.isEmpty())
         return;
-    moviePublication();
+    moviePublication(false);
     if (!mayWriteInto(currentMovie->swfFolder) || !mayReplaceProject(projectPathBesideSwf()))
         return;
     if (chosen)

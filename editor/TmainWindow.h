@@ -217,7 +217,7 @@ private:
     QString projectPathBesideSwf() const;
     // The movie's publication with the player setting as it is. Throws when
     // the setting needs the player and the program's data lacks it.
-    Publication moviePublication() const;
+    Publication moviePublication(bool withLockedPages) const;
     // Remembers folder as one the author chose.
     void chooseFolder(const QString &folder);
     // Tells in the status bar what the command wrote where (m_written), then forgets it.

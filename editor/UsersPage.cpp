@@ -166,6 +166,7 @@ UsersPage::UsersPage(TmainWindow *mainWindow, QWidget *parent)
     lockedPagesLabel->setWordWrap(true);
     lockedPagesLabel->setTextFormat(Qt::PlainText);
     lockedPagesLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lockedPagesLabel->setAccessibleName(tr("Pages to lock"));
     grid->addWidget(lockedPagesLabel, 5, 0, 1, 2);
     m_lockedPagesTimer = new QTimer(this);
     m_lockedPagesTimer->setSingleShot(true);

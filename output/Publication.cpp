@@ -22,8 +22,9 @@ Publication Publication::of(const Bmovie &movie, Choices choices)
         return publication;
     // The locked pages first: a page that cannot be locked stops the
     // publication before anything else is worked out.
-    const QList<PageLocks::Loader> loaders =
-        PageLocks::forPublication(movie, choices.output, choices.player).loaders();
+    const QList<PageLocks::Loader> loaders = choices.lockedPages
+                                                 ? PageLocks::forPublication(movie, choices.output, choices.player).loaders()
+                                                 : QList<PageLocks::Loader>();
     if (choices.output == PublishedOutput::Kind::Html5Page) {
         // The page needs no player.
         publication.m_files.append({movie.htmlName, Html5PageExporter::pagePathOf(movie)});
@@ -54,7 +55,7 @@ QStringList Publication::lockedPages() const
 
 Publication::Choices Publication::currentChoices()
 {
-    return {PublishedOutput::current(), RuffleBundle::enabled()};
+    return {PublishedOutput::current(), RuffleBundle::enabled(), true};
 }
 
 QStringList Publication::remoteNames() const

@@ -24,6 +24,9 @@ public:
     {
         PublishedOutput::Kind output = PublishedOutput::Kind::Movie;
         bool player = false; // the movie plays in browsers without Flash
+        // The loaders of the locked pages: made only where the files are
+        // published, not where the list only checks what a movie needs.
+        bool lockedPages = true;
     };
 
     struct File

@@ -2234,6 +2234,10 @@ Verbinden Sie sich nur, wenn Sie sicher sind, dass dies der Schlüssel Ihres Ser
             <numerusform>Sperrt %n Seiten: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Pages to lock</source>
+        <translation>Zu sperrende Seiten</translation>
+    </message>
 </context>
 <context>
     <name>VideoFramePictureFamily</name>

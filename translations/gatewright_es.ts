@@ -2234,6 +2234,10 @@ Conéctese solo si sabe que esta es la clave de su servidor. ¿Desea confiar en 
             <numerusform>Bloquea %n páginas: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Pages to lock</source>
+        <translation>Páginas que se bloquearán</translation>
+    </message>
 </context>
 <context>
     <name>VideoFramePictureFamily</name>

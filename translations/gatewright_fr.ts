@@ -565,7 +565,7 @@
     <name>PageLocks</name>
     <message>
         <source>%1: an address outside the site folder, not locked.</source>
-        <translation>%1 : une adresse hors du dossier du site, non verrouillée.</translation>
+        <translation>%1&#xa0;: une adresse hors du dossier du site, non verrouillée.</translation>
     </message>
     <message>
         <source>%1 leads out of the site folder.</source>
@@ -573,39 +573,39 @@
     </message>
     <message>
         <source>%1: a folder, not a page; it is not locked.</source>
-        <translation>%1 : un dossier, pas une page ; il n&apos;est pas verrouillé.</translation>
+        <translation>%1&#xa0;: un dossier, pas une page&#x202f;; il n&apos;est pas verrouillé.</translation>
     </message>
     <message>
         <source>%1: not an .html or .htm page, not locked.</source>
-        <translation>%1 : pas une page .html ou .htm, non verrouillée.</translation>
+        <translation>%1&#xa0;: pas une page .html ou .htm, non verrouillée.</translation>
     </message>
     <message>
         <source>%1: the login page and the player are never locked.</source>
-        <translation>%1 : la page de connexion et le lecteur ne sont jamais verrouillés.</translation>
+        <translation>%1&#xa0;: la page de connexion et le lecteur ne sont jamais verrouillés.</translation>
     </message>
     <message>
         <source>Cannot find the protected page &quot;%1&quot;.</source>
-        <translation>La page protégée « %1 » est introuvable.</translation>
+        <translation>La page protégée «&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
     <message>
         <source>The protected page &quot;%1&quot; leads out of the site folder.</source>
-        <translation>La page protégée « %1 » mène hors du dossier du site.</translation>
+        <translation>La page protégée «&#xa0;%1&#xa0;» mène hors du dossier du site.</translation>
     </message>
     <message>
         <source>The protected page &quot;%1&quot; is larger than 20 MB.</source>
-        <translation>La page protégée « %1 » dépasse 20 Mo.</translation>
+        <translation>La page protégée «&#xa0;%1&#xa0;» dépasse 20 Mo.</translation>
     </message>
     <message>
         <source>Cannot read the protected page &quot;%1&quot;. %2</source>
-        <translation>Impossible de lire la page protégée « %1 ». %2</translation>
+        <translation>Impossible de lire la page protégée «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>The protected page &quot;%1&quot; is not a text file.</source>
-        <translation>La page protégée « %1 » n&apos;est pas un fichier texte.</translation>
+        <translation>La page protégée «&#xa0;%1&#xa0;» n&apos;est pas un fichier texte.</translation>
     </message>
     <message>
         <source>The protected page &quot;%1&quot; is already a locked copy; put the original page there.</source>
-        <translation>La page protégée « %1 » est déjà une copie verrouillée ; mettez-y la page d&apos;origine.</translation>
+        <translation>La page protégée «&#xa0;%1&#xa0;» est déjà une copie verrouillée&#x202f;; mettez-y la page d&apos;origine.</translation>
     </message>
 </context>
 <context>
@@ -1866,8 +1866,8 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
     <message numerus="yes">
         <source>Sending the locked copies of %n protected page(s): %1</source>
         <translation>
-            <numerusform>Envoi de la copie verrouillée de %n page protégée : %1</numerusform>
-            <numerusform>Envoi des copies verrouillées de %n pages protégées : %1</numerusform>
+            <numerusform>Envoi de la copie verrouillée de %n page protégée&#xa0;: %1</numerusform>
+            <numerusform>Envoi des copies verrouillées de %n pages protégées&#xa0;: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2209,7 +2209,7 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
     </message>
     <message>
         <source>Lock the protected pages: only users who log in can read them</source>
-        <translation>Verrouiller les pages protégées : seuls les utilisateurs connectés peuvent les lire</translation>
+        <translation>Verrouiller les pages protégées&#xa0;: seuls les utilisateurs connectés peuvent les lire</translation>
     </message>
     <message>
         <source>The protected pages are published as they are.</source>
@@ -2217,11 +2217,11 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
     </message>
     <message>
         <source>The classic movie cannot unlock pages: publish the HTML5 page or play the movie with Ruffle to lock them.</source>
-        <translation>Le film classique ne peut pas déverrouiller de pages : publiez la page HTML5 ou lisez le film avec Ruffle pour les verrouiller.</translation>
+        <translation>Le film classique ne peut pas déverrouiller de pages&#xa0;: publiez la page HTML5 ou lisez le film avec Ruffle pour les verrouiller.</translation>
     </message>
     <message>
         <source>Save the movie first: the pages are looked for in its folder.</source>
-        <translation>Enregistrez d&apos;abord le film : les pages sont cherchées dans son dossier.</translation>
+        <translation>Enregistrez d&apos;abord le film&#xa0;: les pages sont cherchées dans son dossier.</translation>
     </message>
     <message>
         <source>No link names a page in the movie&apos;s folder yet.</source>
@@ -2230,9 +2230,13 @@ Ne vous connectez que si vous savez qu&apos;il s&apos;agit bien de la clé de vo
     <message numerus="yes">
         <source>Locks %n page(s): %1</source>
         <translation>
-            <numerusform>Verrouille %n page : %1</numerusform>
-            <numerusform>Verrouille %n pages : %1</numerusform>
+            <numerusform>Verrouille %n page&#xa0;: %1</numerusform>
+            <numerusform>Verrouille %n pages&#xa0;: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Pages to lock</source>
+        <translation>Pages à verrouiller</translation>
     </message>
 </context>
 <context>

@@ -48,10 +48,21 @@
   var subtle = typeof crypto !== 'undefined' && crypto.subtle;
   if (!key || !subtle) return refuse();
 
+  // The document may be replaced only once this page is parsed to its end:
+  // while its parser runs, Chromium ignores document.open and writes into
+  // this page instead.
+  var parsed = new Promise(function (resolve) {
+    function later() { setTimeout(resolve, 0); }
+    if (document.readyState === 'complete') later();
+    else window.addEventListener('load', later);
+  });
   var sealed = bytes(data.textContent);
   subtle.importKey('raw', bytes(key + '='), { name: 'AES-GCM' }, false, ['decrypt'])
     .then(function (aes) {
       return subtle.decrypt({ name: 'AES-GCM', iv: sealed.subarray(0, 12) }, aes, sealed.subarray(12));
+    })
+    .then(function (plain) {
+      return parsed.then(function () { return plain; });
     })
     .then(function (plain) {
       remember(key);
