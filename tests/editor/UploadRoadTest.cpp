@@ -102,6 +102,7 @@ TEST_F(UploadRoadTest, NewMovieGoesThroughTheWizardsProfileToTheServer)
                   QStringLiteral("_self"), false);
     movie.AddUser(QStringLiteral("bob"), QStringLiteral("builder"), QStringLiteral("welcome-bob.html"),
                   QStringLiteral("_self"), false);
+    movie.lockPages = false; // the users' pages are not on this disk to lock
     const QString localSwf = AppPaths::projectsFolder() + QStringLiteral("members.swf");
     dialogs.answerSave(localSwf);
 
