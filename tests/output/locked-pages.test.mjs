@@ -8,7 +8,8 @@
 // and style sheet; the address bar holds no key afterwards; a reload still
 // shows the page; a new tab opened on the address alone, and one with a
 // wrong key, shows the "please log in" sentence. The author's own fragment
-// comes back after the key.
+// comes back after the key. The HTML5 page also on a plain-http origin,
+// where browsers offer no Web Crypto and the loader opens the page itself.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -18,6 +19,7 @@ import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 import { findLoginMovie, launchLocalBrowser, logIn } from '../support/browser/browser.mjs';
 
+const PLAIN = 'plain.test';
 const REFUSAL = 'This page is protected. Please log in first.';
 // A 2 x 2 red PNG.
 const PICTURE = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAEklEQVR4nGP4z8DAwMDAxMDAAAAbCAEDVnNqzQAAAABJRU5ErkJggg==', 'base64');
@@ -81,7 +83,7 @@ before(async () => {
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   profile = mkdtempSync(join(tmpdir(), 'gw-locked-profile-'));
-  ({ context, page } = await launchLocalBrowser(profile, { width: 700, height: 500 }));
+  ({ context, page } = await launchLocalBrowser(profile, { width: 700, height: 500 }, { plainHost: PLAIN }));
 });
 
 after(async () => {
@@ -90,10 +92,10 @@ after(async () => {
   if (profile) rmSync(profile, { recursive: true, force: true });
 });
 
-const base = (kind) => `http://127.0.0.1:${server.address().port}/${kind}/`;
+const base = (kind, host) => `http://${host}:${server.address().port}/${kind}/`;
 
-async function logInOn(kind, user) {
-  await page.goto(base(kind) + 'strong.html');
+async function logInOn(kind, host, user) {
+  await page.goto(base(kind, host) + 'strong.html');
   if (kind === 'html5') {
     await page.fill('#gw-u', user.name);
     await page.fill('#gw-p', user.password);
@@ -105,9 +107,9 @@ async function logInOn(kind, user) {
 }
 
 // The page the login opened: this tab, or the window it opened.
-async function landing(kind, user) {
+async function landing(kind, host, user) {
   const opened = user.target === '_self' ? null : context.waitForEvent('page', { timeout: 30000 });
-  await logInOn(kind, user);
+  await logInOn(kind, host, user);
   const where = opened ? await opened : page;
   await where.waitForFunction(() => document.documentElement.getAttribute('data-ran') === 'yes', null,
     { timeout: 30000 });
@@ -121,13 +123,14 @@ async function showsRefusal(tab) {
   assert.ok(!(await tab.content()).includes('Secret of'));
 }
 
-for (const kind of ['html5', 'movie']) {
-  test(`${kind}: each user reaches the decrypted page in every target kind, and only with the key`, async () => {
+// Plain http too (no Web Crypto there): the loader opens the page itself.
+for (const [kind, host] of [['html5', '127.0.0.1'], ['movie', '127.0.0.1'], ['html5', PLAIN]]) {
+  test(`${kind} on ${host}: each user reaches the decrypted page in every target kind, and only with the key`, async () => {
     for (const user of layout.users) {
-      const where = await landing(kind, user);
+      const where = await landing(kind, host, user);
       const address = where.url();
       assert.ok(!address.includes('gwk'), `${user.name}: no key in ${address}`);
-      assert.equal(address.split('#')[0], base(kind) + user.url);
+      assert.equal(address.split('#')[0], base(kind, host) + user.url);
       assert.equal(new URL(address).hash, user.fragment ? `#${user.fragment}` : '');
       const state = await where.evaluate(() => ({
         title: document.title,
@@ -135,7 +138,9 @@ for (const kind of ['html5', 'movie']) {
         background: getComputedStyle(document.body).backgroundColor,
         history: history.length,
         scrolled: window.scrollY > 0,
+        webCrypto: Boolean(window.crypto && crypto.subtle),
       }));
+      assert.equal(state.webCrypto, host !== PLAIN, 'Web Crypto only on the secure origin');
       assert.equal(state.title, `Locked ${user.name}`);
       assert.equal(state.picture, 2, `${user.name}: the relative picture loads`);
       assert.equal(state.background, 'rgb(1, 2, 3)', `${user.name}: the style sheet applies`);
@@ -149,10 +154,10 @@ for (const kind of ['html5', 'movie']) {
 
       // A new tab on the address alone, and with a wrong key.
       const fresh = await context.newPage();
-      await fresh.goto(base(kind) + user.url);
+      await fresh.goto(base(kind, host) + user.url);
       await showsRefusal(fresh);
       await fresh.goto('about:blank');
-      await fresh.goto(`${base(kind)}${user.url}#gwk=${'A'.repeat(43)}`);
+      await fresh.goto(`${base(kind, host)}${user.url}#gwk=${'A'.repeat(43)}`);
       await showsRefusal(fresh);
       assert.ok(!fresh.url().includes('gwk'), 'a wrong key leaves the address bar too');
       // The sentence's link leads back to the login page.
