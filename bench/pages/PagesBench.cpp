@@ -1,7 +1,8 @@
 // Locked pages: sealing a 1 MB page (target: at most 20 ms), and what 100
 // locked pages for 1,000 users add to an export beyond the key derivation
 // (target: at most 1 s): the plan, each user's destination with its key and
-// the 100 loaders.
+// the 100 loaders. Then, with node, the same 1 MB page opened in chromium
+// as it is and locked (locked-pages-bench.mjs).
 #include "output/LoaderPage.h"
 #include "output/PageCipher.h"
 #include "output/PageLocks.h"
@@ -9,10 +10,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -83,5 +87,31 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+
+    // The page the browser part opens: one that marks when its script ran.
+    QTemporaryDir dir;
+    const QByteArray key = PageCipher::newKey();
+    QByteArray original = pageOfSize(1024 * 1024);
+    original.replace("</body>", "<script>document.documentElement.setAttribute('data-ran', 'yes');</script></body>");
+    const QList<QPair<QString, QByteArray>> files = {
+        {QStringLiteral("original.html"), original},
+        {QStringLiteral("locked.html"), LoaderPage::make(original, key, QStringLiteral("login.html"), QStringLiteral("area"))},
+        {QStringLiteral("key.txt"), key.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)},
+    };
+    for (const auto &[name, content] : files) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+            return 1;
+        }
+    }
+    std::fflush(stdout);
+    QProcess node;
+    node.setProcessChannelMode(QProcess::ForwardedChannels);
+    node.start(QStringLiteral("node"), {QStringLiteral(GW_SOURCE_DIR "/bench/pages/locked-pages-bench.mjs"), dir.path()});
+    if (!node.waitForFinished(-1) || node.exitCode() != 0) {
+        std::fprintf(stderr, "the browser part failed\n");
+        return 1;
+    }
     return 0;
 }
