@@ -141,10 +141,16 @@
     return plain.buffer;
   }
 
+  // Takes the key out of the address; the author's own fragment stays.
+  function withoutKey(found) {
+    var own = found[2] === undefined ? null : found[2];
+    history.replaceState(history.state, '', location.pathname + location.search + (own === null ? '' : '#' + own));
+    return own;
+  }
+
   if (fragment) {
     key = fragment[1];
-    rest = fragment[2] === undefined ? null : fragment[2];
-    history.replaceState(history.state, '', location.pathname + location.search + (rest === null ? '' : '#' + rest));
+    rest = withoutKey(fragment);
   } else {
     try { key = sessionStorage.getItem(store); } catch (e) { key = null; }
   }
@@ -181,6 +187,13 @@
       document.open();
       document.write(text);
       document.close();
+      // A login into a window that shows this page already only changes
+      // the fragment: the page stays, the key leaves the address again.
+      // (Listeners added before document.open are gone by now.)
+      window.addEventListener('hashchange', function () {
+        var again = /^#gwk=([A-Za-z0-9_-]{43})(?:&([\s\S]*))?$/.exec(location.hash);
+        if (again) withoutKey(again);
+      });
       if (rest) {
         var name = rest;
         try { name = decodeURIComponent(rest); } catch (e) { /* as it is */ }

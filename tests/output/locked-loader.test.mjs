@@ -2,7 +2,8 @@
 // own AES-256-GCM: once with Web Crypto, once without (as browsers run it on
 // a plain-http site, where the script opens the page itself). Lengths around
 // the 16-byte blocks, and a changed byte in the cipher text or the tag, which
-// must show the "please log in" sentence instead of a page.
+// must show the "please log in" sentence instead of a page. And a login
+// into a window that shows the page already.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import vm from 'node:vm';
@@ -15,7 +16,7 @@ const script = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../..
 
 // Runs the loader on one sealed page; resolves with the text it wrote, or
 // 'refused' when it showed the sentence.
-function open(plain, { webCrypto, flip }) {
+function open(plain, { webCrypto, flip, seen = {} }) {
   const key = randomBytes(32);
   const iv = randomBytes(12);
   const cipher = createCipheriv('aes-256-gcm', key, iv);
@@ -39,10 +40,10 @@ function open(plain, { webCrypto, flip }) {
     };
     vm.runInNewContext(script, {
       document,
-      location: { hash: `#gwk=${key.toString('base64url')}`, pathname: '/members/a.html', search: '' },
-      history: { state: null, replaceState() {} },
+      location: seen.location = { hash: `#gwk=${key.toString('base64url')}`, pathname: '/members/a.html', search: '' },
+      history: { state: null, replaceState(state, title, url) { (seen.addresses ||= []).push(url); } },
       sessionStorage: { getItem: () => null, setItem() {}, removeItem() {} },
-      window: { addEventListener() {} },
+      window: { addEventListener(type, listener) { (seen.listeners ||= []).push([type, listener]); } },
       crypto: webCrypto ? webcrypto : { getRandomValues: (a) => webcrypto.getRandomValues(a) },
       setTimeout, TextDecoder, atob, Uint8Array, Uint32Array, Promise, Math, Error,
     });
@@ -66,3 +67,14 @@ for (const webCrypto of [true, false]) {
       assert.equal(await open(plain, { webCrypto, flip }), 'refused', `byte ${flip}`);
   });
 }
+
+test('a second login into a window that shows the page takes the key out of the address again', async () => {
+  const seen = {};
+  assert.equal(await open(Buffer.from('<p>page</p>'), { webCrypto: true, seen }), '<p>page</p>');
+  assert.deepEqual(seen.addresses, ['/members/a.html']);
+  seen.location.hash = `#gwk=${'B'.repeat(43)}&news`;
+  for (const [type, listener] of seen.listeners) if (type === 'hashchange') listener();
+  seen.location.hash = '#plain';
+  for (const [type, listener] of seen.listeners) if (type === 'hashchange') listener();
+  assert.deepEqual(seen.addresses, ['/members/a.html', '/members/a.html#news']);
+});
