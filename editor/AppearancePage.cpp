@@ -1,6 +1,7 @@
 #include "AppearancePage.h"
 
 #include "ColorPicker.h"
+#include "EditorLanguage.h"
 #include "TmainWindow.h"
 #include "ToolbarIcons.h"
 #include "TwinTransparancy.h"
@@ -170,10 +171,12 @@ void AppearancePage::showContrast()
     const bool shown = contrastWarning->isVisibleTo(this);
     const QString text = contrastWarning->text();
     contrastWarning->setVisible(contrast < TextContrast::kMinimum);
+    // Numbers as the editor's language writes them, not the desktop's.
+    const QLocale language(EditorLanguage::installed());
     if (contrast < TextContrast::kMinimum)
         contrastWarning->setText(tr("Hard to read: contrast %1:1, below %2:1.")
-                                     .arg(QLocale().toString(std::floor(contrast * 10) / 10, 'f', 1),
-                                          QLocale().toString(TextContrast::kMinimum, 'f', 1)));
+                                     .arg(language.toString(std::floor(contrast * 10) / 10, 'f', 1),
+                                          language.toString(TextContrast::kMinimum, 'f', 1)));
     if (contrastWarning->isVisibleTo(this) != shown || contrastWarning->text() != text)
         emit contrastWarningChanged();
 }

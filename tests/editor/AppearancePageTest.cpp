@@ -2,6 +2,7 @@
 #include "editor/AppearancePage.h"
 #include "editor/ColorPicker.h"
 #include "editor/DesignSurface.h"
+#include "editor/EditorLanguage.h"
 #include "project/ProjectFile.h"
 #include "tests/support/PaintCounter.h"
 
@@ -337,16 +338,19 @@ TEST_F(AppearancePageTest, PoorCaptionContrastWarnsInOneLineAndKeepsTheColours)
 {
     using MovieColor::fromRgb;
     const MovieColor::Value white = fromRgb(255, 255, 255);
-    struct Case { const char *name; MovieColor::Value caption, back; bool transparent; const char *warning; };
+    struct Case { const char *name; MovieColor::Value caption, back; bool transparent; const char *warning; const char *language = "en"; };
     const Case cases[] = {
         {"black on the default grey", fromRgb(0, 0, 0), MovieColor::kDefaultBack, false, nullptr},
         {"#767676 on white, just enough", fromRgb(118, 118, 118), white, false, nullptr},
         {"#777777 on white, just too little", fromRgb(119, 119, 119), white, false, "4.4:1"},
         {"white on a dark background", white, fromRgb(0, 0, 128), false, nullptr},
         {"white on a transparent movie's white page", white, fromRgb(0, 0, 128), true, "1.0:1"},
+        // The editor's language, not the desktop's, writes the number.
+        {"the same in a French editor", fromRgb(119, 119, 119), white, false, "4,4:1", "fr"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        EditorLanguage::setInstalled(QString::fromLatin1(c.language));
         newDocument();
         window->RefreshControls();
         page->backgroundColorChanged(c.back);
@@ -363,4 +367,5 @@ TEST_F(AppearancePageTest, PoorCaptionContrastWarnsInOneLineAndKeepsTheColours)
             window->RefreshControls();
         }
     }
+    EditorLanguage::setInstalled(QStringLiteral("en"));
 }
