@@ -16,7 +16,9 @@
 
   var data = document.getElementById('gw-d');
   var store = 'gatewright:' + data.getAttribute('data-area');
-  var fragment = /^#gwk=([A-Za-z0-9_-]{43})(?:&([\s\S]*))?$/.exec(location.hash);
+  // "#gwk=", the key, then "&" and the author's own fragment if any.
+  var keyed = /^#gwk=([A-Za-z0-9_-]{43})(?:&([\s\S]*))?$/;
+  var fragment = keyed.exec(location.hash);
   var rest = null;
   var key = null;
 
@@ -191,7 +193,7 @@
       // the fragment: the page stays, the key leaves the address again.
       // (Listeners added before document.open are gone by now.)
       window.addEventListener('hashchange', function () {
-        var again = /^#gwk=([A-Za-z0-9_-]{43})(?:&([\s\S]*))?$/.exec(location.hash);
+        var again = keyed.exec(location.hash);
         if (again) withoutKey(again);
       });
       if (rest) {
