@@ -3,11 +3,10 @@
 // picks which of the family's suffixes the file carries, since a suffix
 // steers the kinds without a signature.
 
+#include "FuzzInput.h"
 #include "pictures/PictureFamily.h"
 #include GW_FUZZ_FAMILY_HEADER
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -26,8 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
-    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-    workDir = new QTemporaryDir(base + QStringLiteral("/gw-fuzz-XXXXXX"));
+    workDir = FuzzInput::makeWorkDir();
     family = new GW_FUZZ_FAMILY;
     suffixes = family->suffixes();
     return 0;
@@ -40,12 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString suffix = suffixes.at(data[0] % suffixes.size());
     const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     const QString path = workDir->filePath(QStringLiteral("input.") + suffix);
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(bytes);
-    }
+    if (!FuzzInput::write(path, bytes.constData(), bytes.size()))
+        return 0;
     if (bytes.isEmpty())
         return 0;
     try {

@@ -1,13 +1,13 @@
 // Arbitrary bytes as a project file: LoadProject may refuse them with a
 // GatewrightError, but never crash, hang or leak.
 
+#include "FuzzInput.h"
 #include "passObjects/Bmovie.h"
 #include "platform/AppPaths.h"
 #include "platform/DesignFonts.h"
 #include "platform/GatewrightError.h"
 #include "project/ProjectFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -29,8 +29,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     DesignFonts::installSubstitutes();
     // Every current-format load writes the recent list durably; in memory
     // those writes cost nothing and the fuzzer runs several times faster.
-    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-    workDir = new QTemporaryDir(base + QStringLiteral("/gw-fuzz-XXXXXX"));
+    workDir = FuzzInput::makeWorkDir();
     // The recent list and the settings store of the loads stay in here.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(workDir->filePath(QStringLiteral("config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(workDir->filePath(QStringLiteral("data"))));
@@ -41,12 +40,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    {
-        QFile file(inputPath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
+    if (!FuzzInput::write(inputPath, reinterpret_cast<const char *>(data), qsizetype(size)))
+        return 0;
     Bmovie movie;
     try {
         ProjectFile::LoadProject(movie, inputPath);

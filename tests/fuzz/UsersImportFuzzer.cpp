@@ -1,14 +1,13 @@
 // Arbitrary bytes as a users file: importUsers may refuse them with a
 // GatewrightError, but never crash, hang or leak, and never adds a user
-// with neither name nor password, nor one whose link runs script.
+// with neither name nor password, nor one with a link the editor refuses.
 
+#include "FuzzInput.h"
 #include "passObjects/Bmovie.h"
 #include "platform/GatewrightError.h"
 #include "project/UserChars.h"
 #include "project/UserImport.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -27,20 +26,15 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
-    const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-    workDir = new QTemporaryDir(base + QStringLiteral("/gw-fuzz-XXXXXX"));
+    workDir = FuzzInput::makeWorkDir();
     inputPath = workDir->filePath(QStringLiteral("users.txt"));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    {
-        QFile file(inputPath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
+    if (!FuzzInput::write(inputPath, reinterpret_cast<const char *>(data), qsizetype(size)))
+        return 0;
     Bmovie movie;
     try {
         UserImport::importUsers(movie, inputPath);
@@ -48,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // A refused file is a correct answer.
     }
     for (const userData &user : std::as_const(movie.users)) {
-        if ((user.userName.isEmpty() && user.password.isEmpty()) || UserChars::runsScript(user.link))
+        if ((user.userName.isEmpty() && user.password.isEmpty()) || !UserChars::linkAllowed(user.link))
             std::abort();
     }
     return 0;
