@@ -6,6 +6,7 @@
 
 #include "passObjects/Bmovie.h"
 #include "platform/GatewrightError.h"
+#include "platform/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -229,8 +230,7 @@ QList<PageLocks::Loader> PageLocks::loaders() const
             if (info.size() > kMaxPageBytes)
                 throw GatewrightError(QCoreApplication::translate("PageLocks", "The protected page \"%1\" is larger than 20 MB.").arg(shown));
             QFile in(file);
-            if (!info.isFile() || !in.open(QIODevice::ReadOnly))
-                throw GatewrightError(QCoreApplication::translate("PageLocks", "Cannot read the protected page \"%1\". %2").arg(shown, in.errorString()));
+            SafeFile::openForReading(in);
             const QByteArray content = in.read(kMaxPageBytes + 1);
             if (in.error() != QFileDevice::NoError)
                 throw GatewrightError(QCoreApplication::translate("PageLocks", "Cannot read the protected page \"%1\". %2").arg(shown, in.errorString()));
