@@ -14,7 +14,7 @@ import { basename, dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const { chromium } = await import(pathToFileURL(join(here, '../../tests/support/browser/browser.mjs')).href);
+const { launchLocalBrowser } = await import(pathToFileURL(join(here, '../../tests/support/browser/browser.mjs')).href);
 const [folder, roundsText = '9'] = process.argv.slice(2);
 const rounds = Number(roundsText);
 const key = readFileSync(join(folder, 'key.txt'), 'utf8').trim();
@@ -32,11 +32,7 @@ const server = createServer((req, res) => {
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const origin = `http://127.0.0.1:${server.address().port}`;
 const profile = mkdtempSync(join(tmpdir(), 'gw-pages-bench-'));
-const context = await chromium.launchPersistentContext(profile, {
-  executablePath: '/usr/bin/chromium', headless: true, viewport: { width: 800, height: 600 },
-  args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
-});
-const page = context.pages()[0] || (await context.newPage());
+const { context, page } = await launchLocalBrowser(profile, { width: 800, height: 600 });
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
 
 // Milliseconds from the navigation's start to a frame after the page's script ran.
